@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds from scratch in build-test/ and runs every test offscreen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+rm -rf build-test
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build-test -j2
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 0700 "$XDG_RUNTIME_DIR"
+cd build-test && ctest --output-on-failure -j2
