@@ -1,0 +1,107 @@
+// One tuition payment registration on a demo database of 100 000 students: from the click on
+// "Произвести оплату" to the receipt shown in the preview (answered at once).
+
+#include "data/dm_smeta.h"
+#include "data/session_context.h"
+#include "desk/tform1.h"
+#include "embedded/demo.h"
+#include "embedded/procedures.h"
+#include "platform/ui/db_lookup_combo_box.h"
+#include "platform/ui/db_lookup_combobox_eh.h"
+#include "platform/ui/dialogs.h"
+#include "session/session_loader.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kStudents = 100000;
+constexpr int kPayments = 200000;
+constexpr int kRounds = 9;
+constexpr double kGoalMs = 50.0;
+
+using zur::desk::TForm1;
+
+// Answers every dialog at once and notes when the preview was shown.
+struct InstantDialogs : zur::ui::Dialogs {
+    QElapsedTimer* timer = nullptr;
+    double previewAt = -1;
+    zur::ui::Button message(const QString&, const QString&, zur::ui::Icon,
+                            zur::ui::Buttons) override {
+        return zur::ui::Button::Ok;
+    }
+    int runModal(QDialog&) override { return QDialog::Rejected; }
+    void printPreview(const zur::ui::Printable&) override {
+        previewAt = double(timer->nsecsElapsed()) / 1e6;
+    }
+    bool openUrl(const QUrl&) override { return true; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    zur::embedded::registerProcedures();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zur.db"));
+    zur::embedded::createDemo(path, kStudents, kPayments);
+
+    zur::data::TDM_Smeta dm;
+    const auto login = [&dm, &path](TForm1& window) {
+        dm.ADOCon.setConnectionString(QStringLiteral("Data Source=sqlite:%1").arg(path));
+        dm.ADOCon.open();
+        auto& context = zur::data::SessionContext::instance();
+        context.current_user_id = 1;
+        context.current_login = QStringLiteral("kassir");
+        window.applySwitches(zur::session::load_session_context(dm, context));
+        return true;
+    };
+    TForm1 w(login);
+    InstantDialogs dialogs;
+    zur::ui::Dialogs::install(&dialogs);
+
+    std::vector<double> times;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto pick = [](zur::ui::DBLookupComboBox* box, const QVariant& key) {
+            box->setKeyValue(key);
+            emit box->picked();
+        };
+        pick(w.Faculty_Lookup, 1);
+        pick(w.Speciality_Lookup, 1);
+        pick(w.Rate_ComboBox, 1);
+        w.Student_Lookup->setKeyValue(w.Student_Lookup->list().keyAt(round));
+        w.Oplata_Edit->setText(QStringLiteral("1500"));
+        w.Order_Edit->setText(QString::number(9000 + round));
+        w.Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
+
+        QElapsedTimer timer;
+        dialogs.timer = &timer;
+        dialogs.previewAt = -1;
+        timer.start();
+        w.AddBtn->click();
+        if (dialogs.previewAt < 0) {
+            std::printf("round %d: no receipt was shown\n", round);
+            return 1;
+        }
+        times.push_back(dialogs.previewAt);
+    }
+    zur::ui::Dialogs::install(nullptr);
+    std::sort(times.begin(), times.end());
+    std::printf(
+        "tuition payment, click to receipt preview (%d students): median %.2f ms, "
+        "worst %.2f ms (goal < %.0f ms)\n",
+        kStudents, times[times.size() / 2], times.back(), kGoalMs);
+    return 0;
+}
