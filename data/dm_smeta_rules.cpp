@@ -4,7 +4,7 @@
 #include "data/search_window_link.h"
 #include "data/session_context.h"
 #include "platform/db/sql_text.h"
-#include "platform/ui/dialogs.h"
+#include "platform/notice/notices.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -25,7 +25,7 @@ void refuse(DataSet&) {
 // A rule whose statements fail ends the post with the database's text; the record stays in
 // its edit state.
 void reportAndAbort(const db::DbError& error) {
-    ui::message(error.message(), QStringLiteral("Ошибка"), ui::Icon::Error, ui::Button::Ok);
+    ui::reportError(error);
     throw db::Abort{};
 }
 
@@ -46,8 +46,9 @@ void TDM_Smeta::attachRules() {
     }
     ADOQ_Expense->afterInsert = enableApply;
 
-    // No payment row is ever appended through a grid.
-    const auto dropInsert = [this](DataSet&) { ADOQ_Payment->cancel(); };
+    // No payment row is ever appended through a grid; a cancel refused by a handler leaves the
+    // row for the cashier to cancel.
+    const auto dropInsert = [this](DataSet&) { (void)ADOQ_Payment->cancel(); };
     for (DataSet* set : {ADOQ_Payment, ADOQ_Abiturient, ADOQ_Abiturient2}) {
         set->afterInsert = dropInsert;
     }

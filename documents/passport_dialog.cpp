@@ -40,7 +40,7 @@ void TForm18::lookUp() {
     try {
         Edit1->setText(passport_line(connection_, recipient_));
     } catch (const db::DbError& error) {
-        ui::message(error.message(), QStringLiteral("Ошибка"), ui::Icon::Error);
+        ui::reportError(error);
     }
 }
 

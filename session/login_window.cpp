@@ -38,10 +38,6 @@ QString stampText() {
     return QLocale::system().toString(build_stamp(), QLocale::ShortFormat);
 }
 
-void showError(const QString& text) {
-    ui::message(text, QStringLiteral("Ошибка"), ui::Icon::Error);
-}
-
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry, bool masked) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -206,7 +202,7 @@ void TForm8::SpeedButton2Click() {
     try {
         connection_.execute(QStringLiteral("SET DATEFORMAT dmy"));
     } catch (const db::DbError& error) {
-        showError(error.message());
+        ui::reportError(error);
         connection_.close();
         return;
     }
@@ -219,7 +215,7 @@ bool TForm8::connect_and_authenticate(db::Connection& connection, const QString&
         info = read_first_connect_info(hooks_.credentialsPath ? hooks_.credentialsPath()
                                                               : credentials_path());
     } catch (const CredentialsError& error) {
-        showError(error.message());
+        ui::show_error(error.message());
         return false;
     }
     connection.close();
@@ -243,7 +239,7 @@ bool TForm8::connect_and_authenticate(db::Connection& connection, const QString&
                                local_ip_address(), computer_name()};
         answer = read_get_user_answer(connection.query(get_user_statement(call)));
     } catch (const db::DbError& error) {
-        showError(error.message());
+        ui::reportError(error);
         setMessage(kWrongLogin);
         connection.close();
         return false;
@@ -263,7 +259,7 @@ bool TForm8::connect_and_authenticate(db::Connection& connection, const QString&
         hooks_.loadSessionContext();
         return true;
     } catch (const db::DbError& error) {
-        showError(error.message());
+        ui::reportError(error);
         setMessage(answer.message);
         connection.close();
         return false;

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QVector>
 
-#include "platform/ui/dialogs.h"
+#include "platform/report/printable.h"
 
 namespace zur::report {
 
@@ -48,7 +48,7 @@ struct Rule {
     double penMm = 0.2;
 };
 
-class Page : public ui::Printable {
+class Page : public Printable {
   public:
     Page(QString title, QPageSize size, QPageLayout::Orientation orientation, QMarginsF marginsMm);
 

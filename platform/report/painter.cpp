@@ -83,7 +83,7 @@ QPen penOf(double mm, double pixelsPerMm) {
 // Sets a device to the document's page with no margins of its own: the painter then sees the
 // whole sheet, which is what paint() expects.
 template <typename Device>
-void preparePageOf(Device& device, const ui::Printable& document) {
+void preparePageOf(Device& device, const Printable& document) {
     QPageLayout layout = document.pageLayout();
     layout.setMinimumMargins(QMarginsF());
     layout.setMargins(QMarginsF());
@@ -91,7 +91,7 @@ void preparePageOf(Device& device, const ui::Printable& document) {
 }
 
 template <typename Device>
-bool paintAll(Device& device, const ui::Printable& document, double pixelsPerMm) {
+bool paintAll(Device& device, const Printable& document, double pixelsPerMm) {
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
@@ -130,7 +130,7 @@ void paint(QPainter& painter, const Page& page, double pixelsPerMm) {
     painter.restore();
 }
 
-bool renderToPdf(const ui::Printable& document, const QString& path) {
+bool renderToPdf(const Printable& document, const QString& path) {
     QPdfWriter writer(path);
     writer.setTitle(document.title());
     writer.setCreator(QStringLiteral("ZUR 10 Касса"));
@@ -138,7 +138,7 @@ bool renderToPdf(const ui::Printable& document, const QString& path) {
     return paintAll(writer, document, writer.resolution() / 25.4);
 }
 
-bool print(const ui::Printable& document, QPrinter& printer) {
+bool print(const Printable& document, QPrinter& printer) {
     printer.setFullPage(true);
     printer.setDocName(document.title());
     preparePageOf(printer, document);

@@ -6,21 +6,18 @@
 class QPainter;
 class QPrinter;
 
-namespace zur::ui {
-class Printable;
-}
-
 namespace zur::report {
 
 class Page;
+class Printable;
 
 // Draws `page` on a device showing the whole sheet; `pixelsPerMm` is the device's resolution.
 void paint(QPainter& painter, const Page& page, double pixelsPerMm);
 
 // Writes every page of `document` into a PDF file; false when the file cannot be written.
-bool renderToPdf(const ui::Printable& document, const QString& path);
+bool renderToPdf(const Printable& document, const QString& path);
 
 // Prints every page of `document` on `printer` in the document's own page format.
-bool print(const ui::Printable& document, QPrinter& printer);
+bool print(const Printable& document, QPrinter& printer);
 
 }  // namespace zur::report

@@ -4,10 +4,6 @@
 
 namespace zur::ui {
 
-void reportError(const db::DbError& error) {
-    message(error.message(), QStringLiteral("Ошибка"), Icon::Error);
-}
-
 DataLink::DataLink(QObject* parent) : QObject(parent) {}
 
 void DataLink::setDataSource(db::DataSource* source) {

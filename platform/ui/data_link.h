@@ -3,6 +3,7 @@
 // source: tells the control when to show the field again and writes the control's value back.
 
 #include "platform/db/dataset/dataset.h"
+#include "platform/notice/notices.h"
 
 #include <QObject>
 #include <QPointer>
@@ -59,8 +60,5 @@ class DataLink : public QObject {
     QList<QMetaObject::Connection> connections_;
     bool typing_ = false;  // text typed and not yet assigned
 };
-
-// Shows a database error in the program's error box.
-void reportError(const db::DbError& error);
 
 }  // namespace zur::ui

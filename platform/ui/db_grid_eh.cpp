@@ -72,6 +72,8 @@ bool DBGridEh::run(const std::function<void(db::DataSet&)>& operation) {
     }
 }
 
+// The keys' operations: one that an event handler aborts leaves the data set as it was, which
+// is all the grid needs, so their results are not looked at.
 bool DBGridEh::handleDataSetKey(QKeyEvent& event) {
     db::DataSet* dataSet = model_.dataSet();
     if (!dataSet || !dataSet->isOpen() || state() == EditingState) {
@@ -83,26 +85,26 @@ bool DBGridEh::handleDataSetKey(QKeyEvent& event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (plain && dataSet->isEditing()) {
-                run([](db::DataSet& data) { data.post(); });
+                run([](db::DataSet& data) { (void)data.post(); });
                 return true;
             }
             return false;
         case Qt::Key_Escape:
             if (dataSet->isEditing()) {
-                run([](db::DataSet& data) { data.cancel(); });
+                run([](db::DataSet& data) { (void)data.cancel(); });
                 return true;
             }
             return false;
         case Qt::Key_Insert:
             if (plain && allowInsert_ && !isReadOnly()) {
-                run([](db::DataSet& data) { data.insert(); });
+                run([](db::DataSet& data) { (void)data.insert(); });
                 return true;
             }
             return false;
         case Qt::Key_Down:
             if (plain && allowInsert_ && !isReadOnly() && !dataSet->isEditing() &&
                 (dataSet->isEmpty() || dataSet->recNo() == dataSet->recordCount())) {
-                run([](db::DataSet& data) { data.append(); });
+                run([](db::DataSet& data) { (void)data.append(); });
                 return true;
             }
             return false;

@@ -102,6 +102,8 @@ void DBNavigator::press(Button which) {
     emit clicked(which);
 }
 
+// An operation that an event handler aborts leaves the data set as it was: the button has no
+// more to do, so the results of the editing operations are not looked at.
 void DBNavigator::act(Button which) {
     db::DataSet& data = *dataSet_;
     switch (which) {
@@ -114,23 +116,23 @@ void DBNavigator::act(Button which) {
         case B::Last:
             return data.last();
         case B::Insert:
-            data.insert();
+            (void)data.insert();
             return;
         case B::Delete:
             if (message(QStringLiteral("Удалить запись?"), QStringLiteral("Подтверждение"),
                         Icon::Question,
                         zur::ui::Button::Ok | zur::ui::Button::Cancel) == zur::ui::Button::Ok) {
-                data.deleteRecord();
+                (void)data.deleteRecord();
             }
             return;
         case B::Edit:
-            data.edit();
+            (void)data.edit();
             return;
         case B::Post:
-            data.post();
+            (void)data.post();
             return;
         case B::Cancel:
-            data.cancel();
+            (void)data.cancel();
             return;
         case B::Refresh: {
             const int recNo = data.recNo();

@@ -1,10 +1,12 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/report/painter.h"
+#include "platform/report/printable.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -35,20 +37,8 @@ const QPair<Button, QMessageBox::StandardButton> kButtons[] = {
     {Button::No, QMessageBox::No},
 };
 
-// Prints every page of `document` on a full-page `printer`, millimetres scaled to device pixels.
-void printDocument(const Printable& document, QPrinter& printer) {
-    QPainter painter(&printer);
-    const double pixelsPerMm = printer.resolution() / 25.4;
-    for (int page = 0; page < document.pageCount(); ++page) {
-        if (page > 0) {
-            printer.newPage();
-        }
-        document.paintPage(painter, page, pixelsPerMm);
-    }
-}
-
 class WindowDialogs : public Dialogs {
-public:
+  public:
     Button message(const QString& text, const QString& caption, Icon icon,
                    Buttons buttons) override {
         QMessageBox box(boxIcon(icon), caption, text, QMessageBox::NoButton,
@@ -69,7 +59,7 @@ public:
 
     int runModal(QDialog& dialog) override { return dialog.exec(); }
 
-    void printPreview(const Printable& document) override {
+    void printPreview(const report::Printable& document) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageLayout(document.pageLayout());
         printer.setFullPage(true);
@@ -77,7 +67,7 @@ public:
         QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
         preview.setWindowTitle(document.title());
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                         [&document](QPrinter* target) { printDocument(document, *target); });
+                         [&document](QPrinter* target) { (void)report::print(document, *target); });
         preview.exec();
     }
 
@@ -86,17 +76,20 @@ public:
 
 Dialogs* installed = nullptr;
 
+WindowDialogs& windowDialogs() {
+    static WindowDialogs windows;
+    return windows;
+}
+
 }  // namespace
 
 Dialogs& Dialogs::instance() {
-    static WindowDialogs windows;
-    return installed ? *installed : windows;
+    return installed ? *installed : windowDialogs();
 }
 
-void Dialogs::install(Dialogs* dialogs) { installed = dialogs; }
-
-Button message(const QString& text, const QString& caption, Icon icon, Buttons buttons) {
-    return Dialogs::instance().message(text, caption, icon, buttons);
+void Dialogs::install(Dialogs* dialogs) {
+    installed = dialogs;
+    Notices::install(&instance());
 }
 
 }  // namespace zur::ui

@@ -158,7 +158,7 @@ class TestDataModule : public QObject {
         ScriptedDialogs dialogs;
         expectEditQuestion(dialogs);
         dialogs.answer(Button::Ok);
-        dm_->ADOQ_Payment->edit();
+        QVERIFY(dm_->ADOQ_Payment->edit());
         dm_->ADOQ_Payment->fieldByName("p102").setValue(1);
         QVERIFY(!dm_->ADOQ_Payment->post());
         QCOMPARE(dm_->ADOQ_Payment->state(), DataSetState::Edit);
@@ -210,11 +210,11 @@ class TestDataModule : public QObject {
         expectEditQuestion(dialogs);
         expectEditQuestion(dialogs);
         DataSet& payment = *dm_->ADOQ_Payment;
-        payment.edit();
+        QVERIFY(payment.edit());
         payment.fieldByName("p102").setValue(10);
-        payment.post();
-        payment.edit();
-        payment.cancel();
+        QVERIFY(payment.post());
+        QVERIFY(payment.edit());
+        QVERIFY(payment.cancel());
         QCOMPARE(window.calls,
                  (QStringList{"apply on", "apply off", "record ADOQ_Payment Payment id_payment",
                               "apply on", "apply off"}));

@@ -48,7 +48,7 @@ ScriptedDialogs& ScriptedDialogs::modal(std::function<int(QDialog&)> handler) {
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::preview(std::function<void(const ui::Printable&)> inspect) {
+ScriptedDialogs& ScriptedDialogs::preview(std::function<void(const report::Printable&)> inspect) {
     script_.enqueue({Kind::Preview, ui::Button::None, {}, std::move(inspect), true});
     return *this;
 }
@@ -96,7 +96,7 @@ int ScriptedDialogs::runModal(QDialog& dialog) {
     return step && step->modal ? step->modal(dialog) : int(QDialog::Rejected);
 }
 
-void ScriptedDialogs::printPreview(const ui::Printable& document) {
+void ScriptedDialogs::printPreview(const report::Printable& document) {
     calls_.append({Kind::Preview, document.title(), {}, ui::Icon::None, {}});
     const auto step = take(Kind::Preview, document.title());
     if (step && step->inspect) {

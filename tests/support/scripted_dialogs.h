@@ -2,6 +2,7 @@
 // The dialogs service of tests: answers from a script in order, records every call and fails
 // the running test on a call it was not told to expect.
 
+#include "platform/report/printable.h"
 #include "platform/ui/dialogs.h"
 
 #include <QDialog>
@@ -32,7 +33,7 @@ class ScriptedDialogs : public ui::Dialogs {
     // The next call runs a modal window; `handler` fills it in and returns its result code.
     ScriptedDialogs& modal(std::function<int(QDialog&)> handler);
     // The next call previews a document; `inspect` looks at it while it exists.
-    ScriptedDialogs& preview(std::function<void(const ui::Printable&)> inspect = {});
+    ScriptedDialogs& preview(std::function<void(const report::Printable&)> inspect = {});
     // The next call opens a web address; it reports `started`.
     ScriptedDialogs& url(bool started = true);
 
@@ -44,7 +45,7 @@ class ScriptedDialogs : public ui::Dialogs {
     ui::Button message(const QString& text, const QString& caption, ui::Icon icon,
                        ui::Buttons buttons) override;
     int runModal(QDialog& dialog) override;
-    void printPreview(const ui::Printable& document) override;
+    void printPreview(const report::Printable& document) override;
     bool openUrl(const QUrl& address) override;
 
   private:
@@ -52,7 +53,7 @@ class ScriptedDialogs : public ui::Dialogs {
         Kind kind;
         ui::Button answer = ui::Button::None;
         std::function<int(QDialog&)> modal;
-        std::function<void(const ui::Printable&)> inspect;
+        std::function<void(const report::Printable&)> inspect;
         bool started = true;
     };
     // The next step when it is of `kind`; otherwise fails the test and returns nullopt.

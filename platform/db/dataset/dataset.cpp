@@ -329,7 +329,8 @@ void DataSet::close() {
 }
 
 void DataSet::requery() {
-    checkBrowseMode();
+    // The statement runs again whatever a handler decides about a pending edit.
+    (void)checkBrowseMode();
     close();
     open();
 }

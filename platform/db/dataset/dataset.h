@@ -112,14 +112,14 @@ class DataSet : public QObject {
 
     // Editing. Each returns false when a handler aborted; database errors throw DbError
     // after the error handlers let them through; the record then stays in its edit state.
-    bool edit();
-    bool insert();  // a new record before the current one
-    bool append();  // a new record at the end
-    bool post();
-    bool cancel();
-    bool deleteRecord();
+    [[nodiscard]] bool edit();
+    [[nodiscard]] bool insert();  // a new record before the current one
+    [[nodiscard]] bool append();  // a new record at the end
+    [[nodiscard]] bool post();
+    [[nodiscard]] bool cancel();
+    [[nodiscard]] bool deleteRecord();
     // Posts a pending edit (or cancels it when nothing changed); true when in browse state after.
-    bool checkBrowseMode();
+    [[nodiscard]] bool checkBrowseMode();
 
     // Filter: `field = value` terms joined by AND (also <>, <, >, <=, >=; values are numbers,
     // 'quoted text', True/False or NULL). Throws DbError for a text it cannot read.

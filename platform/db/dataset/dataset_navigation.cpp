@@ -60,7 +60,8 @@ void DataSet::next() {
         moveTo(current_ + 1);
         bof_ = eof_ = false;
     } else {
-        checkBrowseMode();
+        // The end is reached whether or not a handler keeps a pending edit open.
+        (void)checkBrowseMode();
         eof_ = true;
     }
 }
@@ -70,7 +71,8 @@ void DataSet::prior() {
         moveTo(current_ - 1);
         bof_ = eof_ = false;
     } else {
-        checkBrowseMode();
+        // The end is reached whether or not a handler keeps a pending edit open.
+        (void)checkBrowseMode();
         bof_ = true;
     }
 }
@@ -187,7 +189,8 @@ void DataSet::refreshView() {
     if (!isOpen()) {
         return;
     }
-    checkBrowseMode();
+    // A pending edit that a handler keeps open stays on its record, which is kept below.
+    (void)checkBrowseMode();
     const int kept = current_ >= 0 ? sourceRow(current_) : -1;
     rebuildView();
     const auto found = std::find(view_.begin(), view_.end(), kept);

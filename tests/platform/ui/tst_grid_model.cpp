@@ -2,6 +2,7 @@
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/grid_delegate.h"
 #include "tests/platform/ui/control_fixture.h"
+#include "tests/support/open_windows.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QComboBox>
@@ -67,6 +68,7 @@ class TestGridModel : public QObject {
     }
     void cleanup() {
         grid_.reset();
+        test::verifyNoWindowLeft();
         source_.reset();
         payments_.reset();
         kinds_.reset();

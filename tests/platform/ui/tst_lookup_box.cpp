@@ -1,6 +1,7 @@
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "tests/platform/ui/control_fixture.h"
+#include "tests/support/open_windows.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ class TestLookupBox : public QObject {
         source_ = std::make_unique<db::DataSource>(students_.get());
     }
     void cleanup() {
+        test::verifyNoWindowLeft();
         source_.reset();
         students_.reset();
         db_.connection.close();

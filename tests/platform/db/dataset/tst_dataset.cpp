@@ -71,21 +71,21 @@ class TestDataSet : public QObject {
     // Runs one of the operations the event tests use.
     static bool run(DataSet& set, const QString& operation) {
         if (operation == "edit+post") {
-            set.edit();
+            (void)set.edit();
             set.fieldByName("p102").setValue(10);
             return set.post();
         }
         if (operation == "insert+cancel") {
-            set.insert();
+            (void)set.insert();
             return set.cancel();
         }
         if (operation == "append+post") {
-            set.append();
+            (void)set.append();
             set.fieldByName("p102").setValue(5);
             return set.post();
         }
         if (operation == "edit+cancel") {
-            set.edit();
+            (void)set.edit();
             set.fieldByName("p102").setValue(7);
             return set.cancel();
         }
@@ -167,7 +167,7 @@ class TestDataSet : public QObject {
 
     void cancelRestoresTheRecord() {
         auto set = payments();
-        set->edit();
+        QVERIFY(set->edit());
         set->fieldByName("p102").setValue(1);
         set->fieldByName("osnovanie").setValue("x");
         QVERIFY(set->cancel());
@@ -178,11 +178,11 @@ class TestDataSet : public QObject {
 
     void movingAwayPostsAChangeAndDropsAnUntouchedInsert() {
         auto set = payments();
-        set->edit();
+        QVERIFY(set->edit());
         set->fieldByName("p102").setValue(11);
         set->next();
         QCOMPARE(scalar("SELECT p102 FROM Payment WHERE id_payment = 1").toDouble(), 11.0);
-        set->append();
+        QVERIFY(set->append());
         set->first();
         QCOMPARE(set->state(), DataSetState::Browse);
         QCOMPARE(set->recordCount(), 3);
@@ -265,13 +265,13 @@ class TestDataSet : public QObject {
             ++calls;
             action = ErrorAction::Abort;
         };
-        set->edit();
+        QVERIFY(set->edit());
         set->fieldByName("p102").setValue(1);
         QVERIFY(!set->post());
         QCOMPARE(calls, 1);
         QCOMPARE(set->state(), DataSetState::Edit);
         set->onPostError = nullptr;
-        QVERIFY_THROWS_EXCEPTION(DbError, set->post());
+        QVERIFY_THROWS_EXCEPTION(DbError, (void)set->post());
         QCOMPARE(set->state(), DataSetState::Edit);
     }
 
@@ -288,7 +288,7 @@ class TestDataSet : public QObject {
         QFETCH(QString, field);
         QFETCH(QVariant, value);
         auto set = payments();
-        set->edit();
+        QVERIFY(set->edit());
         const QVariant before = set->fieldByName(field).value();
         try {
             set->fieldByName(field).setValue(value);
@@ -400,7 +400,7 @@ class TestDataSet : public QObject {
         set.addField(FieldDef::data("id_v_opl", FieldType::Integer));
         set.addField(FieldDef::lookup("v_opl", "id_v_opl", &kinds, "id_v_opl", "p105"));
         set.open();
-        set.edit();
+        QVERIFY(set.edit());
         set.fieldByName("v_opl").setValue("Терминал");
         QCOMPARE(set.fieldByName("id_v_opl").asInteger(), 5);
         QVERIFY(set.post());
@@ -420,7 +420,7 @@ class TestDataSet : public QObject {
         set.open();
         QCOMPARE(set.fieldByName("shown").asString(), "(1) Наличные");
         QCOMPARE(set.textAt(1, 2), "(2) Перечисление");
-        set.edit();
+        QVERIFY(set.edit());
         set.fieldByName("p105").setValue("Нал");
         QCOMPARE(set.fieldByName("shown").asString(), "(1) Нал");
         QVERIFY_THROWS_EXCEPTION(DbError, set.fieldByName("shown").setValue("x"));
@@ -488,9 +488,9 @@ class TestDataSet : public QObject {
             "Payment.id_v_opl = v_opl.id_v_opl WHERE id_payment = :id_payment");
         set.setParam("id_payment", 1);
         set.open();
-        set.edit();
+        QVERIFY(set.edit());
         set.fieldByName("p102").setValue(1);
-        QVERIFY_THROWS_EXCEPTION(DbError, set.post());  // which table is not known
+        QVERIFY_THROWS_EXCEPTION(DbError, (void)set.post());  // which table is not known
         set.setUpdateTable("Payment", {"id_payment"});  // the key from the parameter
         QVERIFY(set.post());
         QCOMPARE(scalar("SELECT p102 FROM Payment WHERE id_payment = 1").toDouble(), 1.0);
@@ -514,9 +514,9 @@ class TestDataSet : public QObject {
         QSignalSpy state(set.get(), &DataSet::stateChanged);
         QSignalSpy fields(set.get(), &DataSet::fieldChanged);
         set->next();
-        set->edit();
+        QVERIFY(set->edit());
         set->fieldByName("p102").setValue(3);
-        set->post();
+        QVERIFY(set->post());
         QCOMPARE(scrolled.count(), 1);
         QCOMPARE(state.count(), 2);
         QCOMPARE(fields.count(), 1);
