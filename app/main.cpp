@@ -5,6 +5,8 @@
 #include "data/dm_smeta.h"
 #include "desk/tform1.h"
 #include "embedded/procedures.h"
+#include "platform/ui/dialogs.h"
+#include "session/login.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -13,9 +15,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("ZUR 10 Касса"));
     zur::embedded::registerProcedures();
+    zur::ui::Dialogs::install(nullptr);  // the real windows, for every layer's messages
 
     zur::data::TDM_Smeta dataModule;
-    zur::desk::TForm1 mainWindow;
+    zur::desk::TForm1 mainWindow(zur::session::run_login_over<zur::desk::TForm1>);
     if (!mainWindow.loggedIn()) {
         return 0;
     }

@@ -59,37 +59,40 @@ int main(int argc, char** argv) {
     const auto nothing = [] {};
 
     measure(
-        "faculty (default year, specialities)", [&] { pick(w.Faculty_Lookup, 1); },
+        "faculty (default year, specialities)", [&] { pick(w.tuition.Faculty_Lookup, 1); },
         [&] { w.Faculty_LookupClick(); });
     std::printf("  year %d, specialities: %d, listener groups: %d\n",
-                w.Year_Lookup->keyValue().toInt(), w.Speciality_Lookup->list().rowCount(),
-                w.DBLookupComboBox3->list().rowCount());
+                w.tuition.Year_Lookup->keyValue().toInt(),
+                w.tuition.Speciality_Lookup->list().rowCount(),
+                w.tuition.DBLookupComboBox3->list().rowCount());
     measure("year", nothing, [&] { w.Year_LookupClick(); });
     measure(
-        "speciality", [&] { pick(w.Speciality_Lookup, 1); }, [&] { w.Speciality_LookupClick(); });
+        "speciality", [&] { pick(w.tuition.Speciality_Lookup, 1); },
+        [&] { w.Speciality_LookupClick(); });
     measure(
-        "course (groups, first group, students)", [&] { pick(w.Rate_ComboBox, 1); },
+        "course (groups, first group, students)", [&] { pick(w.tuition.Rate_ComboBox, 1); },
         [&] { w.Rate_ComboBoxClick(); });
     std::printf("  groups of the course: %d, students of the first group: %d\n",
-                w.Group_ComboBox->list().rowCount(), w.Student_Lookup->list().rowCount());
+                w.tuition.Group_ComboBox->list().rowCount(),
+                w.tuition.Student_Lookup->list().rowCount());
     measure("group (students)", nothing, [&] { w.Group_ComboBoxClick(); });
     measure(
-        "student (default purpose, kind)", [&] { w.Student_Lookup->clear(); },
-        [&] { w.Student_Lookup->setKeyValue(w.Student_Lookup->list().keyAt(0)); });
+        "student (default purpose, kind)", [&] { w.tuition.Student_Lookup->clear(); },
+        [&] { w.tuition.Student_Lookup->setKeyValue(w.tuition.Student_Lookup->list().keyAt(0)); });
     measure(
         "order number (GetNum, recent lists)",
         [&] {
-            w.Oplata_Edit->setText(QStringLiteral("100"));
-            w.Order_Edit->clear();
+            w.payment.Oplata_Edit->setText(QStringLiteral("100"));
+            w.payment.Order_Edit->clear();
         },
         [&] { w.draw_order_number(); });
-    w.PageControl2->setCurrentIndex(zur::desk::kApplicantSubPage);
+    w.tuition.PageControl2->setCurrentIndex(zur::desk::kApplicantSubPage);
     measure(
-        "applicant speciality (applicants)", [&] { pick(w.Ab_Speciality_Lookup, 1); },
+        "applicant speciality (applicants)", [&] { pick(w.tuition.Ab_Speciality_Lookup, 1); },
         [&] { w.Ab_Speciality_LookupClick(); });
-    w.PageControl2->setCurrentIndex(zur::desk::kListenerSubPage);
+    w.tuition.PageControl2->setCurrentIndex(zur::desk::kListenerSubPage);
     measure(
-        "listener group (listeners)", [&] { pick(w.DBLookupComboBox3, 1); },
+        "listener group (listeners)", [&] { pick(w.tuition.DBLookupComboBox3, 1); },
         [&] { w.DBLookupComboBox3Click(); });
     return 0;
 }

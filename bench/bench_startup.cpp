@@ -8,6 +8,7 @@
 #include "embedded/demo.h"
 #include "embedded/procedures.h"
 #include "platform/ui/dialogs.h"
+#include "session/login.h"
 #include "session/login_window.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ class TimedLogin : public ui::Dialogs {
         login.SpeedButton2Click();
         return login.result();
     }
-    void printPreview(const ui::Printable&) override {}
+    void printPreview(const report::Printable&) override {}
     bool openUrl(const QUrl&) override { return false; }
 };
 
@@ -57,7 +58,7 @@ int measure(int argc, char** argv) {
     TimedLogin login;
     ui::Dialogs::install(&login);
     data::TDM_Smeta dataModule;
-    desk::TForm1 mainWindow;
+    desk::TForm1 mainWindow(session::run_login_over<desk::TForm1>);
     if (!mainWindow.loggedIn()) {
         return 1;
     }

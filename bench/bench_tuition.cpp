@@ -37,7 +37,7 @@ struct InstantDialogs : zur::ui::Dialogs {
         return zur::ui::Button::Ok;
     }
     int runModal(QDialog&) override { return QDialog::Rejected; }
-    void printPreview(const zur::ui::Printable&) override {
+    void printPreview(const zur::report::Printable&) override {
         previewAt = double(timer->nsecsElapsed()) / 1e6;
     }
     bool openUrl(const QUrl&) override { return true; }
@@ -63,19 +63,19 @@ int main(int argc, char** argv) {
             box->setKeyValue(key);
             emit box->picked();
         };
-        pick(w.Faculty_Lookup, 1);
-        pick(w.Speciality_Lookup, 1);
-        pick(w.Rate_ComboBox, 1);
-        w.Student_Lookup->setKeyValue(w.Student_Lookup->list().keyAt(round));
-        w.Oplata_Edit->setText(QStringLiteral("1500"));
-        w.Order_Edit->setText(QString::number(9000 + round));
-        w.Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
+        pick(w.tuition.Faculty_Lookup, 1);
+        pick(w.tuition.Speciality_Lookup, 1);
+        pick(w.tuition.Rate_ComboBox, 1);
+        w.tuition.Student_Lookup->setKeyValue(w.tuition.Student_Lookup->list().keyAt(round));
+        w.payment.Oplata_Edit->setText(QStringLiteral("1500"));
+        w.payment.Order_Edit->setText(QString::number(9000 + round));
+        w.payment.Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
 
         QElapsedTimer timer;
         dialogs.timer = &timer;
         dialogs.previewAt = -1;
         timer.start();
-        w.AddBtn->click();
+        w.payment.AddBtn->click();
         if (dialogs.previewAt < 0) {
             std::printf("round %d: no receipt was shown\n", round);
             return 1;

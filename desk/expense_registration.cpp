@@ -2,13 +2,14 @@
 
 #include "data/dm_smeta.h"
 #include "data/session_context.h"
+#include "desk/desk_controls.h"
 #include "desk/other_registration.h"
 #include "desk/payment_prelude.h"
-#include "desk/tform1.h"
 #include "documents/document_data.h"
 #include "documents/expense_order.h"
 #include "documents/order_inputs.h"
 #include "documents/passport_dialog.h"
+#include "platform/db/dataset/record_insert.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "platform/ui/dialogs.h"
 
@@ -37,104 +38,96 @@ QString applicant_name(const QString& shown) {
     return code >= 0 && shown.endsWith(QStringLiteral(" ]")) ? shown.left(code) : shown;
 }
 
-void set(db::DataSet& record, const char* column, const QVariant& value) {
-    record.fieldByName(QString::fromLatin1(column)).setValue(value);
-}
-
 }  // namespace
 
-ExpenseRegistration::ExpenseRegistration(TForm1& window) : w_(window), dm_(*data::DM_Smeta) {}
+ExpenseRegistration::ExpenseRegistration(ExpensePage& page, PaymentGroup& payment,
+                                         data::TDM_Smeta& dm, const data::SessionContext& session)
+    : page_(page), payment_(payment), dm_(dm), session_(session) {}
 
 void ExpenseRegistration::run() {
-    if (!formComplete() || !payment_prelude(w_)) {
+    if (!formComplete() || !payment_prelude(payment_, dm_) || !storeExpense()) {
         return;
     }
-    storeExpense();
     fillDocument();
-    w_.AddBtn->setEnabled(false);
+    payment_.AddBtn->setEnabled(false);
     showOrder();
     reset();
 }
 
 bool ExpenseRegistration::formComplete() const {
     const bool recipient =
-        w_.Expense_Teacher_RBtn->isChecked()      ? w_.Expense_TeacherComboBox->hasValue()
-        : w_.Expense_Dopol_RBtn->isChecked()      ? !w_.Expense_DopolEdit->text().isEmpty()
-        : w_.Expense_Abiturient_RBtn->isChecked() ? w_.Expense_AbiturientComboBox->hasValue()
-        : w_.Expense_slushatel_RBtn->isChecked()  ? w_.Expense_SlushatelComboBox->hasValue()
-                                                  : w_.Expense_StudentComboBox->hasValue();
-    return check_form({w_.DBLookupComboBox1->hasValue(),
-                       w_.Expense_CellNaznachenie_ComboBox->hasValue(), recipient,
-                       payment_group_filled(w_)});
+        page_.Expense_Teacher_RBtn->isChecked()      ? page_.Expense_TeacherComboBox->hasValue()
+        : page_.Expense_Dopol_RBtn->isChecked()      ? !page_.Expense_DopolEdit->text().isEmpty()
+        : page_.Expense_Abiturient_RBtn->isChecked() ? page_.Expense_AbiturientComboBox->hasValue()
+        : page_.Expense_slushatel_RBtn->isChecked()  ? page_.Expense_SlushatelComboBox->hasValue()
+                                                     : page_.Expense_StudentComboBox->hasValue();
+    return check_form({page_.DBLookupComboBox1->hasValue(),
+                       page_.Expense_CellNaznachenie_ComboBox->hasValue(), recipient,
+                       payment_.filled()});
 }
 
-void ExpenseRegistration::storeExpense() {
-    db::DataSet& record = *dm_.ADOQ_Exec;
-    record.reopen(kExpenseColumns);
-    record.append();
-    try {
-        if (w_.Expense_Student_RBtn->isChecked()) {
-            set(record, "id_student", w_.Expense_StudentComboBox->keyValue());
-        } else if (w_.Expense_Teacher_RBtn->isChecked()) {
-            set(record, "id_teacher", w_.Expense_TeacherComboBox->keyValue());
-        } else if (w_.Expense_Dopol_RBtn->isChecked()) {
-            set(record, "dopol", w_.Expense_DopolEdit->text());
-        } else if (w_.Expense_Abiturient_RBtn->isChecked()) {
-            set(record, "id_abiturient", w_.Expense_AbiturientComboBox->keyValue());
-        } else {
-            // The listener list stands at the chosen listener.
-            db::DataSet& listeners = *dm_.ADOQ_slushatel2;
-            set(record, "id_slushatel", listeners.value(QStringLiteral("id_student")));
-            set(record, "id_group_slushatel",
-                listeners.value(QStringLiteral("id_group_slushatel")));
-        }
-        const data::SessionContext& session = data::SessionContext::instance();
-        set(record, "Onul", false);
-        set(record, "id_a_year", w_.DBLookupComboBox1->keyValue());
-        set(record, "id_kassa", session.cash_desk_id);
-        // The faculty is chosen only where the cash desk serves several (setting 40).
-        set(record, "id_faculty",
-            w_.Label24->isHidden() ? QVariant() : w_.DBLookupComboBox4->keyValue());
-        set(record, "osnovanie", w_.Osnovanie_RichEdit->toPlainText());
-        set(record, "primech", w_.Primechanie_RichEdit->toPlainText());
-        set(record, "id_uslug", w_.Expense_CellNaznachenie_ComboBox->keyValue());
-        set(record, "id_v_opl", w_.Vid_Oplaty_ComboBox->keyValue());
-        set(record, "P102", money_value(documents::document_data.total_sum));
-        set(record, "P104", w_.Order_Edit->text());
-        set(record, "P104_1", w_.Order_Edit2->text());
-        set(record, "P103", w_.DateTimePicker->dateTime());
-        if (w_.return_mode) {
-            set(record, "id_payment", w_.return_payment_id);
-        }
-        set(record, "ZUR_User", session.current_login);
-        set(record, "ZUR_Update", QDate::currentDate());
-        record.post();
-    } catch (const db::DbError&) {
-        record.cancel();
-        record.close();
-        throw;
+bool ExpenseRegistration::storeExpense() {
+    QVector<db::ColumnValue> values;
+    if (page_.Expense_Student_RBtn->isChecked()) {
+        values += {QStringLiteral("id_student"), page_.Expense_StudentComboBox->keyValue()};
+    } else if (page_.Expense_Teacher_RBtn->isChecked()) {
+        values += {QStringLiteral("id_teacher"), page_.Expense_TeacherComboBox->keyValue()};
+    } else if (page_.Expense_Dopol_RBtn->isChecked()) {
+        values += {QStringLiteral("dopol"), page_.Expense_DopolEdit->text()};
+    } else if (page_.Expense_Abiturient_RBtn->isChecked()) {
+        values += {QStringLiteral("id_abiturient"), page_.Expense_AbiturientComboBox->keyValue()};
+    } else {
+        // The listener list stands at the chosen listener.
+        db::DataSet& listeners = *dm_.ADOQ_slushatel2;
+        values += {{QStringLiteral("id_slushatel"), listeners.value(QStringLiteral("id_student"))},
+                   {QStringLiteral("id_group_slushatel"),
+                    listeners.value(QStringLiteral("id_group_slushatel"))}};
     }
-    record.close();
+    values += {
+        {QStringLiteral("Onul"), false},
+        {QStringLiteral("id_a_year"), page_.DBLookupComboBox1->keyValue()},
+        {QStringLiteral("id_kassa"), session_.cash_desk_id},
+        // The faculty is chosen only where the cash desk serves several (setting 40).
+        {QStringLiteral("id_faculty"),
+         page_.Label24->isHidden() ? QVariant() : page_.DBLookupComboBox4->keyValue()},
+        {QStringLiteral("osnovanie"), payment_.Osnovanie_RichEdit->toPlainText()},
+        {QStringLiteral("primech"), payment_.Primechanie_RichEdit->toPlainText()},
+        {QStringLiteral("id_uslug"), page_.Expense_CellNaznachenie_ComboBox->keyValue()},
+        {QStringLiteral("id_v_opl"), payment_.Vid_Oplaty_ComboBox->keyValue()},
+        {QStringLiteral("P102"), money_value(documents::document_data.total_sum)},
+        {QStringLiteral("P104"), payment_.Order_Edit->text()},
+        {QStringLiteral("P104_1"), payment_.Order_Edit2->text()},
+        {QStringLiteral("P103"), payment_.DateTimePicker->dateTime()},
+    };
+    if (page_.return_mode) {
+        values += {QStringLiteral("id_payment"), page_.return_payment_id};
+    }
+    values += {{QStringLiteral("ZUR_User"), session_.current_login},
+               {QStringLiteral("ZUR_Update"), QDate::currentDate()}};
+    if (!db::insert_record(*dm_.ADOQ_Exec, kExpenseColumns, values, QStringLiteral("id_expense"))) {
+        return false;
+    }
     // The return is recorded: the window leaves return mode only now, so that a refused
     // expense can be registered again as the same return.
-    w_.return_mode = false;
-    w_.return_payment_id = 0;
+    page_.return_mode = false;
+    page_.return_payment_id = 0;
+    return true;
 }
 
 void ExpenseRegistration::fillDocument() {
     documents::TOplataRec& rec = documents::document_data;
-    rec.order_no = document_order_no(w_);
-    rec.basis = w_.Osnovanie_RichEdit->toPlainText() + QLatin1Char('\r') +
-                w_.Primechanie_RichEdit->toPlainText();
+    rec.order_no = payment_.documentOrderNo();
+    rec.basis = payment_.Osnovanie_RichEdit->toPlainText() + QLatin1Char('\r') +
+                payment_.Primechanie_RichEdit->toPlainText();
     rec.note.clear();
-    if (w_.Expense_Student_RBtn->isChecked()) {
-        rec.payer_name = name_before_parenthesis(w_.Expense_StudentComboBox->currentText());
-    } else if (w_.Expense_Teacher_RBtn->isChecked()) {
+    if (page_.Expense_Student_RBtn->isChecked()) {
+        rec.payer_name = name_before_parenthesis(page_.Expense_StudentComboBox->currentText());
+    } else if (page_.Expense_Teacher_RBtn->isChecked()) {
         rec.payer_name = dm_.ADOT_Teacher->value(QStringLiteral("t_fio")).toString();
-    } else if (w_.Expense_Dopol_RBtn->isChecked()) {
-        rec.payer_name = w_.Expense_DopolEdit->text();
-    } else if (w_.Expense_Abiturient_RBtn->isChecked()) {
-        rec.payer_name = applicant_name(w_.Expense_AbiturientComboBox->currentText());
+    } else if (page_.Expense_Dopol_RBtn->isChecked()) {
+        rec.payer_name = page_.Expense_DopolEdit->text();
+    } else if (page_.Expense_Abiturient_RBtn->isChecked()) {
+        rec.payer_name = applicant_name(page_.Expense_AbiturientComboBox->currentText());
     } else {
         rec.payer_name = dm_.ADOQ_slushatel2->value(QStringLiteral("s_fio")).toString();
     }
@@ -142,8 +135,7 @@ void ExpenseRegistration::fillDocument() {
 
 void ExpenseRegistration::showOrder() {
     documents::ExpenseInputs inputs;
-    inputs.officials =
-        documents::load_officials(dm_.ADOCon, data::SessionContext::instance().cash_desk_id);
+    inputs.officials = documents::load_officials(dm_.ADOCon, session_.cash_desk_id);
     documents::TForm9 order(inputs);
     setHeader(order);
     setIdentityDocument(order);
@@ -166,7 +158,7 @@ void ExpenseRegistration::setHeader(documents::TForm9& order) {
     }
     exec.close();
     exec.setSql(QStringLiteral("SELECT TOP(1) Kassa.[name] FROM Kassa WHERE Kassa.id_kassa = ") +
-                QString::number(data::SessionContext::instance().cash_desk_id));
+                QString::number(session_.cash_desk_id));
     exec.open();
     order.showCashDesk(exec.isEmpty() ? QString()
                                       : exec.value(documents::TForm9::cashDeskColumn()).toString());
@@ -175,16 +167,16 @@ void ExpenseRegistration::setHeader(documents::TForm9& order) {
 void ExpenseRegistration::setIdentityDocument(documents::TForm9& order) {
     using Kind = documents::Recipient::Kind;
     documents::Recipient recipient;
-    if (w_.Expense_Teacher_RBtn->isChecked()) {
-        recipient = {Kind::Staff, w_.Expense_TeacherComboBox->keyValue().toLongLong()};
-    } else if (w_.Expense_Student_RBtn->isChecked()) {
-        recipient = {Kind::Student, w_.Expense_StudentComboBox->keyValue().toLongLong()};
-    } else if (w_.Expense_Abiturient_RBtn->isChecked()) {
-        recipient = {Kind::Applicant, w_.Expense_AbiturientComboBox->keyValue().toLongLong()};
+    if (page_.Expense_Teacher_RBtn->isChecked()) {
+        recipient = {Kind::Staff, page_.Expense_TeacherComboBox->keyValue().toLongLong()};
+    } else if (page_.Expense_Student_RBtn->isChecked()) {
+        recipient = {Kind::Student, page_.Expense_StudentComboBox->keyValue().toLongLong()};
+    } else if (page_.Expense_Abiturient_RBtn->isChecked()) {
+        recipient = {Kind::Applicant, page_.Expense_AbiturientComboBox->keyValue().toLongLong()};
     } else {
         return;  // a free-text or listener recipient has no identity line
     }
-    documents::TForm18 dialog(dm_.ADOCon, recipient, &w_);
+    documents::TForm18 dialog(dm_.ADOCon, recipient, page_.TabSheet3);
     dialog.lookUp();
     ui::Dialogs::instance().runModal(dialog);
     order.setIdentityDocument(dialog.text());
@@ -192,26 +184,27 @@ void ExpenseRegistration::setIdentityDocument(documents::TForm9& order) {
 
 void ExpenseRegistration::reset() {
     for (ui::DBLookupComboBox* list : std::initializer_list<ui::DBLookupComboBox*>{
-             w_.DBLookupComboBox4, w_.Expense_FacultyComboBox, w_.Expense_CellNaznachenie_ComboBox,
-             w_.Expense_StudentComboBox, w_.Expense_TeacherComboBox}) {
+             page_.DBLookupComboBox4, page_.Expense_FacultyComboBox,
+             page_.Expense_CellNaznachenie_ComboBox, page_.Expense_StudentComboBox,
+             page_.Expense_TeacherComboBox}) {
         list->clear();
     }
     // Selecting the student button runs its step, which opens the student list: select first,
     // then close the lists, so that the page is back at its start.
-    w_.Expense_Student_RBtn->setChecked(true);
-    w_.Expense_CellNaznachenie_ComboBox->setEnabled(false);
-    w_.Expense_StudentComboBox->setEnabled(false);
-    w_.Expense_DopolEdit->clear();
+    page_.Expense_Student_RBtn->setChecked(true);
+    page_.Expense_CellNaznachenie_ComboBox->setEnabled(false);
+    page_.Expense_StudentComboBox->setEnabled(false);
+    page_.Expense_DopolEdit->clear();
     for (QRadioButton* button :
-         {w_.Expense_Student_RBtn, w_.Expense_Teacher_RBtn, w_.Expense_Dopol_RBtn}) {
+         {page_.Expense_Student_RBtn, page_.Expense_Teacher_RBtn, page_.Expense_Dopol_RBtn}) {
         button->setEnabled(false);
     }
-    if (w_.Expense_FacultyComboBox->isEnabled() && w_.Expense_FacultyComboBox->isVisible()) {
-        w_.Expense_FacultyComboBox->setFocus();
+    if (page_.Expense_FacultyComboBox->isEnabled() && page_.Expense_FacultyComboBox->isVisible()) {
+        page_.Expense_FacultyComboBox->setFocus();
     }
-    clear_payment_group(w_);
-    w_.DBLookupComboBox1->clear();
-    w_.DBLookupComboBox1->setEnabled(false);
+    payment_.clearAfterRegistration();
+    page_.DBLookupComboBox1->clear();
+    page_.DBLookupComboBox1->setEnabled(false);
 }
 
 }  // namespace zur::desk

@@ -12,7 +12,8 @@
 
 namespace zur::data {
 class TDM_Smeta;
-}
+struct SessionContext;
+}  // namespace zur::data
 
 namespace zur::documents {
 class TForm9;
@@ -20,25 +21,30 @@ class TForm9;
 
 namespace zur::desk {
 
-class TForm1;
+struct ExpensePage;
+struct PaymentGroup;
 
 class ExpenseRegistration {
   public:
-    explicit ExpenseRegistration(TForm1& window);
+    ExpenseRegistration(ExpensePage& page, PaymentGroup& payment, data::TDM_Smeta& dm,
+                        const data::SessionContext& session);
 
     void run();
 
   private:
     bool formComplete() const;
-    void storeExpense();
+    // False when a rule of the data module refused the record (nothing is stored).
+    [[nodiscard]] bool storeExpense();
     void fillDocument();
     void showOrder();
     void setHeader(documents::TForm9& order);
     void setIdentityDocument(documents::TForm9& order);
     void reset();
 
-    TForm1& w_;
+    ExpensePage& page_;
+    PaymentGroup& payment_;
     data::TDM_Smeta& dm_;
+    const data::SessionContext& session_;
 };
 
 }  // namespace zur::desk

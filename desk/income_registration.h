@@ -10,27 +10,33 @@
 
 namespace zur::data {
 class TDM_Smeta;
-}
+struct SessionContext;
+}  // namespace zur::data
 
 namespace zur::desk {
 
-class TForm1;
+struct IncomePage;
+struct PaymentGroup;
 
 class IncomeRegistration {
   public:
-    explicit IncomeRegistration(TForm1& window);
+    IncomeRegistration(IncomePage& page, PaymentGroup& payment, data::TDM_Smeta& dm,
+                       const data::SessionContext& session);
 
     void run();
 
   private:
     bool formComplete() const;
-    void storePayment();
+    // False when a rule of the data module refused the record (nothing is stored).
+    [[nodiscard]] bool storePayment();
     void fillDocument();
     void showReceipt();
     void reset();
 
-    TForm1& w_;
+    IncomePage& page_;
+    PaymentGroup& payment_;
     data::TDM_Smeta& dm_;
+    const data::SessionContext& session_;
 };
 
 }  // namespace zur::desk

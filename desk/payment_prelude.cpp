@@ -1,7 +1,7 @@
 #include "desk/payment_prelude.h"
 
 #include "data/dm_smeta.h"
-#include "desk/tform1.h"
+#include "desk/desk_controls.h"
 #include "documents/document_data.h"
 #include "platform/ui/dialogs.h"
 
@@ -57,19 +57,18 @@ documents::AmountSplit split_between_accounts(double amount, double percent1, do
     return split;
 }
 
-std::optional<double> payment_prelude(TForm1& window) {
-    const std::optional<double> amount = read_amount(window.Oplata_Edit->text());
+std::optional<double> payment_prelude(PaymentGroup& payment, data::TDM_Smeta& dm) {
+    const std::optional<double> amount = read_amount(payment.Oplata_Edit->text());
     if (!amount) {
         ui::message(kAmountNotNumber);
         return std::nullopt;
     }
-    data::TDM_Smeta& dm = *data::DM_Smeta;
     dm.ADOQ_Order1->close();
     dm.ADOQ_Order2->close();
 
     documents::TOplataRec& rec = documents::document_data;
     rec.institution_name = institution_of(dm);
-    rec.pay_date = window.DateTimePicker->dateTime();
+    rec.pay_date = payment.DateTimePicker->dateTime();
     db::DataSet& purpose = *dm.ADOT_Uslugi_2;
     rec.percent1 = field_number(purpose, "proc1");
     rec.percent2 = field_number(purpose, "proc2");

@@ -9,9 +9,13 @@
 
 #include "documents/stored_document.h"
 
+namespace zur::data {
+class TDM_Smeta;
+}
+
 namespace zur::desk {
 
-class TForm1;
+struct PaymentGroup;
 
 // An amount as the payment group holds it: a comma (or a point) as the decimal separator.
 // Nothing when the text is not a number (empty, a lone comma, two commas, blanks).
@@ -32,13 +36,13 @@ documents::AmountSplit split_between_accounts(double amount, double percent1, do
 inline const QString kAmountNotNumber =
     QStringLiteral("Сумма оплаты введена неверно: введите число (например 1500,50).");
 
-// Runs the shared start for `window`: reads the amount of Oplata_Edit (when it is not a number
-// the message kAmountNotNumber is shown, nothing is changed and nothing is returned); closes
-// the recent-number lists ADOQ_Order1 and ADOQ_Order2; fills `institution_name` from the
-// institution of the faculty at which ADOQ_Faculty stands; `pay_date` from the date picker;
-// `percent1`, `percent2`, `account1`, `account2`, `account2_name`, `purpose_name` from the
+// Runs the shared start for the payment group `payment`: reads the amount of Oplata_Edit (when it
+// is not a number the message kAmountNotNumber is shown, nothing is changed and nothing is
+// returned); closes the recent-number lists ADOQ_Order1 and ADOQ_Order2; fills `institution_name`
+// from the institution of the faculty at which ADOQ_Faculty stands; `pay_date` from the date
+// picker; `percent1`, `percent2`, `account1`, `account2`, `account2_name`, `purpose_name` from the
 // purpose row at which ADOT_Uslugi_2 stands; `sum1`, `sum2`, `total_sum` from the split.
 // Returns the amount typed. Throws db::DbError (the record's fields filled before stay).
-std::optional<double> payment_prelude(TForm1& window);
+std::optional<double> payment_prelude(PaymentGroup& payment, data::TDM_Smeta& dm);
 
 }  // namespace zur::desk

@@ -10,32 +10,17 @@
 // "Ошибка", error icon) and leaves the window usable. Code of other windows that calls a step
 // from its own event runs it through runGuarded() too.
 //
-// Registering a record. AddBtnClick() runs the registration of the page shown through one of
-// three members, onRegisterTuition, onRegisterIncome and onRegisterExpense. They are set in
-// wireRegistrations() (desk/tform1_add_button.cpp), which the constructor calls: each
-// registration adds its one line there, e.g.
-//     onRegisterTuition = [this] { TuitionPayment(*this).run(); };
-// Tests may replace them. The income and expense page steps declared below are defined in
-// desk/income_expense_steps.cpp, which belongs to the income and expense registration.
+// Registering a record. AddBtnClick() runs the registration of the page shown; a registration
+// receives only the groups of controls it works on (its page and the payment group). The income
+// and expense page steps declared below are defined in desk/income_expense_steps.cpp.
+
+#include "desk/desk_controls.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
 #include <optional>
-
-class QAction;
-class QCheckBox;
-class QDateTimeEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QStatusBar;
-class QTabWidget;
-class QToolButton;
 
 namespace zur::db {
 class DataSource;
@@ -46,21 +31,10 @@ namespace zur::session {
 struct SessionSwitches;
 }
 
-namespace zur::ui {
-class DBLookupComboBox;
-class DBLookupComboboxEh;
-class DBLookupListBox;
-class DBText;
-}  // namespace zur::ui
-
 namespace zur::desk {
 
-// Pages of PageControl1 and PageControl2, by index.
-enum Page { kTuitionPage = 0, kIncomePage = 1, kExpensePage = 2 };
-enum SubPage { kStudentSubPage = 0, kApplicantSubPage = 1, kListenerSubPage = 2 };
-
-// How the window's creation runs the login; the default shows the login window modally.
-// Returns false when the login was cancelled.
+// How the window's creation runs the login (the program gives the real login window). Returns
+// false when the login was cancelled.
 using LoginRunner = std::function<bool(class TForm1&)>;
 
 class TForm1 : public QMainWindow {
@@ -71,117 +45,23 @@ class TForm1 : public QMainWindow {
     static constexpr int kHeight = 720;
     static inline const QString kDesignCaption = QStringLiteral("ZUR 10");
 
-    // Builds the window and runs FormCreate with `login` (empty: the real login window).
-    explicit TForm1(LoginRunner login = {}, QWidget* parent = nullptr);
+    // Builds the window and runs FormCreate with `login`.
+    explicit TForm1(const LoginRunner& login, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // False when the login of the creation was cancelled: the program ends.
     bool loggedIn() const { return loggedIn_; }
 
-    // ---- window state
-    int selected_speciality_id = 0;
-    std::optional<int> default_year_id;
-    bool default_year_computed = false;  // the year list's Tag
-    bool return_mode = false;
-    int return_payment_id = 0;
+    // ---- the controls, by owner
+    TopBar top;
+    WindowFrame frame;
+    TuitionPage tuition;
+    IncomePage income;
+    ExpensePage expense;
+    PaymentGroup payment;
 
     // The server's clock for the default academic year; empty: "SELECT GETDATE()".
     std::function<QDateTime()> serverClock;
-
-    // ---- registrations run by AddBtnClick, by page (see the header comment)
-    std::function<void()> onRegisterTuition;
-    std::function<void()> onRegisterIncome;
-    std::function<void()> onRegisterExpense;
-
-    // ---- top bar
-    QToolButton* SpeedButton1;  // order search
-    QToolButton* Celi__Btn;     // purposes
-    QToolButton* SpeedButton2;  // accounts
-    QCheckBox* CheckBox1;       // barcode field on/off
-    QLabel* Label20;            // "№ штрих кода:"
-    QLineEdit* Edit2;           // barcode field
-    QToolButton* SpeedButton3;  // speciality visibility
-    QAction* Find_M;            // "Найти..." Ctrl+F, in the hidden menu item Edit1
-    QAction* Edit1;
-
-    // ---- pages
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;  // "Оплата за обучение"
-    QWidget* TabSheet2;  // "Приход"
-    QWidget* TabSheet3;  // "Расход"
-
-    // ---- tuition page
-    ui::DBLookupComboBox* Faculty_Lookup;
-    ui::DBLookupComboBox* Year_Lookup;
-    ui::DBLookupComboBox* Uslug_DBLookupComboBox;
-    QTabWidget* PageControl2;
-    QWidget* TabSheet4;  // "Студент"
-    QWidget* TabSheet5;  // "Абитуриент"
-    QWidget* TabSheet6;  // "Слушатель"
-    ui::DBLookupComboBox* Speciality_Lookup;
-    ui::DBLookupComboBox* Rate_ComboBox;
-    ui::DBLookupComboBox* Group_ComboBox;
-    ui::DBLookupComboboxEh* Student_Lookup;
-    ui::DBLookupComboBox* Ab_Speciality_Lookup;
-    QCheckBox* CheckBox3;  // recommended applicants only
-    ui::DBLookupComboboxEh* Ab_Student_Lookup;
-    QPushButton* BitBtn1;                     // "Обновить абитуриентов"
-    ui::DBLookupComboBox* DBLookupComboBox3;  // listener group
-    ui::DBText* DBText1;                      // its short name
-    ui::DBLookupComboBox* DBLookupComboBox2;  // listener
-    // name search
-    QLabel* StaticText1;
-    QLineEdit* LookupFIOEdit;
-    QPushButton* LookupBtn;
-    QRadioButton* RadioButton1;  // "По фамилии"
-    QRadioButton* RadioButton2;  // "По имени"
-    QRadioButton* RadioButton3;  // "По ФИО"
-
-    // ---- income page
-    ui::DBLookupComboBox* Faculty_2_Lookup;
-    ui::DBLookupComboBox* Usluga_Lookup;
-    QRadioButton* Student_RBtn;  // tag 1
-    ui::DBLookupComboboxEh* Student_2_Lookup;
-    QRadioButton* Teacher_RBtn;  // tag 2
-    ui::DBLookupComboboxEh* Teacher_Lookup;
-    QRadioButton* Dopol_RBtn;  // tag 3
-    QLineEdit* Dopol_edit;
-    QRadioButton* RadioButton4;  // tag 4
-    ui::DBLookupComboboxEh* Slushatel_Lookup;
-
-    // ---- expense page
-    ui::DBLookupComboBox* Expense_FacultyComboBox;  // cash desk
-    ui::DBLookupComboBox* DBLookupComboBox1;        // year
-    QLabel* Label24;                                // "Факультет:"
-    ui::DBLookupComboBox* DBLookupComboBox4;        // faculty of the cash desk
-    ui::DBLookupComboBox* Expense_CellNaznachenie_ComboBox;
-    QRadioButton* Expense_Student_RBtn;  // tag 1
-    ui::DBLookupComboboxEh* Expense_StudentComboBox;
-    QRadioButton* Expense_Teacher_RBtn;  // tag 2
-    ui::DBLookupComboboxEh* Expense_TeacherComboBox;
-    QRadioButton* Expense_Dopol_RBtn;  // tag 3
-    QLineEdit* Expense_DopolEdit;
-    QRadioButton* Expense_Abiturient_RBtn;  // tag 4
-    ui::DBLookupComboboxEh* Expense_AbiturientComboBox;
-    QRadioButton* Expense_slushatel_RBtn;  // tag 5
-    ui::DBLookupComboboxEh* Expense_SlushatelComboBox;
-
-    // ---- payment group
-    QGroupBox* GroupBox1;
-    ui::DBLookupComboBox* Vid_Oplaty_ComboBox;
-    QLineEdit* Oplata_Edit;
-    QDateTimeEdit* DateTimePicker;
-    QLineEdit* Order_Edit;
-    QLineEdit* Order_Edit2;
-    QCheckBox* CheckBox4;  // "Авто вставка"
-    ui::DBLookupListBox* DBLookupListBox1;
-    ui::DBLookupListBox* DBLookupListBox2;
-    QPlainTextEdit* Osnovanie_RichEdit;
-    QLabel* Label17;  // "Примечание:"
-    QPlainTextEdit* Primechanie_RichEdit;
-    QPushButton* AddBtn;
-
-    QStatusBar* StatusBar1;
 
     // ---- creation, activation, closing
     void FormCreate(const LoginRunner& login);
@@ -192,7 +72,6 @@ class TForm1 : public QMainWindow {
     void applySwitches(const session::SessionSwitches& switches);
 
     // ---- the tuition cascade
-    void reset_payment_group();
     void Faculty_LookupClick();
     void Year_LookupClick();
     void Speciality_LookupClick();
@@ -245,15 +124,11 @@ class TForm1 : public QMainWindow {
     // ---- helpers shared by the steps
     // Runs `step`; a database error is shown (caption "Ошибка", error icon) and swallowed.
     void runGuarded(const std::function<void()>& step);
-    // Puts the payment kind at which the kind list stands into Vid_Oplaty_ComboBox.
-    void proposePaymentKind();
     // A payer list of the income or expense page has a value or not: the payment kind opens
     // with its proposal, or stays closed.
     void payerChosen(bool chosen);
     // The server's calendar date: serverClock when set, else "SELECT GETDATE()".
     QDate serverDate();
-    // The faculty key of Faculty_Lookup as a number.
-    int facultyId() const;
 
   protected:
     bool event(QEvent* event) override;
@@ -282,7 +157,7 @@ class TForm1 : public QMainWindow {
     void watchOtherWindows();
     void noteOtherWindowActivated(QObject* watched);
     // desk/tform1_add_button.cpp
-    void wireRegistrations();
+    void focusAfterTuitionPayment();
     // desk/tform1_cascade.cpp
     int computeDefaultYear();
     void proposeDefaultPurpose();

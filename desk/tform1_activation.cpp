@@ -57,7 +57,7 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::FormActivate() {
-    if (PageControl1->currentIndex() == kTuitionPage) {
+    if (frame.PageControl1->currentIndex() == kTuitionPage) {
         Year_LookupClick();
     }
 }

@@ -1,36 +1,47 @@
 // "Произвести оплату" / "Произвести возврат": the registration of the page shown.
 
+#include "desk/desk_kit.h"
 #include "desk/expense_registration.h"
 #include "desk/income_registration.h"
 #include "desk/tform1.h"
 #include "desk/tuition_payment.h"
 
+#include "platform/ui/db_lookup_combo_box.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace zur::desk {
 
-void TForm1::wireRegistrations() {
-    // Each registration sets its member here (one line each).
-    onRegisterTuition = [this] { TuitionPayment(*this).run(); };
-    onRegisterIncome = [this] { IncomeRegistration(*this).run(); };
-    onRegisterExpense = [this] { ExpenseRegistration(*this).run(); };
-}
-
 void TForm1::AddBtnClick() {
-    const std::function<void()>* registration = nullptr;
-    switch (PageControl1->currentIndex()) {
+    switch (frame.PageControl1->currentIndex()) {
         case kTuitionPage:
-            registration = &onRegisterTuition;
+            if (TuitionPayment(tuition, payment, dm(), session()).run()) {
+                focusAfterTuitionPayment();
+            }
             break;
         case kIncomePage:
-            registration = &onRegisterIncome;
+            IncomeRegistration(income, payment, dm(), session()).run();
             break;
         case kExpensePage:
-            registration = &onRegisterExpense;
+            ExpenseRegistration(expense, payment, dm(), session()).run();
             break;
     }
-    if (registration && *registration) {
-        (*registration)();
+}
+
+void TForm1::focusAfterTuitionPayment() {
+    // Only a window on the screen hands the focus on (a list drops down).
+    if (!isVisible()) {
+        return;
+    }
+    // With the barcode box ticked the next payer comes from the barcode field; otherwise the
+    // cascade starts again at the dropped-down faculty list.
+    if (top.CheckBox1->isChecked() && can_focus(top.Edit2)) {
+        top.Edit2->setFocus();
+    } else if (can_focus(tuition.Faculty_Lookup)) {
+        tuition.Faculty_Lookup->setFocus();
+        tuition.Faculty_Lookup->showPopup();
     }
 }
 

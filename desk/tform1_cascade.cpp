@@ -2,6 +2,7 @@
 // step filling the next list and clearing what lies after it.
 
 #include "data/dm_smeta.h"
+#include "desk/desk_kit.h"
 #include "desk/tform1.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
@@ -14,39 +15,6 @@
 #include <QTabWidget>
 
 namespace zur::desk {
-
-namespace {
-
-data::TDM_Smeta& dm() {
-    return *data::DM_Smeta;
-}
-
-void clearAndDisable(std::initializer_list<ui::DBLookupComboBox*> lists) {
-    for (ui::DBLookupComboBox* list : lists) {
-        list->clear();
-        list->setEnabled(false);
-    }
-}
-
-void focusIfPossible(QWidget* control) {
-    if (control->isEnabled() && control->isVisibleTo(control->window())) {
-        control->setFocus();
-    }
-}
-
-}  // namespace
-
-void TForm1::reset_payment_group() {
-    Vid_Oplaty_ComboBox->setEnabled(false);
-    Vid_Oplaty_ComboBox->clear();
-    Oplata_Edit->setEnabled(false);
-    Oplata_Edit->clear();
-    DateTimePicker->setEnabled(false);
-    DateTimePicker->setDate(QDate::currentDate());
-    Order_Edit->setEnabled(false);
-    Order_Edit->clear();
-    Osnovanie_RichEdit->setEnabled(false);
-}
 
 QDate TForm1::serverDate() {
     if (serverClock) {
@@ -68,35 +36,39 @@ int TForm1::computeDefaultYear() {
 }
 
 void TForm1::Faculty_LookupClick() {
-    if (Faculty_Lookup->hasValue()) {
-        reset_payment_group();
-        Year_Lookup->setEnabled(true);
-        clearAndDisable({Ab_Speciality_Lookup, DBLookupComboBox2, DBLookupComboBox3});
-        if (!default_year_computed) {
-            default_year_id = computeDefaultYear();
-            default_year_computed = true;
+    if (tuition.Faculty_Lookup->hasValue()) {
+        payment.reset_payment_group();
+        tuition.Year_Lookup->setEnabled(true);
+        clear_and_disable(
+            {tuition.Ab_Speciality_Lookup, tuition.DBLookupComboBox2, tuition.DBLookupComboBox3});
+        if (!tuition.default_year_computed) {
+            tuition.default_year_id = computeDefaultYear();
+            tuition.default_year_computed = true;
         }
-        Year_Lookup->setKeyValue(default_year_id ? QVariant(*default_year_id) : QVariant());
-        if (Year_Lookup->hasValue()) {
+        tuition.Year_Lookup->setKeyValue(
+            tuition.default_year_id ? QVariant(*tuition.default_year_id) : QVariant());
+        if (tuition.Year_Lookup->hasValue()) {
             Year_LookupClick();
         }
-        clearAndDisable({Uslug_DBLookupComboBox, Rate_ComboBox, Group_ComboBox, Student_Lookup,
-                         Ab_Student_Lookup});
+        clear_and_disable({tuition.Uslug_DBLookupComboBox, tuition.Rate_ComboBox,
+                           tuition.Group_ComboBox, tuition.Student_Lookup,
+                           tuition.Ab_Student_Lookup});
     }
-    AddBtn->setEnabled(false);
+    payment.AddBtn->setEnabled(false);
 }
 
 void TForm1::Year_LookupClick() {
-    if (Year_Lookup->hasValue()) {
-        default_year_id = Year_Lookup->keyValue().toInt();
+    if (tuition.Year_Lookup->hasValue()) {
+        tuition.default_year_id = tuition.Year_Lookup->keyValue().toInt();
     }
-    if (Faculty_Lookup->hasValue()) {
-        reset_payment_group();
-        clearAndDisable({Speciality_Lookup, Rate_ComboBox, Group_ComboBox, Uslug_DBLookupComboBox,
-                         Student_Lookup, Ab_Student_Lookup});
-        DBLookupComboBox2->clear();
-        DBLookupComboBox3->clear();
-        const QString faculty = QString::number(facultyId());
+    if (tuition.Faculty_Lookup->hasValue()) {
+        payment.reset_payment_group();
+        clear_and_disable({tuition.Speciality_Lookup, tuition.Rate_ComboBox, tuition.Group_ComboBox,
+                           tuition.Uslug_DBLookupComboBox, tuition.Student_Lookup,
+                           tuition.Ab_Student_Lookup});
+        tuition.DBLookupComboBox2->clear();
+        tuition.DBLookupComboBox3->clear();
+        const QString faculty = QString::number(tuition.facultyId());
         db::DataSet& specialities = *dm().ADOQ_Speciality;
         specialities.setSql(
             QStringLiteral(" SELECT  DISTINCT   id_speciality, p25_2, id_faculty, max_rate_id  "
@@ -108,132 +80,132 @@ void TForm1::Year_LookupClick() {
         db::DataSet& groups = *dm().ADOQ_group_slushatel;
         groups.setSql(QStringLiteral(" Select * from group_slushatel where id_faculty=") + faculty);
         groups.open();
-        Speciality_Lookup->clear();
-        Ab_Speciality_Lookup->clear();
-        Speciality_Lookup->setEnabled(true);
-        Ab_Speciality_Lookup->setEnabled(true);
-        DBLookupComboBox3->setEnabled(true);
-        if (PageControl2->currentIndex() == kStudentSubPage) {
-            focusIfPossible(Speciality_Lookup);
-        } else if (PageControl2->currentIndex() == kApplicantSubPage) {
-            focusIfPossible(Ab_Speciality_Lookup);
+        tuition.Speciality_Lookup->clear();
+        tuition.Ab_Speciality_Lookup->clear();
+        tuition.Speciality_Lookup->setEnabled(true);
+        tuition.Ab_Speciality_Lookup->setEnabled(true);
+        tuition.DBLookupComboBox3->setEnabled(true);
+        if (tuition.PageControl2->currentIndex() == kStudentSubPage) {
+            focus_if_possible(tuition.Speciality_Lookup);
+        } else if (tuition.PageControl2->currentIndex() == kApplicantSubPage) {
+            focus_if_possible(tuition.Ab_Speciality_Lookup);
         }
     }
-    AddBtn->setEnabled(false);
+    payment.AddBtn->setEnabled(false);
 }
 
 void TForm1::Speciality_LookupClick() {
-    if (Speciality_Lookup->hasValue()) {
-        selected_speciality_id = Speciality_Lookup->keyValue().toInt();
-        reset_payment_group();
-        clearAndDisable({Uslug_DBLookupComboBox, Student_Lookup});
-        Rate_ComboBox->clear();
-        Rate_ComboBox->setEnabled(true);
-        focusIfPossible(Rate_ComboBox);
+    if (tuition.Speciality_Lookup->hasValue()) {
+        tuition.selected_speciality_id = tuition.Speciality_Lookup->keyValue().toInt();
+        payment.reset_payment_group();
+        clear_and_disable({tuition.Uslug_DBLookupComboBox, tuition.Student_Lookup});
+        tuition.Rate_ComboBox->clear();
+        tuition.Rate_ComboBox->setEnabled(true);
+        focus_if_possible(tuition.Rate_ComboBox);
         Rate_ComboBoxClick();
-        if (Group_ComboBox->isEnabled() && focusWidget() != Student_Lookup) {
-            focusIfPossible(Group_ComboBox);
+        if (tuition.Group_ComboBox->isEnabled() && focusWidget() != tuition.Student_Lookup) {
+            focus_if_possible(tuition.Group_ComboBox);
         }
     }
-    AddBtn->setEnabled(false);
+    payment.AddBtn->setEnabled(false);
 }
 
 void TForm1::Rate_ComboBoxClick() {
-    if (!Rate_ComboBox->hasValue()) {
+    if (!tuition.Rate_ComboBox->hasValue()) {
         return;
     }
-    reset_payment_group();
+    payment.reset_payment_group();
     db::DataSet& groups = *dm().ADOQ_Groups;
     groups.setSql(
         QStringLiteral("SELECT DISTINCT dbo.Groups_payment.p20 AS gr, dbo.Groups_payment.id_group, "
                        "dbo.[group].p20 FROM         dbo.Groups_payment INNER JOIN dbo.[group] ON "
                        "dbo.Groups_payment.id_group = dbo.[group].id_group WHERE     "
                        "(dbo.Groups_payment.id_rate = ") +
-        QString::number(Rate_ComboBox->keyValue().toInt()) +
+        QString::number(tuition.Rate_ComboBox->keyValue().toInt()) +
         QStringLiteral(") AND (dbo.Groups_payment.id_a_year = ") +
-        QString::number(Year_Lookup->keyValue().toInt()) +
+        QString::number(tuition.Year_Lookup->keyValue().toInt()) +
         QStringLiteral(") AND (dbo.Groups_payment.id_speciality = ") +
-        QString::number(selected_speciality_id) + QStringLiteral(") ") +
+        QString::number(tuition.selected_speciality_id) + QStringLiteral(") ") +
         QStringLiteral("ORDER BY dbo.Groups_payment.p20 "));
     groups.open();
-    clearAndDisable({Uslug_DBLookupComboBox});
-    Group_ComboBox->setEnabled(!groups.isEmpty());
-    Group_ComboBox->clear();
-    clearAndDisable({Student_Lookup});
-    if (Group_ComboBox->isEnabled()) {
+    clear_and_disable({tuition.Uslug_DBLookupComboBox});
+    tuition.Group_ComboBox->setEnabled(!groups.isEmpty());
+    tuition.Group_ComboBox->clear();
+    clear_and_disable({tuition.Student_Lookup});
+    if (tuition.Group_ComboBox->isEnabled()) {
         groups.first();
-        Group_ComboBox->setKeyValue(groups.value(QStringLiteral("id_group")));
+        tuition.Group_ComboBox->setKeyValue(groups.value(QStringLiteral("id_group")));
         Group_ComboBoxClick();
     }
 }
 
 void TForm1::Group_ComboBoxClick() {
-    if (!Group_ComboBox->hasValue()) {
+    if (!tuition.Group_ComboBox->hasValue()) {
         return;
     }
-    reset_payment_group();
-    Student_Lookup->setEnabled(true);
-    Student_Lookup->clear();
+    payment.reset_payment_group();
+    tuition.Student_Lookup->setEnabled(true);
+    tuition.Student_Lookup->clear();
     db::DataSet& students = *dm().ADOQ_Grid1;
     students.close();
-    students.setParam(QStringLiteral("id_rate"), Rate_ComboBox->keyValue().toInt());
-    students.setParam(QStringLiteral("id_group"), Group_ComboBox->keyValue().toInt());
+    students.setParam(QStringLiteral("id_rate"), tuition.Rate_ComboBox->keyValue().toInt());
+    students.setParam(QStringLiteral("id_group"), tuition.Group_ComboBox->keyValue().toInt());
     students.open();
-    focusIfPossible(Student_Lookup);
+    focus_if_possible(tuition.Student_Lookup);
 }
 
 void TForm1::proposeDefaultPurpose() {
     db::DataSet& defaults = *dm().ADOQ_temp;
     defaults.close();
     defaults.setSql(QStringLiteral("SELECT * FROM [ZUR].[dbo].[Def_Uslug] WHERE id_faculty = ") +
-                    QString::number(facultyId()));
+                    QString::number(tuition.facultyId()));
     defaults.open();
-    Uslug_DBLookupComboBox->setKeyValue(defaults.isEmpty() ? QVariant()
-                                                           : defaults.value(QStringLiteral("f1")));
-    Uslug_DBLookupComboBox->setEnabled(true);
+    tuition.Uslug_DBLookupComboBox->setKeyValue(
+        defaults.isEmpty() ? QVariant() : defaults.value(QStringLiteral("f1")));
+    tuition.Uslug_DBLookupComboBox->setEnabled(true);
     Uslug_DBLookupComboBoxClick();
 }
 
 void TForm1::Student_LookupClick() {
-    if (!Student_Lookup->hasValue()) {
+    if (!tuition.Student_Lookup->hasValue()) {
         return;
     }
-    reset_payment_group();
-    Student_Lookup->setEnabled(true);
+    payment.reset_payment_group();
+    tuition.Student_Lookup->setEnabled(true);
     proposeDefaultPurpose();
 }
 
 void TForm1::Ab_Student_LookupChange() {
-    if (!Ab_Student_Lookup->hasValue()) {
+    if (!tuition.Ab_Student_Lookup->hasValue()) {
         return;
     }
-    reset_payment_group();
+    payment.reset_payment_group();
     proposeDefaultPurpose();
 }
 
 void TForm1::DBLookupComboBox2Click() {
-    if (!DBLookupComboBox2->hasValue()) {
+    if (!tuition.DBLookupComboBox2->hasValue()) {
         return;
     }
-    reset_payment_group();
+    payment.reset_payment_group();
     proposeDefaultPurpose();
 }
 
 void TForm1::Uslug_DBLookupComboBoxClick() {
-    if (!Uslug_DBLookupComboBox->hasValue()) {
+    if (!tuition.Uslug_DBLookupComboBox->hasValue()) {
         return;
     }
-    Vid_Oplaty_ComboBox->setEnabled(true);
-    Vid_Oplaty_ComboBox->clear();
-    focusIfPossible(Vid_Oplaty_ComboBox);
-    proposePaymentKind();
-    Oplata_Edit->setEnabled(true);
-    Oplata_Edit->clear();
-    DateTimePicker->setEnabled(false);
-    DateTimePicker->setDate(QDate::currentDate());
-    Order_Edit->setEnabled(false);
-    Order_Edit->clear();
-    Osnovanie_RichEdit->setEnabled(false);
+    payment.Vid_Oplaty_ComboBox->setEnabled(true);
+    payment.Vid_Oplaty_ComboBox->clear();
+    focus_if_possible(payment.Vid_Oplaty_ComboBox);
+    payment.proposePaymentKind();
+    payment.Oplata_Edit->setEnabled(true);
+    payment.Oplata_Edit->clear();
+    payment.DateTimePicker->setEnabled(false);
+    payment.DateTimePicker->setDate(QDate::currentDate());
+    payment.Order_Edit->setEnabled(false);
+    payment.Order_Edit->clear();
+    payment.Osnovanie_RichEdit->setEnabled(false);
 }
 
 }  // namespace zur::desk

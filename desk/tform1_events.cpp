@@ -45,34 +45,36 @@ void TForm1::connectCascade() {
     const StepBinder on{this};
     using Box = ui::DBLookupComboBox;
     using EhBox = ui::DBLookupComboboxEh;
-    on(Faculty_Lookup, &Box::picked, &TForm1::Faculty_LookupClick);
-    on(Year_Lookup, &Box::picked, &TForm1::Year_LookupClick);
-    on(Speciality_Lookup, &Box::picked, &TForm1::Speciality_LookupClick);
-    on(Rate_ComboBox, &Box::picked, &TForm1::Rate_ComboBoxClick);
-    on(Group_ComboBox, &Box::picked, &TForm1::Group_ComboBoxClick);
-    on(Student_Lookup, &EhBox::changed, &TForm1::Student_LookupClick);
-    on(Uslug_DBLookupComboBox, &Box::picked, &TForm1::Uslug_DBLookupComboBoxClick);
-    on(Ab_Speciality_Lookup, &Box::picked, &TForm1::Ab_Speciality_LookupClick);
-    on(CheckBox3, &QCheckBox::clicked, &TForm1::CheckBox3Click);
-    on(Ab_Student_Lookup, &EhBox::changed, &TForm1::Ab_Student_LookupChange);
-    on(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
-    on(DBLookupComboBox3, &Box::picked, &TForm1::DBLookupComboBox3Click);
-    on(DBLookupComboBox2, &Box::picked, &TForm1::DBLookupComboBox2Click);
-    on(PageControl1, &QTabWidget::currentChanged, &TForm1::PageControl1Change);
-    on(PageControl2, &QTabWidget::currentChanged, &TForm1::PageControl2Change);
+    on(tuition.Faculty_Lookup, &Box::picked, &TForm1::Faculty_LookupClick);
+    on(tuition.Year_Lookup, &Box::picked, &TForm1::Year_LookupClick);
+    on(tuition.Speciality_Lookup, &Box::picked, &TForm1::Speciality_LookupClick);
+    on(tuition.Rate_ComboBox, &Box::picked, &TForm1::Rate_ComboBoxClick);
+    on(tuition.Group_ComboBox, &Box::picked, &TForm1::Group_ComboBoxClick);
+    on(tuition.Student_Lookup, &EhBox::changed, &TForm1::Student_LookupClick);
+    on(tuition.Uslug_DBLookupComboBox, &Box::picked, &TForm1::Uslug_DBLookupComboBoxClick);
+    on(tuition.Ab_Speciality_Lookup, &Box::picked, &TForm1::Ab_Speciality_LookupClick);
+    on(tuition.CheckBox3, &QCheckBox::clicked, &TForm1::CheckBox3Click);
+    on(tuition.Ab_Student_Lookup, &EhBox::changed, &TForm1::Ab_Student_LookupChange);
+    on(tuition.BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
+    on(tuition.DBLookupComboBox3, &Box::picked, &TForm1::DBLookupComboBox3Click);
+    on(tuition.DBLookupComboBox2, &Box::picked, &TForm1::DBLookupComboBox2Click);
+    on(frame.PageControl1, &QTabWidget::currentChanged, &TForm1::PageControl1Change);
+    on(tuition.PageControl2, &QTabWidget::currentChanged, &TForm1::PageControl2Change);
 }
 
 void TForm1::connectPaymentGroup() {
     const StepBinder on{this};
-    on(Vid_Oplaty_ComboBox, &ui::DBLookupComboBox::picked, &TForm1::Vid_Oplaty_ComboBoxClick);
-    on(Oplata_Edit, &QLineEdit::textChanged, &TForm1::Oplata_EditChange);
-    on(Order_Edit, &QLineEdit::textChanged, &TForm1::Order_EditChange);
-    on(Order_Edit2, &QLineEdit::textChanged, &TForm1::Order_EditChange);
-    on(Osnovanie_RichEdit, &QPlainTextEdit::textChanged, &TForm1::Osnovanie_RichEditChange);
-    on(Primechanie_RichEdit, &QPlainTextEdit::textChanged, &TForm1::Osnovanie_RichEditChange);
-    on(CheckBox4, &QCheckBox::clicked, &TForm1::CheckBox4Click);
-    on(AddBtn, &QPushButton::clicked, &TForm1::AddBtnClick);
-    for (QPlainTextEdit* text : {Osnovanie_RichEdit, Primechanie_RichEdit}) {
+    on(payment.Vid_Oplaty_ComboBox, &ui::DBLookupComboBox::picked,
+       &TForm1::Vid_Oplaty_ComboBoxClick);
+    on(payment.Oplata_Edit, &QLineEdit::textChanged, &TForm1::Oplata_EditChange);
+    on(payment.Order_Edit, &QLineEdit::textChanged, &TForm1::Order_EditChange);
+    on(payment.Order_Edit2, &QLineEdit::textChanged, &TForm1::Order_EditChange);
+    on(payment.Osnovanie_RichEdit, &QPlainTextEdit::textChanged, &TForm1::Osnovanie_RichEditChange);
+    on(payment.Primechanie_RichEdit, &QPlainTextEdit::textChanged,
+       &TForm1::Osnovanie_RichEditChange);
+    on(payment.CheckBox4, &QCheckBox::clicked, &TForm1::CheckBox4Click);
+    on(payment.AddBtn, &QPushButton::clicked, &TForm1::AddBtnClick);
+    for (QPlainTextEdit* text : {payment.Osnovanie_RichEdit, payment.Primechanie_RichEdit}) {
         connect(text, &QPlainTextEdit::textChanged, this, [text] { limitText(text, kTextMax); });
     }
 }
@@ -89,31 +91,32 @@ void TForm1::connectOtherPages() {
     };
     using Box = ui::DBLookupComboBox;
     using EhBox = ui::DBLookupComboboxEh;
-    on(Faculty_2_Lookup, &Box::picked, &TForm1::Faculty_2_LookupClick);
-    on(Usluga_Lookup, &Box::picked, &TForm1::Usluga_LookupClick);
-    onRadio(Student_RBtn, 1, &TForm1::Student_RBtnClick);
-    onRadio(Teacher_RBtn, 2, &TForm1::Student_RBtnClick);
-    onRadio(Dopol_RBtn, 3, &TForm1::Student_RBtnClick);
-    onRadio(RadioButton4, 4, &TForm1::Student_RBtnClick);
-    for (EhBox* payer : {Student_2_Lookup, Teacher_Lookup, Slushatel_Lookup}) {
+    on(income.Faculty_2_Lookup, &Box::picked, &TForm1::Faculty_2_LookupClick);
+    on(income.Usluga_Lookup, &Box::picked, &TForm1::Usluga_LookupClick);
+    onRadio(income.Student_RBtn, 1, &TForm1::Student_RBtnClick);
+    onRadio(income.Teacher_RBtn, 2, &TForm1::Student_RBtnClick);
+    onRadio(income.Dopol_RBtn, 3, &TForm1::Student_RBtnClick);
+    onRadio(income.RadioButton4, 4, &TForm1::Student_RBtnClick);
+    for (EhBox* payer : {income.Student_2_Lookup, income.Teacher_Lookup, income.Slushatel_Lookup}) {
         on(payer, &EhBox::changed, &TForm1::Student_2_LookupChange);
     }
-    on(Dopol_edit, &QLineEdit::textChanged, &TForm1::Dopol_editChange);
+    on(income.Dopol_edit, &QLineEdit::textChanged, &TForm1::Dopol_editChange);
 
-    on(Expense_FacultyComboBox, &Box::picked, &TForm1::Expense_FacultyComboBoxClick);
-    on(DBLookupComboBox1, &Box::picked, &TForm1::DBLookupComboBox1Click);
-    on(Expense_CellNaznachenie_ComboBox, &Box::picked,
+    on(expense.Expense_FacultyComboBox, &Box::picked, &TForm1::Expense_FacultyComboBoxClick);
+    on(expense.DBLookupComboBox1, &Box::picked, &TForm1::DBLookupComboBox1Click);
+    on(expense.Expense_CellNaznachenie_ComboBox, &Box::picked,
        &TForm1::Expense_CellNaznachenie_ComboBoxClick);
-    onRadio(Expense_Student_RBtn, 1, &TForm1::Expense_Student_RBtnClick);
-    onRadio(Expense_Teacher_RBtn, 2, &TForm1::Expense_Student_RBtnClick);
-    onRadio(Expense_Dopol_RBtn, 3, &TForm1::Expense_Student_RBtnClick);
-    onRadio(Expense_Abiturient_RBtn, 4, &TForm1::Expense_Student_RBtnClick);
-    onRadio(Expense_slushatel_RBtn, 5, &TForm1::Expense_Student_RBtnClick);
-    for (EhBox* recipient : {Expense_StudentComboBox, Expense_TeacherComboBox,
-                             Expense_AbiturientComboBox, Expense_SlushatelComboBox}) {
+    onRadio(expense.Expense_Student_RBtn, 1, &TForm1::Expense_Student_RBtnClick);
+    onRadio(expense.Expense_Teacher_RBtn, 2, &TForm1::Expense_Student_RBtnClick);
+    onRadio(expense.Expense_Dopol_RBtn, 3, &TForm1::Expense_Student_RBtnClick);
+    onRadio(expense.Expense_Abiturient_RBtn, 4, &TForm1::Expense_Student_RBtnClick);
+    onRadio(expense.Expense_slushatel_RBtn, 5, &TForm1::Expense_Student_RBtnClick);
+    for (EhBox* recipient :
+         {expense.Expense_StudentComboBox, expense.Expense_TeacherComboBox,
+          expense.Expense_AbiturientComboBox, expense.Expense_SlushatelComboBox}) {
         on(recipient, &EhBox::changed, &TForm1::Expense_RecipientChange);
     }
-    on(Expense_DopolEdit, &QLineEdit::textChanged, &TForm1::Expense_DopolEditChange);
+    on(expense.Expense_DopolEdit, &QLineEdit::textChanged, &TForm1::Expense_DopolEditChange);
 }
 
 }  // namespace zur::desk

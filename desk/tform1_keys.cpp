@@ -1,6 +1,7 @@
 // The keyboard of the window: the amount filter, Enter moving the focus, and the few keys that
 // are swallowed.
 
+#include "desk/desk_kit.h"
 #include "desk/tform1.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
@@ -18,14 +19,6 @@ namespace {
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-// Focuses `target` when it is enabled and shown; a list on a page not shown stays unfocused.
-bool focusIfEnabled(QWidget* target) {
-    if (target->isEnabled() && target->isVisible()) {
-        target->setFocus(Qt::OtherFocusReason);
-    }
-    return true;
 }
 
 }  // namespace
@@ -56,14 +49,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             return handleKey(watched, static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
-            if (watched == Order_Edit || watched == Osnovanie_RichEdit ||
-                watched == Primechanie_RichEdit) {
+            if (watched == payment.Order_Edit || watched == payment.Osnovanie_RichEdit ||
+                watched == payment.Primechanie_RichEdit) {
                 runGuarded([this] { Osnovanie_RichEditChange(); });
             }
             break;
         case QEvent::FocusOut:
             // Opening the calendar or leaving the program's window is not leaving the picker.
-            if (watched == DateTimePicker &&
+            if (watched == payment.DateTimePicker &&
                 static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
                 static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
                 runGuarded([this] { draw_order_number(); });
@@ -78,26 +71,27 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 bool TForm1::handleKey(QObject* watched, QKeyEvent* key) {
     const bool typed = !key->text().isEmpty() && key->key() != Qt::Key_Backspace && !isEnter(key) &&
                        !(key->modifiers() & Qt::ControlModifier);
-    if (watched == Oplata_Edit && typed) {
-        const auto accepted =
-            amountKey(Oplata_Edit->text(), Oplata_Edit->cursorPosition(), key->text().at(0));
+    if (watched == payment.Oplata_Edit && typed) {
+        const auto accepted = amountKey(payment.Oplata_Edit->text(),
+                                        payment.Oplata_Edit->cursorPosition(), key->text().at(0));
         if (accepted && *accepted != key->text().at(0)) {
-            Oplata_Edit->insert(QString(*accepted));
+            payment.Oplata_Edit->insert(QString(*accepted));
         }
         return !accepted || *accepted != key->text().at(0);
     }
-    if (watched == Order_Edit2 && key->key() == Qt::Key_Space) {
+    if (watched == payment.Order_Edit2 && key->key() == Qt::Key_Space) {
         return true;
     }
     if (!isEnter(key)) {
         return false;
     }
     const bool control = key->modifiers() & Qt::ControlModifier;
-    if (watched == Osnovanie_RichEdit || watched == Primechanie_RichEdit) {
-        if (control && AddBtn->isEnabled()) {
-            const bool toRemark =
-                watched == Osnovanie_RichEdit && PageControl1->currentIndex() == kExpensePage;
-            (toRemark ? static_cast<QWidget*>(Primechanie_RichEdit) : AddBtn)->setFocus();
+    if (watched == payment.Osnovanie_RichEdit || watched == payment.Primechanie_RichEdit) {
+        if (control && payment.AddBtn->isEnabled()) {
+            const bool toRemark = watched == payment.Osnovanie_RichEdit &&
+                                  frame.PageControl1->currentIndex() == kExpensePage;
+            (toRemark ? static_cast<QWidget*>(payment.Primechanie_RichEdit) : payment.AddBtn)
+                ->setFocus();
         }
         return true;  // both stay single paragraphs
     }
@@ -107,50 +101,51 @@ bool TForm1::handleKey(QObject* watched, QKeyEvent* key) {
 bool TForm1::moveOnEnter(QObject* watched, Qt::KeyboardModifiers modifiers) {
     // Lists whose Enter moves to one target, if enabled.
     const std::pair<QWidget*, QWidget*> moves[] = {
-        {Faculty_Lookup, Year_Lookup},
-        {Year_Lookup, Speciality_Lookup},
-        {DBLookupComboBox1, Speciality_Lookup},
-        {Speciality_Lookup, Rate_ComboBox},
-        {Rate_ComboBox, Group_ComboBox},
-        {Group_ComboBox, Student_Lookup},
-        {Student_Lookup, Uslug_DBLookupComboBox},
-        {Ab_Student_Lookup, Uslug_DBLookupComboBox},
-        {Slushatel_Lookup, Uslug_DBLookupComboBox},
-        {Student_2_Lookup, Uslug_DBLookupComboBox},
-        {Teacher_Lookup, Uslug_DBLookupComboBox},
-        {Expense_StudentComboBox, Uslug_DBLookupComboBox},
-        {Expense_TeacherComboBox, Uslug_DBLookupComboBox},
-        {Expense_AbiturientComboBox, Uslug_DBLookupComboBox},
-        {Uslug_DBLookupComboBox, Student_Lookup},
-        {Faculty_2_Lookup, Usluga_Lookup},
-        {Usluga_Lookup, Student_2_Lookup},
-        {Expense_FacultyComboBox, Expense_CellNaznachenie_ComboBox},
-        {Expense_CellNaznachenie_ComboBox, Expense_StudentComboBox},
+        {tuition.Faculty_Lookup, tuition.Year_Lookup},
+        {tuition.Year_Lookup, tuition.Speciality_Lookup},
+        {expense.DBLookupComboBox1, tuition.Speciality_Lookup},
+        {tuition.Speciality_Lookup, tuition.Rate_ComboBox},
+        {tuition.Rate_ComboBox, tuition.Group_ComboBox},
+        {tuition.Group_ComboBox, tuition.Student_Lookup},
+        {tuition.Student_Lookup, tuition.Uslug_DBLookupComboBox},
+        {tuition.Ab_Student_Lookup, tuition.Uslug_DBLookupComboBox},
+        {income.Slushatel_Lookup, tuition.Uslug_DBLookupComboBox},
+        {income.Student_2_Lookup, tuition.Uslug_DBLookupComboBox},
+        {income.Teacher_Lookup, tuition.Uslug_DBLookupComboBox},
+        {expense.Expense_StudentComboBox, tuition.Uslug_DBLookupComboBox},
+        {expense.Expense_TeacherComboBox, tuition.Uslug_DBLookupComboBox},
+        {expense.Expense_AbiturientComboBox, tuition.Uslug_DBLookupComboBox},
+        {tuition.Uslug_DBLookupComboBox, tuition.Student_Lookup},
+        {income.Faculty_2_Lookup, income.Usluga_Lookup},
+        {income.Usluga_Lookup, income.Student_2_Lookup},
+        {expense.Expense_FacultyComboBox, expense.Expense_CellNaznachenie_ComboBox},
+        {expense.Expense_CellNaznachenie_ComboBox, expense.Expense_StudentComboBox},
     };
     for (const auto& [from, to] : moves) {
         if (watched == from) {
-            return focusIfEnabled(to);
+            focus_if_possible(to);
+            return true;
         }
     }
-    if (watched == Dopol_edit || watched == Expense_DopolEdit) {
-        if (Vid_Oplaty_ComboBox->isEnabled()) {
-            Vid_Oplaty_ComboBox->setFocus();
-            proposePaymentKind();
-            Oplata_Edit->setEnabled(true);
+    if (watched == income.Dopol_edit || watched == expense.Expense_DopolEdit) {
+        if (payment.Vid_Oplaty_ComboBox->isEnabled()) {
+            payment.Vid_Oplaty_ComboBox->setFocus();
+            payment.proposePaymentKind();
+            payment.Oplata_Edit->setEnabled(true);
         }
         return true;
     }
-    const bool paymentField = watched == Vid_Oplaty_ComboBox || watched == Oplata_Edit ||
-                              watched == Order_Edit || watched == Order_Edit2 ||
-                              watched == DateTimePicker;
+    const bool paymentField = watched == payment.Vid_Oplaty_ComboBox ||
+                              watched == payment.Oplata_Edit || watched == payment.Order_Edit ||
+                              watched == payment.Order_Edit2 || watched == payment.DateTimePicker;
     if (!paymentField) {
         return false;
     }
     if (modifiers == Qt::ControlModifier) {
         focusNextPrevChild(false);
     } else if (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier) {
-        if (watched == DateTimePicker) {
-            Order_Edit->clear();  // leaving the picker then draws a fresh number
+        if (watched == payment.DateTimePicker) {
+            payment.Order_Edit->clear();  // leaving the picker then draws a fresh number
         }
         focusNextPrevChild(true);
     }

@@ -3,6 +3,7 @@
 
 #include "data/dm_smeta.h"
 #include "data/session_context.h"
+#include "desk/desk_kit.h"
 #include "desk/tform1.h"
 #include "platform/ui/db_lookup_combo_box.h"
 
@@ -14,10 +15,6 @@
 namespace zur::desk {
 
 namespace {
-
-data::TDM_Smeta& dm() {
-    return *data::DM_Smeta;
-}
 
 // The statements' common head: "'date', user, ".
 QString dateAndUser(const QString& date) {
@@ -44,16 +41,17 @@ void reopen(db::DataSet& list, const QString& statement) {
 }  // namespace
 
 QString TForm1::orderDate() const {
-    return DateTimePicker->date().toString(QStringLiteral("dd.MM.yyyy"));
+    return payment.DateTimePicker->date().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 void TForm1::Vid_Oplaty_ComboBoxClick() {
-    Oplata_Edit->setEnabled(Vid_Oplaty_ComboBox->hasValue());
+    payment.Oplata_Edit->setEnabled(payment.Vid_Oplaty_ComboBox->hasValue());
     // Without a kind the statement would be malformed: nothing is sent.
-    if (!Vid_Oplaty_ComboBox->hasValue()) {
+    if (!payment.Vid_Oplaty_ComboBox->hasValue()) {
         return;
     }
-    reopen(*dm().ADOQ_Exec, getNum(orderDate(), 1, Vid_Oplaty_ComboBox->keyValue().toString()));
+    reopen(*dm().ADOQ_Exec,
+           getNum(orderDate(), 1, payment.Vid_Oplaty_ComboBox->keyValue().toString()));
 }
 
 int TForm1::next_number(const QString& statement) {
@@ -65,25 +63,25 @@ int TForm1::next_number(const QString& statement) {
 }
 
 void TForm1::draw_order_number() {
-    if (!Order_Edit->text().isEmpty() || !Vid_Oplaty_ComboBox->hasValue()) {
+    if (!payment.Order_Edit->text().isEmpty() || !payment.Vid_Oplaty_ComboBox->hasValue()) {
         return;
     }
-    const int page = PageControl1->currentIndex();
+    const int page = frame.PageControl1->currentIndex();
     const int direction = page == kExpensePage ? 0 : 1;
     const QString date = orderDate();
     const int number =
-        next_number(getNum(date, direction, Vid_Oplaty_ComboBox->keyValue().toString()));
+        next_number(getNum(date, direction, payment.Vid_Oplaty_ComboBox->keyValue().toString()));
     reopen(*dm().ADOQ_Order1, getThreeNums(date, direction, 1));
     reopen(*dm().ADOQ_Order2, getThreeNums(date, direction, 0));
     if (page == kTuitionPage) {
         CheckBox4Click();
     }
-    Order_Edit->setText(QString::number(number));
+    payment.Order_Edit->setText(QString::number(number));
 }
 
 void TForm1::CheckBox4Click() {
-    if (!CheckBox4->isChecked()) {
-        Order_Edit2->clear();
+    if (!payment.CheckBox4->isChecked()) {
+        payment.Order_Edit2->clear();
         return;
     }
     db::DataSet& additional = *dm().ADOQ_Order2;
@@ -91,10 +89,10 @@ void TForm1::CheckBox4Click() {
         return;
     }
     additional.last();
-    Order_Edit2->setText(
+    payment.Order_Edit2->setText(
         additional.isEmpty() ? QString() : additional.value(QStringLiteral("p104")).toString());
-    Order_Edit2->deselect();
-    Order_Edit2->setCursorPosition(Order_Edit2->text().size());
+    payment.Order_Edit2->deselect();
+    payment.Order_Edit2->setCursorPosition(payment.Order_Edit2->text().size());
 }
 
 }  // namespace zur::desk

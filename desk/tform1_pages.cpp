@@ -23,55 +23,58 @@ constexpr int kBasisHeightOther = 44;
 }  // namespace
 
 void TForm1::PageControl1Change() {
-    const bool tuition = PageControl1->currentIndex() == kTuitionPage;
-    for (QRadioButton* search : {RadioButton1, RadioButton2, RadioButton3}) {
-        search->setVisible(tuition);
+    const bool tuitionShown = frame.PageControl1->currentIndex() == kTuitionPage;
+    for (QRadioButton* search :
+         {tuition.RadioButton1, tuition.RadioButton2, tuition.RadioButton3}) {
+        search->setVisible(tuitionShown);
     }
-    Label17->setVisible(!tuition);
-    Primechanie_RichEdit->setVisible(!tuition);
-    Osnovanie_RichEdit->setFixedHeight(tuition ? kBasisHeightTuition : kBasisHeightOther);
+    payment.Label17->setVisible(!tuitionShown);
+    payment.Primechanie_RichEdit->setVisible(!tuitionShown);
+    payment.Osnovanie_RichEdit->setFixedHeight(tuitionShown ? kBasisHeightTuition
+                                                            : kBasisHeightOther);
     updateAddButtonForPage();
 }
 
 void TForm1::updateAddButtonForPage() {
-    switch (PageControl1->currentIndex()) {
+    switch (frame.PageControl1->currentIndex()) {
         case kTuitionPage:
-            AddBtn->setEnabled(Student_Lookup->hasValue());
-            AddBtn->setText(QStringLiteral("Произвести оплату"));
+            payment.AddBtn->setEnabled(tuition.Student_Lookup->hasValue());
+            payment.AddBtn->setText(QStringLiteral("Произвести оплату"));
             break;
         case kIncomePage:
-            AddBtn->setEnabled(Student_2_Lookup->hasValue() || Teacher_Lookup->hasValue() ||
-                               !Dopol_edit->text().isEmpty());
-            AddBtn->setText(QStringLiteral("Произвести оплату"));
+            payment.AddBtn->setEnabled(income.Student_2_Lookup->hasValue() ||
+                                       income.Teacher_Lookup->hasValue() ||
+                                       !income.Dopol_edit->text().isEmpty());
+            payment.AddBtn->setText(QStringLiteral("Произвести оплату"));
             break;
         case kExpensePage:
-            AddBtn->setEnabled(Expense_StudentComboBox->hasValue() ||
-                               Expense_TeacherComboBox->hasValue() ||
-                               !Expense_DopolEdit->text().isEmpty());
-            AddBtn->setText(QStringLiteral("Произвести возврат"));
+            payment.AddBtn->setEnabled(expense.Expense_StudentComboBox->hasValue() ||
+                                       expense.Expense_TeacherComboBox->hasValue() ||
+                                       !expense.Expense_DopolEdit->text().isEmpty());
+            payment.AddBtn->setText(QStringLiteral("Произвести возврат"));
             break;
     }
 }
 
 void TForm1::PageControl2Change() {
-    const bool students = PageControl2->currentIndex() == kStudentSubPage;
-    BitBtn1->setVisible(PageControl2->currentIndex() == kApplicantSubPage);
-    CheckBox1->setEnabled(students);
-    Edit2->setEnabled(students);
+    const bool students = tuition.PageControl2->currentIndex() == kStudentSubPage;
+    tuition.BitBtn1->setVisible(tuition.PageControl2->currentIndex() == kApplicantSubPage);
+    top.CheckBox1->setEnabled(students);
+    top.Edit2->setEnabled(students);
 }
 
 void TForm1::Oplata_EditChange() {
-    DateTimePicker->setEnabled(!Oplata_Edit->text().isEmpty());
-    Order_Edit->setEnabled(DateTimePicker->isEnabled());
+    payment.DateTimePicker->setEnabled(!payment.Oplata_Edit->text().isEmpty());
+    payment.Order_Edit->setEnabled(payment.DateTimePicker->isEnabled());
 }
 
 void TForm1::Order_EditChange() {
-    Osnovanie_RichEdit->setEnabled(!Order_Edit->text().isEmpty());
-    Primechanie_RichEdit->setEnabled(Osnovanie_RichEdit->isEnabled());
+    payment.Osnovanie_RichEdit->setEnabled(!payment.Order_Edit->text().isEmpty());
+    payment.Primechanie_RichEdit->setEnabled(payment.Osnovanie_RichEdit->isEnabled());
 }
 
 void TForm1::Osnovanie_RichEditChange() {
-    AddBtn->setEnabled(!Osnovanie_RichEdit->toPlainText().isEmpty());
+    payment.AddBtn->setEnabled(!payment.Osnovanie_RichEdit->toPlainText().isEmpty());
 }
 
 }  // namespace zur::desk

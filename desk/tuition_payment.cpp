@@ -2,12 +2,14 @@
 
 #include "data/dm_smeta.h"
 #include "data/session_context.h"
+#include "desk/desk_controls.h"
+#include "desk/desk_kit.h"
 #include "desk/payment_prelude.h"
-#include "desk/tform1.h"
 #include "desk/tform19.h"
 #include "documents/document_data.h"
 #include "documents/order_inputs.h"
 #include "documents/receipt_order.h"
+#include "platform/db/dataset/record_insert.h"
 #include "platform/db/sql_text.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
@@ -29,8 +31,6 @@ namespace {
 using db::DataSet;
 using documents::document_data;
 
-const QString kNotice = QStringLiteral("Уведомление");
-
 const QString kPaymentColumns = QStringLiteral(
     "SELECT TOP(0) id_kassa, id_payment, id_uslug, id_faculty, id_student, id_abiturient,"
     "id_a_year, id_speciality, osnovanie,id_slushatel,id_group_slushatel,id_v_opl,P102,P104, "
@@ -39,10 +39,6 @@ const QString kPaymentColumns = QStringLiteral(
 const QString kTransferColumns = QStringLiteral(
     "SELECT TOP(0) [id_PaymentTransfer] ,[id_payment] ,[id_NewYear] ,[id_newRate] ,[id_newGroup] "
     ",[p102NewSpec] ,[id_newSpecP102] FROM [ZUR].[dbo].[PaymentTransfer]");
-
-void put(DataSet& set, const char* field, const QVariant& value) {
-    set.fieldByName(QString::fromLatin1(field)).setValue(value);
-}
 
 // A column of the row at which `set` stands; empty when the list is closed or has no rows.
 QString rowText(DataSet* set, const char* field) {
@@ -56,42 +52,46 @@ QString number(const QVariant& key) {
     return key.isNull() ? QStringLiteral("NULL") : key.toString();
 }
 
-bool canFocus(QWidget* control) {
-    return control->isEnabled() && control->isVisible();
-}
-
 }  // namespace
 
-TuitionPayment::TuitionPayment(TForm1& window)
-    : w_(window), dm_(*data::DM_Smeta), subPage_(window.PageControl2->currentIndex()) {}
+TuitionPayment::TuitionPayment(TuitionPage& page, PaymentGroup& payment, data::TDM_Smeta& dm,
+                               const data::SessionContext& session)
+    : page_(page),
+      payment_(payment),
+      dm_(dm),
+      session_(session),
+      subPage_(page.PageControl2->currentIndex()) {}
 
-void TuitionPayment::run() {
+bool TuitionPayment::run() {
     if (!formComplete()) {
         ui::message(kFormIncomplete);
-        return;
+        return false;
     }
     if (subPage_ == kApplicantSubPage && applicantEnrolled()) {
         ui::message(kAlreadyEnrolled);
-        return;
+        return false;
     }
     try {
-        const std::optional<double> amount = payment_prelude(w_);
+        const std::optional<double> amount = payment_prelude(payment_, dm_);
         if (!amount) {
-            return;
+            return false;
         }
         amount_ = *amount;
-        prepareRecordSets();
+        transfer_ = Transfer{};
         if (subPage_ == kStudentSubPage && !checkContract()) {
-            return;
+            return false;
         }
-        storePayment();
+        if (!storePayment()) {
+            documents::next_year_transfer = false;
+            return false;
+        }
         if (subPage_ == kApplicantSubPage) {
             updateAdmissionRecord();
         }
         fillDocument();
-        applicant_ = w_.Ab_Student_Lookup->keyValue();
-        applicantSpeciality_ = w_.Ab_Speciality_Lookup->keyValue();
-        year_ = w_.Year_Lookup->keyValue();
+        applicant_ = page_.Ab_Student_Lookup->keyValue();
+        applicantSpeciality_ = page_.Ab_Speciality_Lookup->keyValue();
+        year_ = page_.Year_Lookup->keyValue();
         showReceipt();
     } catch (...) {
         // A carried amount that was not stored is announced on no later receipt.
@@ -102,39 +102,35 @@ void TuitionPayment::run() {
         enrolApplicant();
     }
     reset();
+    return true;
 }
 
 bool TuitionPayment::formComplete() const {
-    std::vector<QComboBox*> lists{w_.Faculty_Lookup, w_.Year_Lookup};
+    std::vector<QComboBox*> lists{page_.Faculty_Lookup, page_.Year_Lookup};
     switch (subPage_) {
         case kStudentSubPage:
-            lists.insert(lists.end(), {w_.Speciality_Lookup, w_.Rate_ComboBox, w_.Group_ComboBox,
-                                       w_.Student_Lookup});
+            lists.insert(lists.end(), {page_.Speciality_Lookup, page_.Rate_ComboBox,
+                                       page_.Group_ComboBox, page_.Student_Lookup});
             break;
         case kApplicantSubPage:
-            lists.insert(lists.end(), {w_.Ab_Speciality_Lookup, w_.Ab_Student_Lookup});
+            lists.insert(lists.end(), {page_.Ab_Speciality_Lookup, page_.Ab_Student_Lookup});
             break;
         default:
-            lists.insert(lists.end(), {w_.DBLookupComboBox2, w_.DBLookupComboBox3});
+            lists.insert(lists.end(), {page_.DBLookupComboBox2, page_.DBLookupComboBox3});
             break;
     }
-    lists.insert(lists.end(), {w_.Uslug_DBLookupComboBox, w_.Vid_Oplaty_ComboBox});
+    lists.insert(lists.end(), {page_.Uslug_DBLookupComboBox, payment_.Vid_Oplaty_ComboBox});
     const bool listsShown = std::none_of(
         lists.begin(), lists.end(), [](QComboBox* list) { return list->currentText().isEmpty(); });
-    return listsShown && !w_.Oplata_Edit->text().isEmpty() && !w_.Order_Edit->text().isEmpty();
+    return listsShown && !payment_.Oplata_Edit->text().isEmpty() &&
+           !payment_.Order_Edit->text().isEmpty();
 }
 
 bool TuitionPayment::applicantEnrolled() {
     DataSet& exec = *dm_.ADOQ_Exec;
     exec.reopen(QStringLiteral("SELECT TOP 1 isStudent FROM Ab_Fio WHERE id_student = ") +
-                number(w_.Ab_Student_Lookup->keyValue()));
+                number(page_.Ab_Student_Lookup->keyValue()));
     return !exec.isEmpty() && exec.fieldByName(QStringLiteral("isStudent")).asBoolean();
-}
-
-void TuitionPayment::prepareRecordSets() {
-    transfer_ = Transfer{};
-    dm_.ADOQ_Exec->reopen(kPaymentColumns);
-    dm_.ADOQ_temp->reopen(kTransferColumns);
 }
 
 bool TuitionPayment::checkContract() {
@@ -143,9 +139,9 @@ bool TuitionPayment::checkContract() {
     }
     const db::ResultSet contract = dm_.ADOCon.query(
         QStringLiteral("SELECT TOP 1 p106, sum_opl FROM Payment1V WHERE id_student=") +
-        number(w_.Student_Lookup->keyValue()) + QStringLiteral(" AND id_rate = ") +
-        number(w_.Rate_ComboBox->keyValue()) + QStringLiteral(" and id_group = ") +
-        number(w_.Group_ComboBox->keyValue()));
+        number(page_.Student_Lookup->keyValue()) + QStringLiteral(" AND id_rate = ") +
+        number(page_.Rate_ComboBox->keyValue()) + QStringLiteral(" and id_group = ") +
+        number(page_.Group_ComboBox->keyValue()));
     if (contract.rows.isEmpty()) {
         return true;
     }
@@ -154,16 +150,16 @@ bool TuitionPayment::checkContract() {
     const double total = money_value(document_data.total_sum);
     if (std::round(price * 100) >= std::round((paid + total) * 100) ||
         !dm_.ADOT_Pay_Educ->locate(QStringLiteral("id_uslug"),
-                                   w_.Uslug_DBLookupComboBox->keyValue())) {
+                                   page_.Uslug_DBLookupComboBox->keyValue())) {
         return true;
     }
     if (!dm_.ADOQ_Speciality->locate(QStringLiteral("id_speciality"),
-                                     w_.Speciality_Lookup->keyValue())) {
+                                     page_.Speciality_Lookup->keyValue())) {
         ui::message(kUnknownError, QStringLiteral("Ошибка"), ui::Icon::Error);
         return false;
     }
     if (dm_.ADOQ_Speciality->value(QStringLiteral("max_rate_id")).toInt() ==
-        w_.Rate_ComboBox->keyValue().toInt()) {
+        page_.Rate_ComboBox->keyValue().toInt()) {
         ui::message(kLastCourse);
         return true;
     }
@@ -186,7 +182,7 @@ void TuitionPayment::offerTransfer(double contract, double paid) {
     const db::ResultSet next = dm_.ADOCon.query(
         QStringLiteral("SELECT TOP 1 id_a_year FROM a_year WHERE u_god = %1").arg(nextStart));
 
-    TForm19 dialog(&w_);
+    TForm19 dialog(page_.TabSheet1);
     dialog.Edit1->setText(overText);
     dialog.Year_Lookup->setKeyValue(next.rows.isEmpty() ? QVariant() : next.rows[0][0]);
     if (ui::Dialogs::instance().runModal(dialog) != QDialog::Accepted) {
@@ -194,73 +190,79 @@ void TuitionPayment::offerTransfer(double contract, double paid) {
         return;
     }
     documents::next_year_transfer = true;
-    transfer_.amount = overText;
+    transfer_.amount = money_value(overText);
     transfer_.year = dialog.Year_Lookup->keyValue();
     documents::next_year_name = dialog.Year_Lookup->currentText();
     const db::ResultSet course =
         dm_.ADOCon.query(QStringLiteral("SELECT TOP 1 id_rate FROM g_r_y WHERE id_a_year = ") +
                          number(transfer_.year) + QStringLiteral(" and id_group = ") +
-                         number(w_.Group_ComboBox->keyValue()));
+                         number(page_.Group_ComboBox->keyValue()));
     transfer_.course = course.rows.isEmpty() ? 0 : course.rows[0][0].toInt();
 }
 
-void TuitionPayment::storePayment() {
-    const data::SessionContext& session = data::SessionContext::instance();
-    // The payment and the part of it carried to another year stand or fall together.
-    db::Transaction transaction(dm_.ADOCon);
-    DataSet& payment = *dm_.ADOQ_Exec;
-    payment.append();
-    put(payment, "P102", money_value(document_data.total_sum));
-    put(payment, "id_kassa", session.cash_desk_id);
-    put(payment, "osnovanie", w_.Osnovanie_RichEdit->toPlainText());
-    put(payment, "id_faculty", w_.Faculty_Lookup->keyValue());
-    put(payment, "id_a_year", w_.Year_Lookup->keyValue());
-    put(payment, "id_uslug", w_.Uslug_DBLookupComboBox->keyValue());
-    put(payment, "id_v_opl", w_.Vid_Oplaty_ComboBox->keyValue());
-    put(payment, "P104", w_.Order_Edit->text());
-    put(payment, "P104_1", w_.Order_Edit2->text());
-    put(payment, "P103", w_.DateTimePicker->dateTime());
-    put(payment, "id_oplata", 1);
-    put(payment, "ZUR_User", session.current_login);
-    put(payment, "ZUR_Update", QDate::currentDate().startOfDay());
+bool TuitionPayment::storePayment() {
+    QVector<db::ColumnValue> values{
+        {QStringLiteral("P102"), money_value(document_data.total_sum)},
+        {QStringLiteral("id_kassa"), session_.cash_desk_id},
+        {QStringLiteral("osnovanie"), payment_.Osnovanie_RichEdit->toPlainText()},
+        {QStringLiteral("id_faculty"), page_.Faculty_Lookup->keyValue()},
+        {QStringLiteral("id_a_year"), page_.Year_Lookup->keyValue()},
+        {QStringLiteral("id_uslug"), page_.Uslug_DBLookupComboBox->keyValue()},
+        {QStringLiteral("id_v_opl"), payment_.Vid_Oplaty_ComboBox->keyValue()},
+        {QStringLiteral("P104"), payment_.Order_Edit->text()},
+        {QStringLiteral("P104_1"), payment_.Order_Edit2->text()},
+        {QStringLiteral("P103"), payment_.DateTimePicker->dateTime()},
+        {QStringLiteral("id_oplata"), 1},
+        {QStringLiteral("ZUR_User"), session_.current_login},
+        {QStringLiteral("ZUR_Update"), QDate::currentDate().startOfDay()},
+    };
     switch (subPage_) {
         case kStudentSubPage:
-            put(payment, "id_student", w_.Student_Lookup->keyValue());
-            put(payment, "id_speciality", w_.Speciality_Lookup->keyValue());
-            put(payment, "id_group", w_.Group_ComboBox->keyValue());
-            put(payment, "id_rate", w_.Rate_ComboBox->keyValue());
+            values += {{QStringLiteral("id_student"), page_.Student_Lookup->keyValue()},
+                       {QStringLiteral("id_speciality"), page_.Speciality_Lookup->keyValue()},
+                       {QStringLiteral("id_group"), page_.Group_ComboBox->keyValue()},
+                       {QStringLiteral("id_rate"), page_.Rate_ComboBox->keyValue()}};
             break;
         case kApplicantSubPage:
-            put(payment, "id_abiturient", w_.Ab_Student_Lookup->keyValue());
-            put(payment, "id_speciality", w_.Ab_Speciality_Lookup->keyValue());
-            put(payment, "id_rate", 1);
+            values += {{QStringLiteral("id_abiturient"), page_.Ab_Student_Lookup->keyValue()},
+                       {QStringLiteral("id_speciality"), page_.Ab_Speciality_Lookup->keyValue()},
+                       {QStringLiteral("id_rate"), 1}};
             break;
         default:
-            put(payment, "id_slushatel", w_.DBLookupComboBox2->keyValue());
-            put(payment, "id_group_slushatel", w_.DBLookupComboBox3->keyValue());
+            values += {{QStringLiteral("id_slushatel"), page_.DBLookupComboBox2->keyValue()},
+                       {QStringLiteral("id_group_slushatel"), page_.DBLookupComboBox3->keyValue()}};
             break;
     }
-    payment.post();
-
-    if (transfer_.amount != QLatin1String("0")) {
-        DataSet& row = *dm_.ADOQ_temp;
-        row.append();
-        put(row, "p102NewSpec", money_value(transfer_.amount));
-        put(row, "id_newYear", transfer_.year);
-        put(row, "id_newRate", transfer_.course);
-        put(row, "id_newSpecP102", w_.Speciality_Lookup->keyValue());
-        put(row, "id_newGroup", w_.Group_ComboBox->keyValue());
-        put(row, "id_payment", payment.value(QStringLiteral("id_payment")));
-        row.post();
+    // The payment and the part of it carried to another year stand or fall together.
+    db::Transaction transaction(dm_.ADOCon);
+    const std::optional<QVariant> id =
+        db::insert_record(*dm_.ADOQ_Exec, {kPaymentColumns}, values, QStringLiteral("id_payment"));
+    if (!id) {
+        return false;
+    }
+    if (transfer_.amount != 0) {
+        const QVector<db::ColumnValue> transfer{
+            {QStringLiteral("p102NewSpec"), transfer_.amount},
+            {QStringLiteral("id_newYear"), transfer_.year},
+            {QStringLiteral("id_newRate"), transfer_.course},
+            {QStringLiteral("id_newSpecP102"), page_.Speciality_Lookup->keyValue()},
+            {QStringLiteral("id_newGroup"), page_.Group_ComboBox->keyValue()},
+            {QStringLiteral("id_payment"), *id},
+        };
+        if (!db::insert_record(*dm_.ADOQ_temp, {kTransferColumns}, transfer,
+                               QStringLiteral("id_PaymentTransfer"))) {
+            return false;
+        }
     }
     transaction.commit();
+    return true;
 }
 
 void TuitionPayment::updateAdmissionRecord() {
     DataSet& defaults = *dm_.ADOQ_uslug_tx;
     defaults.reopen(QStringLiteral("SELECT * FROM [ZUR].[dbo].[Def_Uslug] WHERE id_kassa=%1")
-                        .arg(data::SessionContext::instance().cash_desk_id));
-    const int purpose = w_.Uslug_DBLookupComboBox->keyValue().toInt();
+                        .arg(session_.cash_desk_id));
+    const int purpose = page_.Uslug_DBLookupComboBox->keyValue().toInt();
     bool tuitionPurpose = false;
     for (defaults.first(); !defaults.eof() && !tuitionPurpose; defaults.next()) {
         const db::Field& f1 = defaults.fieldByName(QStringLiteral("f1"));
@@ -269,7 +271,7 @@ void TuitionPayment::updateAdmissionRecord() {
     // Halves go to the even neighbour.
     const qint64 rounded = qint64(std::nearbyint(money_value(document_data.total_sum)));
     const QString date =
-        w_.DateTimePicker->dateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        payment_.DateTimePicker->dateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     QString sql = QStringLiteral(
                       "UPDATE ReceptInfo SET Payment_fr_kass = %1, "
                       "DatePayment_fr_kass = '%2' ")
@@ -279,7 +281,7 @@ void TuitionPayment::updateAdmissionRecord() {
         sql += QStringLiteral(", confirm_date_for_reccept = 1 , pay = 1 , DateResept = '%1' ")
                    .arg(date);
     }
-    sql += QStringLiteral("WHERE IDStudent = ") + number(w_.Ab_Student_Lookup->keyValue());
+    sql += QStringLiteral("WHERE IDStudent = ") + number(page_.Ab_Student_Lookup->keyValue());
     dm_.ADOCon.execute(sql);
 }
 
@@ -291,13 +293,13 @@ void TuitionPayment::fillDocument() {
             document_data.note = rowText(dm_.ADOT_Rate, "p22") + QStringLiteral(" гр.") +
                                  rowText(dm_.ADOQ_Groups, "p20") + QStringLiteral(" за ") + year +
                                  QStringLiteral(" уч. год. \r") +
-                                 w_.Speciality_Lookup->currentText();
+                                 page_.Speciality_Lookup->currentText();
             break;
         case kApplicantSubPage:
             document_data.payer_name = rowText(dm_.ADOQ_Abiturient, "ab_fio");
             document_data.note = QStringLiteral("На 1 курс за ") + year +
                                  QStringLiteral(" уч. год. \r") +
-                                 w_.Ab_Speciality_Lookup->currentText();
+                                 page_.Ab_Speciality_Lookup->currentText();
             break;
         default:
             document_data.payer_name = rowText(dm_.ADOQ_slushatel, "s_fio");
@@ -305,22 +307,21 @@ void TuitionPayment::fillDocument() {
                                  db::sqlString(rowText(dm_.ADOQ_group_slushatel, "name_full"));
             break;
     }
-    const QString additional = w_.Order_Edit2->text();
-    document_data.order_no = additional.isEmpty() ? w_.Order_Edit->text() : additional;
-    document_data.basis = w_.Osnovanie_RichEdit->toPlainText();
+    const QString additional = payment_.Order_Edit2->text();
+    document_data.order_no = additional.isEmpty() ? payment_.Order_Edit->text() : additional;
+    document_data.basis = payment_.Osnovanie_RichEdit->toPlainText();
 }
 
 void TuitionPayment::showReceipt() {
     dm_.ADOQ_Exec->reopen(
         QStringLiteral("SELECT TOP(1) Faculty.[p23-2] FROM Faculty WHERE Faculty.id_faculty = ") +
-        number(w_.Faculty_Lookup->keyValue()));
-    w_.AddBtn->setEnabled(false);
+        number(page_.Faculty_Lookup->keyValue()));
+    payment_.AddBtn->setEnabled(false);
     documents::ReceiptInputs inputs;
     inputs.faculty_doc_name = rowText(dm_.ADOQ_Exec, "p23-2");
-    inputs.officials =
-        documents::load_officials(dm_.ADOCon, data::SessionContext::instance().cash_desk_id);
+    inputs.officials = documents::load_officials(dm_.ADOCon, session_.cash_desk_id);
     inputs.group_name = rowText(dm_.ADOQ_Groups, "p20");
-    inputs.speciality_text = w_.Speciality_Lookup->currentText();
+    inputs.speciality_text = page_.Speciality_Lookup->currentText();
     inputs.rs_opl = documents::faculty_hides_institution(
         dm_.ADOCon, dm_.ADOQ_Faculty->value(QStringLiteral("id_faculty")).toLongLong());
     documents::TForm4 receipt(inputs);
@@ -339,29 +340,23 @@ void TuitionPayment::enrolApplicant() {
 
 void TuitionPayment::reset() {
     const std::initializer_list<ui::DBLookupComboBox*> cleared{
-        w_.Speciality_Lookup, w_.Ab_Speciality_Lookup, w_.Group_ComboBox,    w_.Student_Lookup,
-        w_.Ab_Student_Lookup, w_.DBLookupComboBox2,    w_.DBLookupComboBox3, w_.Year_Lookup};
+        page_.Speciality_Lookup, page_.Ab_Speciality_Lookup, page_.Group_ComboBox,
+        page_.Student_Lookup,    page_.Ab_Student_Lookup,    page_.DBLookupComboBox2,
+        page_.DBLookupComboBox3, page_.Year_Lookup};
     for (ui::DBLookupComboBox* list : cleared) {
         list->clear();
     }
     for (QWidget* control : std::initializer_list<QWidget*>{
-             w_.Year_Lookup, w_.Speciality_Lookup, w_.Ab_Speciality_Lookup, w_.Rate_ComboBox,
-             w_.Group_ComboBox, w_.Uslug_DBLookupComboBox, w_.Student_Lookup, w_.Ab_Student_Lookup,
-             w_.DBLookupComboBox2, w_.DBLookupComboBox3}) {
+             page_.Year_Lookup, page_.Speciality_Lookup, page_.Ab_Speciality_Lookup,
+             page_.Rate_ComboBox, page_.Group_ComboBox, page_.Uslug_DBLookupComboBox,
+             page_.Student_Lookup, page_.Ab_Student_Lookup, page_.DBLookupComboBox2,
+             page_.DBLookupComboBox3}) {
         control->setEnabled(false);
     }
-    w_.reset_payment_group();  // also disables and clears the payment kind
-    w_.Order_Edit2->clear();
+    payment_.reset_payment_group();  // also disables and clears the payment kind
+    payment_.Order_Edit2->clear();
 
-    w_.Faculty_Lookup->clear();
-    // With the barcode box ticked the next payer comes from the barcode field; otherwise the
-    // cascade starts again at the dropped-down faculty list.
-    if (w_.CheckBox1->isChecked() && canFocus(w_.Edit2)) {
-        w_.Edit2->setFocus();
-    } else if (canFocus(w_.Faculty_Lookup)) {
-        w_.Faculty_Lookup->setFocus();
-        w_.Faculty_Lookup->showPopup();
-    }
+    page_.Faculty_Lookup->clear();
 }
 
 }  // namespace zur::desk

@@ -13,23 +13,27 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 namespace zur::data {
 class TDM_Smeta;
-}
+struct SessionContext;
+}  // namespace zur::data
 
 namespace zur::desk {
 
-class TForm1;
+struct PaymentGroup;
+struct TuitionPage;
 
 class TuitionPayment {
   public:
-    explicit TuitionPayment(TForm1& window);
+    TuitionPayment(TuitionPage& page, PaymentGroup& payment, data::TDM_Smeta& dm,
+                   const data::SessionContext& session);
 
-    void run();
+    // True when the payment was stored and the page was cleared for the next payer.
+    [[nodiscard]] bool run();
 
     // Messages of the registration.
-    static inline const QString kFormIncomplete = QStringLiteral("вы заполнили не все поля!");
     static inline const QString kAlreadyEnrolled = QStringLiteral(
         "Данный абитуриент уже зачислен в группу!\rВы должны производить оплату "
         "для него на вкладке \"Студент\".");
@@ -39,28 +43,30 @@ class TuitionPayment {
         "курса.");
 
   private:
-    // Where the part beyond the contract goes; amount "0": nowhere.
+    // Where the part beyond the contract goes; amount 0: nowhere.
     struct Transfer {
-        QString amount = QStringLiteral("0");
+        double amount = 0;
         QVariant year;
         int course = 0;
     };
 
     bool formComplete() const;
     bool applicantEnrolled();
-    void prepareRecordSets();
     // False when the registration must stop (the speciality is not in its list).
     bool checkContract();
     void offerTransfer(double contract, double paid);
-    void storePayment();
+    // False when a rule of the data module refused the record (nothing is stored).
+    [[nodiscard]] bool storePayment();
     void updateAdmissionRecord();
     void fillDocument();
     void showReceipt();
     void enrolApplicant();
     void reset();
 
-    TForm1& w_;
+    TuitionPage& page_;
+    PaymentGroup& payment_;
     data::TDM_Smeta& dm_;
+    const data::SessionContext& session_;
     int subPage_;
     double amount_ = 0;
     Transfer transfer_;

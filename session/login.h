@@ -23,4 +23,15 @@ struct MainWindowHooks {
 // a successful login: the working connection is open and the session context is loaded.
 bool run_login(QWidget* mainWindow, MainWindowHooks hooks);
 
+// run_login over a main window whose own steps setCaptionSuffix and applySwitches are the hooks.
+template <typename MainWindow>
+bool run_login_over(MainWindow& window) {
+    MainWindowHooks hooks;
+    hooks.setCaptionSuffix = [&window](const QString& suffix) { window.setCaptionSuffix(suffix); };
+    hooks.applySwitches = [&window](const SessionSwitches& switches) {
+        window.applySwitches(switches);
+    };
+    return run_login(&window, std::move(hooks));
+}
+
 }  // namespace zur::session

@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/result_set.h"
 #include "platform/ui/db_lookup_combo_box.h"
+#include "session/login.h"
 #include "session/login_window.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ std::unique_ptr<desk::TForm1> DeskFixture::openWindow(ScriptedDialogs& dialogs) 
         login.SpeedButton2Click();
         return login.result();
     });
-    return std::make_unique<desk::TForm1>();
+    return std::make_unique<desk::TForm1>(session::run_login_over<desk::TForm1>);
 }
 
 namespace {
@@ -59,8 +60,12 @@ void DeskFixture::execute(const QString& statement) {
     openOwn(path_)->execute(statement);
 }
 
+db::ResultSet DeskFixture::query(const QString& statement) {
+    return openOwn(path_)->query(statement);
+}
+
 QVariant DeskFixture::scalar(const QString& statement) {
-    const db::ResultSet result = openOwn(path_)->query(statement);
+    const db::ResultSet result = query(statement);
     return result.rows.isEmpty() ? QVariant() : result.rows.first().value(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/dm_smeta.h"
 #include "desk/tform1.h"
+#include "platform/db/result_set.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ class DeskFixture {
 
     // Runs a statement on a connection of its own (test set-up, not the desk's connection).
     void execute(const QString& statement);
+    // The rows of a query on a connection of its own.
+    db::ResultSet query(const QString& statement);
     // The first column of the first row of a query on a connection of its own.
     QVariant scalar(const QString& statement);
 
