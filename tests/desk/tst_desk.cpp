@@ -10,6 +10,7 @@
 #include "platform/ui/db_lookup_list_box.h"
 #include "platform/ui/db_text.h"
 #include "tests/desk/desk_fixture.h"
+#include "tests/support/open_windows.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -105,15 +106,15 @@ class TestDesk : public QObject {
 
     // Faculty 1, today's year, speciality 1, course 1: the first group and its students.
     void walkToGroup() {
-        pick(w().Faculty_Lookup, 1);
-        pick(w().Speciality_Lookup, 1);
-        pick(w().Rate_ComboBox, 1);
+        pick(w().tuition.Faculty_Lookup, 1);
+        pick(w().tuition.Speciality_Lookup, 1);
+        pick(w().tuition.Rate_ComboBox, 1);
     }
 
     void walkToStudent() {
         walkToGroup();
-        QVERIFY(w().Student_Lookup->list().rowCount() > 0);
-        w().Student_Lookup->setKeyValue(w().Student_Lookup->list().keyAt(0));
+        QVERIFY(w().tuition.Student_Lookup->list().rowCount() > 0);
+        w().tuition.Student_Lookup->setKeyValue(w().tuition.Student_Lookup->list().keyAt(0));
     }
 
     void showActive() {
@@ -139,6 +140,7 @@ class TestDesk : public QObject {
 
     void cleanup() {
         window_.reset();
+        test::verifyNoWindowLeft();
         QCOMPARE(dialogs_->pending(), 0);
         dialogs_.reset();
         embedded::registerProcedures();
@@ -147,57 +149,61 @@ class TestDesk : public QObject {
     void creationLeavesOnlyTheFirstListsEnabled() {
         QVERIFY(w().windowTitle().startsWith(QStringLiteral("ZUR 10 V8 [ ")));
         QCOMPARE(w().size(), QSize(697, 720));
-        QCOMPARE(w().PageControl2->currentIndex(), int(desk::kStudentSubPage));
-        QVERIFY(w().Faculty_Lookup->isEnabled());
-        QVERIFY(w().Order_Edit2->isEnabled());
-        QVERIFY(w().CheckBox4->isEnabled());
+        QCOMPARE(w().tuition.PageControl2->currentIndex(), int(desk::kStudentSubPage));
+        QVERIFY(w().tuition.Faculty_Lookup->isEnabled());
+        QVERIFY(w().payment.Order_Edit2->isEnabled());
+        QVERIFY(w().payment.CheckBox4->isEnabled());
         for (QWidget* closed : std::initializer_list<QWidget*>{
-                 w().Year_Lookup, w().Uslug_DBLookupComboBox, w().Speciality_Lookup,
-                 w().Rate_ComboBox, w().Group_ComboBox, w().Student_Lookup, w().Vid_Oplaty_ComboBox,
-                 w().Oplata_Edit, w().DateTimePicker, w().Order_Edit, w().Osnovanie_RichEdit,
-                 w().AddBtn}) {
+                 w().tuition.Year_Lookup, w().tuition.Uslug_DBLookupComboBox,
+                 w().tuition.Speciality_Lookup, w().tuition.Rate_ComboBox,
+                 w().tuition.Group_ComboBox, w().tuition.Student_Lookup,
+                 w().payment.Vid_Oplaty_ComboBox, w().payment.Oplata_Edit,
+                 w().payment.DateTimePicker, w().payment.Order_Edit, w().payment.Osnovanie_RichEdit,
+                 w().payment.AddBtn}) {
             QVERIFY2(!closed->isEnabled(), qPrintable(closed->objectName()));
         }
-        QCOMPARE(w().DateTimePicker->time(), QTime(14, 40, 11, 734));
+        QCOMPARE(w().payment.DateTimePicker->time(), QTime(14, 40, 11, 734));
     }
 
     void cascadeReachesAStudentWithPurposeAndKindProposed() {
         walkToStudent();
-        QCOMPARE(w().Year_Lookup->keyValue().toInt(), currentYearId_);
-        QCOMPARE(w().selected_speciality_id, 1);
-        QVERIFY(w().Group_ComboBox->hasValue());
-        QCOMPARE(w().Uslug_DBLookupComboBox->keyValue().toInt(), 1);  // the faculty's default
-        QVERIFY(w().Uslug_DBLookupComboBox->isEnabled());
-        QCOMPARE(w().Vid_Oplaty_ComboBox->keyValue().toInt(), 1);  // the first kind of the list
-        QVERIFY(w().Oplata_Edit->isEnabled());
-        QVERIFY(!w().DateTimePicker->isEnabled());
-        QVERIFY(!w().Order_Edit->isEnabled());
+        QCOMPARE(w().tuition.Year_Lookup->keyValue().toInt(), currentYearId_);
+        QCOMPARE(w().tuition.selected_speciality_id, 1);
+        QVERIFY(w().tuition.Group_ComboBox->hasValue());
+        QCOMPARE(w().tuition.Uslug_DBLookupComboBox->keyValue().toInt(),
+                 1);  // the faculty's default
+        QVERIFY(w().tuition.Uslug_DBLookupComboBox->isEnabled());
+        QCOMPARE(w().payment.Vid_Oplaty_ComboBox->keyValue().toInt(),
+                 1);  // the first kind of the list
+        QVERIFY(w().payment.Oplata_Edit->isEnabled());
+        QVERIFY(!w().payment.DateTimePicker->isEnabled());
+        QVERIFY(!w().payment.Order_Edit->isEnabled());
 
         // The payment group opens field by field, and the basis enables the button.
-        w().Oplata_Edit->setText(QStringLiteral("100"));
-        QVERIFY(w().DateTimePicker->isEnabled());
-        QVERIFY(w().Order_Edit->isEnabled());
+        w().payment.Oplata_Edit->setText(QStringLiteral("100"));
+        QVERIFY(w().payment.DateTimePicker->isEnabled());
+        QVERIFY(w().payment.Order_Edit->isEnabled());
         w().draw_order_number();
-        QVERIFY(w().Order_Edit->text().toInt() > 0);
-        QVERIFY(w().Osnovanie_RichEdit->isEnabled());
-        QVERIFY(!w().AddBtn->isEnabled());
-        w().Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
-        QVERIFY(w().AddBtn->isEnabled());
+        QVERIFY(w().payment.Order_Edit->text().toInt() > 0);
+        QVERIFY(w().payment.Osnovanie_RichEdit->isEnabled());
+        QVERIFY(!w().payment.AddBtn->isEnabled());
+        w().payment.Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
+        QVERIFY(w().payment.AddBtn->isEnabled());
 
         // A new faculty clears everything after it, the basis text excepted.
-        pick(w().Faculty_Lookup, 2);
-        QVERIFY(!w().Student_Lookup->hasValue());
-        QVERIFY(!w().Vid_Oplaty_ComboBox->hasValue());
-        QVERIFY(w().Order_Edit->text().isEmpty());
-        QVERIFY(!w().AddBtn->isEnabled());
-        QCOMPARE(w().Osnovanie_RichEdit->toPlainText(), QStringLiteral("Договор"));
+        pick(w().tuition.Faculty_Lookup, 2);
+        QVERIFY(!w().tuition.Student_Lookup->hasValue());
+        QVERIFY(!w().payment.Vid_Oplaty_ComboBox->hasValue());
+        QVERIFY(w().payment.Order_Edit->text().isEmpty());
+        QVERIFY(!w().payment.AddBtn->isEnabled());
+        QCOMPARE(w().payment.Osnovanie_RichEdit->toPlainText(), QStringLiteral("Договор"));
     }
 
     void lastChosenKindIsProposed() {
         walkToStudent();
-        pick(w().Vid_Oplaty_ComboBox, 3);
-        w().Student_Lookup->setKeyValue(w().Student_Lookup->list().keyAt(1));
-        QCOMPARE(w().Vid_Oplaty_ComboBox->keyValue().toInt(), 3);
+        pick(w().payment.Vid_Oplaty_ComboBox, 3);
+        w().tuition.Student_Lookup->setKeyValue(w().tuition.Student_Lookup->list().keyAt(1));
+        QCOMPARE(w().payment.Vid_Oplaty_ComboBox->keyValue().toInt(), 3);
     }
 
     void defaultYearFollowsTheFirstOfSeptember_data() {
@@ -215,14 +221,14 @@ class TestDesk : public QObject {
         QFETCH(int, startYearOffset);
         const int year = QDate::currentDate().year();
         w().serverClock = [&] { return QDateTime(QDate(year, month, day), QTime(10, 0)); };
-        pick(w().Faculty_Lookup, 1);
-        QCOMPARE(w().Year_Lookup->keyValue().toInt(), yearIdOf(year + startYearOffset));
-        QCOMPARE(w().default_year_id.value_or(0), yearIdOf(year + startYearOffset));
+        pick(w().tuition.Faculty_Lookup, 1);
+        QCOMPARE(w().tuition.Year_Lookup->keyValue().toInt(), yearIdOf(year + startYearOffset));
+        QCOMPARE(w().tuition.default_year_id.value_or(0), yearIdOf(year + startYearOffset));
     }
 
     void serverDateComesFromTheServer() {
-        pick(w().Faculty_Lookup, 1);
-        QCOMPARE(w().Year_Lookup->keyValue().toInt(), currentYearId_);
+        pick(w().tuition.Faculty_Lookup, 1);
+        QCOMPARE(w().tuition.Year_Lookup->keyValue().toInt(), currentYearId_);
     }
 
     void lastChosenYearIsProposedForTheNextFaculty() {
@@ -231,13 +237,13 @@ class TestDesk : public QObject {
             ++clockReads;
             return QDateTime::currentDateTime();
         };
-        pick(w().Faculty_Lookup, 1);
+        pick(w().tuition.Faculty_Lookup, 1);
         const int earlier = currentYearId_ - 2;
-        pick(w().Year_Lookup, earlier);
-        pick(w().Faculty_Lookup, 2);
-        QCOMPARE(w().Year_Lookup->keyValue().toInt(), earlier);
+        pick(w().tuition.Year_Lookup, earlier);
+        pick(w().tuition.Faculty_Lookup, 2);
+        QCOMPARE(w().tuition.Year_Lookup->keyValue().toInt(), earlier);
         QCOMPARE(clockReads, 1);
-        QVERIFY(w().Speciality_Lookup->isEnabled());
+        QVERIFY(w().tuition.Speciality_Lookup->isEnabled());
     }
 
     void courseChoosesItsFirstGroup_data() {
@@ -269,20 +275,20 @@ class TestDesk : public QObject {
             fixture_->execute(QStringLiteral("DELETE FROM Groups_payment WHERE id_group = 9001"));
             fixture_->execute(QStringLiteral("DELETE FROM [group] WHERE id_group = 9001"));
         }
-        QVERIFY(w().Group_ComboBox->isEnabled());
-        QCOMPARE(w().Group_ComboBox->keyValue().toInt(), secondGroup ? 9001 : group);
-        QCOMPARE(w().Student_Lookup->isEnabled(), true);
-        QCOMPARE(w().Student_Lookup->list().rowCount() > 0, !secondGroup);
+        QVERIFY(w().tuition.Group_ComboBox->isEnabled());
+        QCOMPARE(w().tuition.Group_ComboBox->keyValue().toInt(), secondGroup ? 9001 : group);
+        QCOMPARE(w().tuition.Student_Lookup->isEnabled(), true);
+        QCOMPARE(w().tuition.Student_Lookup->list().rowCount() > 0, !secondGroup);
     }
 
     void courseWithoutGroupsLeavesTheGroupListClosed() {
-        pick(w().Faculty_Lookup, 1);
-        pick(w().Speciality_Lookup, 1);
-        pick(w().Year_Lookup, yearIdOf(QDate::currentDate().year() - 6));
-        pick(w().Speciality_Lookup, 1);
-        pick(w().Rate_ComboBox, 5);
-        QVERIFY(!w().Group_ComboBox->isEnabled());
-        QVERIFY(!w().Student_Lookup->isEnabled());
+        pick(w().tuition.Faculty_Lookup, 1);
+        pick(w().tuition.Speciality_Lookup, 1);
+        pick(w().tuition.Year_Lookup, yearIdOf(QDate::currentDate().year() - 6));
+        pick(w().tuition.Speciality_Lookup, 1);
+        pick(w().tuition.Rate_ComboBox, 5);
+        QVERIFY(!w().tuition.Group_ComboBox->isEnabled());
+        QVERIFY(!w().tuition.Student_Lookup->isEnabled());
     }
 
     void applicantList_data() {
@@ -305,40 +311,41 @@ class TestDesk : public QObject {
         QFETCH(int, speciality);
         QFETCH(bool, recommendedOnly);
         QFETCH(QStringList, names);
-        w().PageControl2->setCurrentIndex(desk::kApplicantSubPage);
-        pick(w().Faculty_Lookup, faculty);
-        QVERIFY(w().Ab_Speciality_Lookup->isEnabled());
-        w().CheckBox3->setChecked(recommendedOnly);
-        pick(w().Ab_Speciality_Lookup, speciality);
+        w().tuition.PageControl2->setCurrentIndex(desk::kApplicantSubPage);
+        pick(w().tuition.Faculty_Lookup, faculty);
+        QVERIFY(w().tuition.Ab_Speciality_Lookup->isEnabled());
+        w().tuition.CheckBox3->setChecked(recommendedOnly);
+        pick(w().tuition.Ab_Speciality_Lookup, speciality);
         QStringList shown;
-        for (int row = 0; row < w().Ab_Student_Lookup->list().rowCount(); ++row) {
-            shown << w().Ab_Student_Lookup->list().textAt(row);
+        for (int row = 0; row < w().tuition.Ab_Student_Lookup->list().rowCount(); ++row) {
+            shown << w().tuition.Ab_Student_Lookup->list().textAt(row);
         }
         QCOMPARE(shown, names);
-        QCOMPARE(w().Ab_Student_Lookup->isEnabled(), !names.isEmpty());
+        QCOMPARE(w().tuition.Ab_Student_Lookup->isEnabled(), !names.isEmpty());
         if (!names.isEmpty()) {
-            w().Ab_Student_Lookup->setKeyValue(w().Ab_Student_Lookup->list().keyAt(0));
-            QCOMPARE(w().Uslug_DBLookupComboBox->keyValue().toInt(), 1);
-            QVERIFY(w().Oplata_Edit->isEnabled());
+            w().tuition.Ab_Student_Lookup->setKeyValue(
+                w().tuition.Ab_Student_Lookup->list().keyAt(0));
+            QCOMPARE(w().tuition.Uslug_DBLookupComboBox->keyValue().toInt(), 1);
+            QVERIFY(w().payment.Oplata_Edit->isEnabled());
         }
     }
 
     void listenerPage() {
-        w().PageControl2->setCurrentIndex(desk::kListenerSubPage);
-        QVERIFY(!w().Edit2->isEnabled());
-        pick(w().Faculty_Lookup, 1);
-        QVERIFY(w().DBLookupComboBox3->isEnabled());
-        QVERIFY(w().DBText1->isHidden());
-        pick(w().DBLookupComboBox3, 1);
-        QVERIFY(!w().DBText1->isHidden());
-        QCOMPARE(w().DBText1->text(), QStringLiteral("АНГ-1"));
-        QVERIFY(w().DBLookupComboBox2->isEnabled());
-        QVERIFY(w().DBLookupComboBox2->list().rowCount() > 0);
-        pick(w().DBLookupComboBox2, w().DBLookupComboBox2->list().keyAt(0));
-        QCOMPARE(w().Uslug_DBLookupComboBox->keyValue().toInt(), 1);
-        QVERIFY(w().Vid_Oplaty_ComboBox->hasValue());
-        pick(w().DBLookupComboBox3, QVariant());
-        QVERIFY(w().DBText1->isHidden());
+        w().tuition.PageControl2->setCurrentIndex(desk::kListenerSubPage);
+        QVERIFY(!w().top.Edit2->isEnabled());
+        pick(w().tuition.Faculty_Lookup, 1);
+        QVERIFY(w().tuition.DBLookupComboBox3->isEnabled());
+        QVERIFY(w().tuition.DBText1->isHidden());
+        pick(w().tuition.DBLookupComboBox3, 1);
+        QVERIFY(!w().tuition.DBText1->isHidden());
+        QCOMPARE(w().tuition.DBText1->text(), QStringLiteral("АНГ-1"));
+        QVERIFY(w().tuition.DBLookupComboBox2->isEnabled());
+        QVERIFY(w().tuition.DBLookupComboBox2->list().rowCount() > 0);
+        pick(w().tuition.DBLookupComboBox2, w().tuition.DBLookupComboBox2->list().keyAt(0));
+        QCOMPARE(w().tuition.Uslug_DBLookupComboBox->keyValue().toInt(), 1);
+        QVERIFY(w().payment.Vid_Oplaty_ComboBox->hasValue());
+        pick(w().tuition.DBLookupComboBox3, QVariant());
+        QVERIFY(w().tuition.DBText1->isHidden());
     }
 
     void amountKeys_data() {
@@ -377,52 +384,52 @@ class TestDesk : public QObject {
 
     void amountFieldFiltersTypedKeys() {
         walkToStudent();
-        QTest::keyClicks(w().Oplata_Edit, QStringLiteral("12.5x5"));
-        QCOMPARE(w().Oplata_Edit->text(), QStringLiteral("12,55"));
-        QTest::keyClicks(w().Oplata_Edit, QStringLiteral("7,"));
-        QCOMPARE(w().Oplata_Edit->text(), QStringLiteral("12,55"));
-        QTest::keyClick(w().Oplata_Edit, Qt::Key_Backspace);
-        QCOMPARE(w().Oplata_Edit->text(), QStringLiteral("12,5"));
-        w().Oplata_Edit->setText(QStringLiteral("12345678"));
-        QTest::keyClicks(w().Oplata_Edit, QStringLiteral("901"));
-        QCOMPARE(w().Oplata_Edit->text().size(), 10);
+        QTest::keyClicks(w().payment.Oplata_Edit, QStringLiteral("12.5x5"));
+        QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("12,55"));
+        QTest::keyClicks(w().payment.Oplata_Edit, QStringLiteral("7,"));
+        QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("12,55"));
+        QTest::keyClick(w().payment.Oplata_Edit, Qt::Key_Backspace);
+        QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("12,5"));
+        w().payment.Oplata_Edit->setText(QStringLiteral("12345678"));
+        QTest::keyClicks(w().payment.Oplata_Edit, QStringLiteral("901"));
+        QCOMPARE(w().payment.Oplata_Edit->text().size(), 10);
     }
 
     void basisStaysOneParagraph() {
-        w().Osnovanie_RichEdit->setEnabled(true);
-        w().Primechanie_RichEdit->setEnabled(true);
-        QTest::keyClicks(w().Osnovanie_RichEdit, QStringLiteral("a"));
-        QTest::keyClick(w().Osnovanie_RichEdit, Qt::Key_Return);
-        QTest::keyClick(w().Primechanie_RichEdit, Qt::Key_Return);
-        QCOMPARE(w().Osnovanie_RichEdit->toPlainText(), QStringLiteral("a"));
-        QVERIFY(w().Primechanie_RichEdit->toPlainText().isEmpty());
-        w().Osnovanie_RichEdit->setPlainText(QString(250, u'я'));
-        QCOMPARE(w().Osnovanie_RichEdit->toPlainText().size(), 200);
+        w().payment.Osnovanie_RichEdit->setEnabled(true);
+        w().payment.Primechanie_RichEdit->setEnabled(true);
+        QTest::keyClicks(w().payment.Osnovanie_RichEdit, QStringLiteral("a"));
+        QTest::keyClick(w().payment.Osnovanie_RichEdit, Qt::Key_Return);
+        QTest::keyClick(w().payment.Primechanie_RichEdit, Qt::Key_Return);
+        QCOMPARE(w().payment.Osnovanie_RichEdit->toPlainText(), QStringLiteral("a"));
+        QVERIFY(w().payment.Primechanie_RichEdit->toPlainText().isEmpty());
+        w().payment.Osnovanie_RichEdit->setPlainText(QString(250, u'я'));
+        QCOMPARE(w().payment.Osnovanie_RichEdit->toPlainText().size(), 200);
     }
 
     void enterWalksTheCascadeAndThePaymentGroup() {
         showActive();
         walkToStudent();
-        w().Faculty_Lookup->setFocus();
-        QTest::keyClick(w().Faculty_Lookup, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w().Year_Lookup);
-        w().Student_Lookup->setFocus();
-        QTest::keyClick(w().Student_Lookup, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w().Uslug_DBLookupComboBox);
-        w().Vid_Oplaty_ComboBox->setFocus();
-        QTest::keyClick(w().Vid_Oplaty_ComboBox, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w().Oplata_Edit);
-        QTest::keyClicks(w().Oplata_Edit, QStringLiteral("500"));
-        QTest::keyClick(w().Oplata_Edit, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w().DateTimePicker);
-        QTest::keyClick(w().DateTimePicker, Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(QApplication::focusWidget(), w().Oplata_Edit);
+        w().tuition.Faculty_Lookup->setFocus();
+        QTest::keyClick(w().tuition.Faculty_Lookup, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w().tuition.Year_Lookup);
+        w().tuition.Student_Lookup->setFocus();
+        QTest::keyClick(w().tuition.Student_Lookup, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w().tuition.Uslug_DBLookupComboBox);
+        w().payment.Vid_Oplaty_ComboBox->setFocus();
+        QTest::keyClick(w().payment.Vid_Oplaty_ComboBox, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w().payment.Oplata_Edit);
+        QTest::keyClicks(w().payment.Oplata_Edit, QStringLiteral("500"));
+        QTest::keyClick(w().payment.Oplata_Edit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w().payment.DateTimePicker);
+        QTest::keyClick(w().payment.DateTimePicker, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), w().payment.Oplata_Edit);
         // A list whose target is closed keeps the focus.
-        pick(w().Faculty_Lookup, 2);
-        w().Year_Lookup->setFocus();
-        w().Speciality_Lookup->setEnabled(false);
-        QTest::keyClick(w().Year_Lookup, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w().Year_Lookup);
+        pick(w().tuition.Faculty_Lookup, 2);
+        w().tuition.Year_Lookup->setFocus();
+        w().tuition.Speciality_Lookup->setEnabled(false);
+        QTest::keyClick(w().tuition.Year_Lookup, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w().tuition.Year_Lookup);
     }
 
     void enterInTheDatePickerDrawsAFreshNumber() {
@@ -430,17 +437,17 @@ class TestDesk : public QObject {
         numbers.highest = 41;
         showActive();
         walkToStudent();
-        w().Oplata_Edit->setText(QStringLiteral("100"));
-        w().DateTimePicker->setFocus();
-        w().Order_Edit->setText(QStringLiteral("777"));
-        w().Order_Edit->setFocus();  // leaving with a number shown draws nothing
-        QCOMPARE(w().Order_Edit->text(), QStringLiteral("777"));
+        w().payment.Oplata_Edit->setText(QStringLiteral("100"));
+        w().payment.DateTimePicker->setFocus();
+        w().payment.Order_Edit->setText(QStringLiteral("777"));
+        w().payment.Order_Edit->setFocus();  // leaving with a number shown draws nothing
+        QCOMPARE(w().payment.Order_Edit->text(), QStringLiteral("777"));
         QVERIFY(numbers.getNumCalls.isEmpty());
-        w().DateTimePicker->setFocus();
-        w().DateTimePicker->setDate(QDate(2025, 3, 5));
-        QTest::keyClick(w().DateTimePicker, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w().Order_Edit);
-        QCOMPARE(w().Order_Edit->text(), QStringLiteral("42"));
+        w().payment.DateTimePicker->setFocus();
+        w().payment.DateTimePicker->setDate(QDate(2025, 3, 5));
+        QTest::keyClick(w().payment.DateTimePicker, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w().payment.Order_Edit);
+        QCOMPARE(w().payment.Order_Edit->text(), QStringLiteral("42"));
         QCOMPARE(numbers.getNumCalls.size(), 1);
         const int user = data::SessionContext::instance().current_user_id;
         const QVariantList sent = numbers.getNumCalls.first();
@@ -448,8 +455,8 @@ class TestDesk : public QObject {
         QCOMPARE(sent.mid(1), (QVariantList{user, 1, 1}));
         QCOMPARE(numbers.threeNumsCalls.size(), 2);
         QCOMPARE(dateOf(numbers.threeNumsCalls.at(1).first()), QDate(2025, 3, 5));
-        QCOMPARE(w().DBLookupListBox1->list().rowCount(), 2);
-        QVERIFY(w().Osnovanie_RichEdit->isEnabled());
+        QCOMPARE(w().payment.DBLookupListBox1->list().rowCount(), 2);
+        QVERIFY(w().payment.Osnovanie_RichEdit->isEnabled());
     }
 
     void nextNumber_data() {
@@ -488,34 +495,34 @@ class TestDesk : public QObject {
         registerScriptedNumbers();
         numbers.highest = 7;
         numbers.additional = {QStringLiteral("А-1"), QStringLiteral("А-2")};
-        w().CheckBox4->setChecked(true);
-        w().PageControl1->setCurrentIndex(page);
-        w().Vid_Oplaty_ComboBox->setKeyValue(2);
+        w().payment.CheckBox4->setChecked(true);
+        w().frame.PageControl1->setCurrentIndex(page);
+        w().payment.Vid_Oplaty_ComboBox->setKeyValue(2);
         w().draw_order_number();
-        QCOMPARE(w().Order_Edit->text(), QStringLiteral("8"));
+        QCOMPARE(w().payment.Order_Edit->text(), QStringLiteral("8"));
         QCOMPARE(numbers.getNumCalls.first().at(2).toInt(), direction);
         QCOMPARE(numbers.getNumCalls.first().at(3).toInt(), 2);
         QCOMPARE(numbers.threeNumsCalls.first().at(2).toInt(), direction);
-        QCOMPARE(w().Order_Edit2->text(), copied ? QStringLiteral("А-2") : QString());
-        QCOMPARE(w().Order_Edit2->cursorPosition(), w().Order_Edit2->text().size());
+        QCOMPARE(w().payment.Order_Edit2->text(), copied ? QStringLiteral("А-2") : QString());
+        QCOMPARE(w().payment.Order_Edit2->cursorPosition(), w().payment.Order_Edit2->text().size());
         // Clicking the box copies on every page; unticking empties the field.
-        w().CheckBox4->click();
-        QVERIFY(w().Order_Edit2->text().isEmpty());
-        w().CheckBox4->click();
-        QCOMPARE(w().Order_Edit2->text(), QStringLiteral("А-2"));
+        w().payment.CheckBox4->click();
+        QVERIFY(w().payment.Order_Edit2->text().isEmpty());
+        w().payment.CheckBox4->click();
+        QCOMPARE(w().payment.Order_Edit2->text(), QStringLiteral("А-2"));
     }
 
     void paymentKindPickSendsGetNumOnlyWithAKind() {
         registerScriptedNumbers();
         walkToStudent();
-        pick(w().Vid_Oplaty_ComboBox, 2);
+        pick(w().payment.Vid_Oplaty_ComboBox, 2);
         QCOMPARE(numbers.getNumCalls.size(), 1);
         QCOMPARE(numbers.getNumCalls.first().at(2).toInt(), 1);
-        pick(w().Vid_Oplaty_ComboBox, QVariant());
-        QVERIFY(!w().Oplata_Edit->isEnabled());
+        pick(w().payment.Vid_Oplaty_ComboBox, QVariant());
+        QVERIFY(!w().payment.Oplata_Edit->isEnabled());
         w().draw_order_number();
         QCOMPARE(numbers.getNumCalls.size(), 1);
-        QVERIFY(w().Order_Edit->text().isEmpty());
+        QVERIFY(w().payment.Order_Edit->text().isEmpty());
     }
 
     void databaseErrorIsShownAndTheWindowStaysUsable() {
@@ -523,17 +530,17 @@ class TestDesk : public QObject {
         walkToStudent();
         numbers.fail = true;
         dialogs_->answer(ui::Button::Ok);
-        pick(w().Vid_Oplaty_ComboBox, 2);
+        pick(w().payment.Vid_Oplaty_ComboBox, 2);
         const auto shown = dialogs_->calls(Kind::Message);
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown.first().text.contains(QStringLiteral("Could not find GetNum.")));
         QCOMPARE(shown.first().caption, QStringLiteral("Ошибка"));
         QCOMPARE(shown.first().icon, ui::Icon::Error);
-        QVERIFY(w().Oplata_Edit->isEnabled());  // changed before the failing statement
+        QVERIFY(w().payment.Oplata_Edit->isEnabled());  // changed before the failing statement
         numbers.fail = false;
-        w().Oplata_Edit->setText(QStringLiteral("1"));
+        w().payment.Oplata_Edit->setText(QStringLiteral("1"));
         w().draw_order_number();
-        QCOMPARE(w().Order_Edit->text(), QStringLiteral("1"));
+        QCOMPARE(w().payment.Order_Edit->text(), QStringLiteral("1"));
     }
 
     void setting34DecidesWhetherTheNumberIsTyped_data() {
@@ -557,43 +564,43 @@ class TestDesk : public QObject {
         fixture_->execute(QStringLiteral(
             "INSERT OR REPLACE INTO VuzDefaults (id_vuz_defaults, id_field, n_field, descr) "
             "VALUES (34, 1, NULL, 'Номер ордера можно исправлять')"));
-        QCOMPARE(w().Order_Edit->isReadOnly(), readOnly);
-        QVERIFY(!w().Label24->isHidden());  // setting 40 of the demo shows the faculty
+        QCOMPARE(w().payment.Order_Edit->isReadOnly(), readOnly);
+        QVERIFY(!w().expense.Label24->isHidden());  // setting 40 of the demo shows the faculty
     }
 
     void pageChangesKeepThePaymentGroup() {
         walkToStudent();
-        pick(w().Vid_Oplaty_ComboBox, 2);
-        w().Oplata_Edit->setText(QStringLiteral("250"));
-        w().DateTimePicker->setDate(QDate(2025, 2, 3));
-        w().PageControl1->setCurrentIndex(desk::kExpensePage);
-        QCOMPARE(w().AddBtn->text(), QStringLiteral("Произвести возврат"));
-        QVERIFY(!w().AddBtn->isEnabled());
-        QVERIFY(w().RadioButton1->isHidden());
-        QVERIFY(!w().Primechanie_RichEdit->isHidden());
-        QCOMPARE(w().Osnovanie_RichEdit->height(), 44);
-        QCOMPARE(w().Vid_Oplaty_ComboBox->keyValue().toInt(), 2);
-        QCOMPARE(w().Oplata_Edit->text(), QStringLiteral("250"));
-        QCOMPARE(w().DateTimePicker->date(), QDate(2025, 2, 3));
-        w().PageControl1->setCurrentIndex(desk::kIncomePage);
-        QCOMPARE(w().AddBtn->text(), QStringLiteral("Произвести оплату"));
-        QVERIFY(!w().AddBtn->isEnabled());
-        w().PageControl1->setCurrentIndex(desk::kTuitionPage);
-        QVERIFY(w().AddBtn->isEnabled());  // a student is chosen
-        QVERIFY(w().Primechanie_RichEdit->isHidden());
-        QCOMPARE(w().Osnovanie_RichEdit->height(), 90);
-        QVERIFY(!w().RadioButton1->isHidden());
+        pick(w().payment.Vid_Oplaty_ComboBox, 2);
+        w().payment.Oplata_Edit->setText(QStringLiteral("250"));
+        w().payment.DateTimePicker->setDate(QDate(2025, 2, 3));
+        w().frame.PageControl1->setCurrentIndex(desk::kExpensePage);
+        QCOMPARE(w().payment.AddBtn->text(), QStringLiteral("Произвести возврат"));
+        QVERIFY(!w().payment.AddBtn->isEnabled());
+        QVERIFY(w().tuition.RadioButton1->isHidden());
+        QVERIFY(!w().payment.Primechanie_RichEdit->isHidden());
+        QCOMPARE(w().payment.Osnovanie_RichEdit->height(), 44);
+        QCOMPARE(w().payment.Vid_Oplaty_ComboBox->keyValue().toInt(), 2);
+        QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("250"));
+        QCOMPARE(w().payment.DateTimePicker->date(), QDate(2025, 2, 3));
+        w().frame.PageControl1->setCurrentIndex(desk::kIncomePage);
+        QCOMPARE(w().payment.AddBtn->text(), QStringLiteral("Произвести оплату"));
+        QVERIFY(!w().payment.AddBtn->isEnabled());
+        w().frame.PageControl1->setCurrentIndex(desk::kTuitionPage);
+        QVERIFY(w().payment.AddBtn->isEnabled());  // a student is chosen
+        QVERIFY(w().payment.Primechanie_RichEdit->isHidden());
+        QCOMPARE(w().payment.Osnovanie_RichEdit->height(), 90);
+        QVERIFY(!w().tuition.RadioButton1->isHidden());
     }
 
     void subPagesSwitchTheBarcodeAndTheRefreshButton() {
-        w().PageControl2->setCurrentIndex(desk::kApplicantSubPage);
-        QVERIFY(!w().BitBtn1->isHidden());
-        QVERIFY(!w().Edit2->isEnabled());
-        QVERIFY(!w().CheckBox1->isEnabled());
-        w().PageControl2->setCurrentIndex(desk::kStudentSubPage);
-        QVERIFY(w().BitBtn1->isHidden());
-        QVERIFY(w().Edit2->isEnabled());
-        QVERIFY(w().CheckBox1->isEnabled());
+        w().tuition.PageControl2->setCurrentIndex(desk::kApplicantSubPage);
+        QVERIFY(!w().tuition.BitBtn1->isHidden());
+        QVERIFY(!w().top.Edit2->isEnabled());
+        QVERIFY(!w().top.CheckBox1->isEnabled());
+        w().tuition.PageControl2->setCurrentIndex(desk::kStudentSubPage);
+        QVERIFY(w().tuition.BitBtn1->isHidden());
+        QVERIFY(w().top.Edit2->isEnabled());
+        QVERIFY(w().top.CheckBox1->isEnabled());
     }
 
     void activationRule_data() {
@@ -608,7 +615,7 @@ class TestDesk : public QObject {
         QFETCH(bool, cleared);
         showActive();
         walkToStudent();
-        QVERIFY(w().Student_Lookup->hasValue());
+        QVERIFY(w().tuition.Student_Lookup->hasValue());
         {
             QDialog other;
             other.setModal(modal);
@@ -619,9 +626,9 @@ class TestDesk : public QObject {
         }
         w().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w()));
-        QCOMPARE(!w().Student_Lookup->hasValue(), cleared);
-        QCOMPARE(!w().Vid_Oplaty_ComboBox->hasValue(), cleared);
-        QVERIFY(w().Speciality_Lookup->isEnabled());
+        QCOMPARE(!w().tuition.Student_Lookup->hasValue(), cleared);
+        QCOMPARE(!w().payment.Vid_Oplaty_ComboBox->hasValue(), cleared);
+        QVERIFY(w().tuition.Speciality_Lookup->isEnabled());
     }
 
     void closingClosesTheConnection() {

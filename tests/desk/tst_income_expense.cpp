@@ -11,6 +11,7 @@
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "tests/desk/desk_fixture.h"
+#include "tests/support/open_windows.h"
 
 #include <QDateTimeEdit>
 #include <QDialog>
@@ -34,7 +35,7 @@ const QString kFormIncomplete = QStringLiteral("вы заполнили не в�
 // The texts of a previewed document, by label name.
 using Printed = QHash<QString, QString>;
 
-Printed textsOf(const ui::Printable& document) {
+Printed textsOf(const report::Printable& document) {
     Printed texts;
     for (const report::Label& label : static_cast<const report::Page&>(document).labels()) {
         texts.insert(label.name, label.text);
@@ -63,7 +64,7 @@ class TestIncomeExpense : public QObject {
 
     // The newest row of `table` ("Payment" or "Expense"), column by name.
     QVariantMap lastRow(const QString& table, const QString& key) {
-        const db::ResultSet result = fixture_->dm().ADOCon.query(
+        const db::ResultSet result = fixture_->query(
             QStringLiteral("SELECT * FROM %1 ORDER BY %2 DESC LIMIT 1").arg(table, key));
         QVariantMap row;
         for (int i = 0; i < result.columns.size(); ++i) {
@@ -77,15 +78,16 @@ class TestIncomeExpense : public QObject {
     }
 
     void fillPaymentGroup() {
-        w().Vid_Oplaty_ComboBox->setKeyValue(1);
-        w().Oplata_Edit->setText(QStringLiteral("1500"));
-        w().Order_Edit->setText(QStringLiteral("501"));
-        w().Osnovanie_RichEdit->setPlainText(QStringLiteral("Заявление"));
-        w().Primechanie_RichEdit->setPlainText(QStringLiteral("За май"));
+        w().payment.Vid_Oplaty_ComboBox->setKeyValue(1);
+        w().payment.Oplata_Edit->setText(QStringLiteral("1500"));
+        w().payment.Order_Edit->setText(QStringLiteral("501"));
+        w().payment.Osnovanie_RichEdit->setPlainText(QStringLiteral("Заявление"));
+        w().payment.Primechanie_RichEdit->setPlainText(QStringLiteral("За май"));
     }
 
     void expectPreview() {
-        dialogs_->preview([this](const ui::Printable& document) { printed_ = textsOf(document); });
+        dialogs_->preview(
+            [this](const report::Printable& document) { printed_ = textsOf(document); });
     }
 
     // The passport dialog: the cashier adds a word to the line found, which the order prints.
@@ -101,25 +103,25 @@ class TestIncomeExpense : public QObject {
     // The income page with faculty 1 and the cash desk's income purpose; payer of `tag` chosen.
     // Returns the name the receipt must print.
     QString chooseIncomePayer(int tag) {
-        w().PageControl1->setCurrentIndex(desk::kIncomePage);
-        pick(w().Faculty_2_Lookup, 1);
-        QRadioButton* buttons[] = {w().Student_RBtn, w().Teacher_RBtn, w().Dopol_RBtn,
-                                   w().RadioButton4};
+        w().frame.PageControl1->setCurrentIndex(desk::kIncomePage);
+        pick(w().income.Faculty_2_Lookup, 1);
+        QRadioButton* buttons[] = {w().income.Student_RBtn, w().income.Teacher_RBtn,
+                                   w().income.Dopol_RBtn, w().income.RadioButton4};
         buttons[tag - 1]->setChecked(true);
         switch (tag) {
             case 1: {
-                auto* list = w().Student_2_Lookup;
+                auto* list = w().income.Student_2_Lookup;
                 list->setKeyValue(list->list().keyAt(0));
                 return list->currentText().section(QLatin1Char('('), 0, 0).trimmed();
             }
             case 2:
-                w().Teacher_Lookup->setKeyValue(2);
+                w().income.Teacher_Lookup->setKeyValue(2);
                 return QStringLiteral("Сыдыкова Гульмира Асановна");
             case 3:
-                w().Dopol_edit->setText(QStringLiteral("ОсОО \"Ала-Too\""));
-                return w().Dopol_edit->text();
+                w().income.Dopol_edit->setText(QStringLiteral("ОсОО \"Ала-Too\""));
+                return w().income.Dopol_edit->text();
             default: {
-                auto* list = w().Slushatel_Lookup;
+                auto* list = w().income.Slushatel_Lookup;
                 list->setKeyValue(list->list().keyAt(0));
                 return list->currentText();
             }
@@ -129,18 +131,19 @@ class TestIncomeExpense : public QObject {
     // The expense page of the cash desk with the proposed year and purpose; recipient of `tag`.
     // Returns the name the order must print.
     QString chooseExpenseRecipient(int tag) {
-        w().PageControl1->setCurrentIndex(desk::kExpensePage);
-        pick(w().Expense_FacultyComboBox, kCashDesk);
-        QRadioButton* buttons[] = {w().Expense_Student_RBtn, w().Expense_Teacher_RBtn,
-                                   w().Expense_Dopol_RBtn, w().Expense_Abiturient_RBtn,
-                                   w().Expense_slushatel_RBtn};
+        w().frame.PageControl1->setCurrentIndex(desk::kExpensePage);
+        pick(w().expense.Expense_FacultyComboBox, kCashDesk);
+        QRadioButton* buttons[] = {w().expense.Expense_Student_RBtn,
+                                   w().expense.Expense_Teacher_RBtn, w().expense.Expense_Dopol_RBtn,
+                                   w().expense.Expense_Abiturient_RBtn,
+                                   w().expense.Expense_slushatel_RBtn};
         buttons[tag - 1]->setChecked(true);
-        ui::DBLookupComboBox* lists[] = {w().Expense_StudentComboBox, w().Expense_TeacherComboBox,
-                                         nullptr, w().Expense_AbiturientComboBox,
-                                         w().Expense_SlushatelComboBox};
+        ui::DBLookupComboBox* lists[] = {
+            w().expense.Expense_StudentComboBox, w().expense.Expense_TeacherComboBox, nullptr,
+            w().expense.Expense_AbiturientComboBox, w().expense.Expense_SlushatelComboBox};
         if (tag == 3) {
-            w().Expense_DopolEdit->setText(QStringLiteral("Подотчётное лицо"));
-            return w().Expense_DopolEdit->text();
+            w().expense.Expense_DopolEdit->setText(QStringLiteral("Подотчётное лицо"));
+            return w().expense.Expense_DopolEdit->text();
         }
         ui::DBLookupComboBox* list = lists[tag - 1];
         list->setKeyValue(tag == 2 ? QVariant(2) : list->list().keyAt(0));
@@ -172,6 +175,7 @@ class TestIncomeExpense : public QObject {
 
     void cleanup() {
         window_.reset();
+        test::verifyNoWindowLeft();
         QCOMPARE(dialogs_->pending(), 0);
         dialogs_.reset();
         fixture_->execute(
@@ -191,7 +195,7 @@ class TestIncomeExpense : public QObject {
         QFETCH(int, tag);
         QFETCH(QString, payerColumn);
         const QString payer = chooseIncomePayer(tag);
-        QVERIFY(w().Vid_Oplaty_ComboBox->isEnabled());
+        QVERIFY(w().payment.Vid_Oplaty_ComboBox->isEnabled());
         fillPaymentGroup();
         expectPreview();
         w().AddBtnClick();
@@ -222,11 +226,11 @@ class TestIncomeExpense : public QObject {
         QCOMPARE(printed_.value("QRLabel4"), QStringLiteral("За май"));
         QCOMPARE(printed_.value("QR_Faculty_lbl"), QStringLiteral("Экономический факультет"));
         // The page starts again from the faculty list.
-        QVERIFY(!w().Faculty_2_Lookup->hasValue());
-        QVERIFY(w().Student_RBtn->isChecked());
-        QVERIFY(!w().Student_2_Lookup->isEnabled());
-        QVERIFY(!w().AddBtn->isEnabled());
-        QVERIFY(w().Order_Edit->text().isEmpty());
+        QVERIFY(!w().income.Faculty_2_Lookup->hasValue());
+        QVERIFY(w().income.Student_RBtn->isChecked());
+        QVERIFY(!w().income.Student_2_Lookup->isEnabled());
+        QVERIFY(!w().payment.AddBtn->isEnabled());
+        QVERIFY(w().payment.Order_Edit->text().isEmpty());
     }
 
     void expenseStoresTheRecipientOfItsKind_data() {
@@ -245,7 +249,7 @@ class TestIncomeExpense : public QObject {
         QFETCH(QString, recipientColumn);
         QFETCH(bool, passport);
         const QString shown = chooseExpenseRecipient(tag);
-        const QVariant year = w().DBLookupComboBox1->keyValue();
+        const QVariant year = w().expense.DBLookupComboBox1->keyValue();
         QVERIFY(year.isValid());
         fillPaymentGroup();
         if (passport) {
@@ -292,11 +296,11 @@ class TestIncomeExpense : public QObject {
                      QStringLiteral("AN2345678 (МКК 211011) от 01.07.2016 г. проверен"));
         }
         // The page starts again from the cash desk list.
-        QVERIFY(!w().Expense_FacultyComboBox->hasValue());
-        QVERIFY(!w().DBLookupComboBox1->isEnabled());
-        QVERIFY(w().Expense_Student_RBtn->isChecked());
-        QVERIFY(!w().Expense_StudentComboBox->isEnabled());
-        QVERIFY(!w().AddBtn->isEnabled());
+        QVERIFY(!w().expense.Expense_FacultyComboBox->hasValue());
+        QVERIFY(!w().expense.DBLookupComboBox1->isEnabled());
+        QVERIFY(w().expense.Expense_Student_RBtn->isChecked());
+        QVERIFY(!w().expense.Expense_StudentComboBox->isEnabled());
+        QVERIFY(!w().payment.AddBtn->isEnabled());
     }
 
     void applicantNameIsPrintedWhole_data() {
@@ -310,7 +314,7 @@ class TestIncomeExpense : public QObject {
         QFETCH(int, applicant);
         QFETCH(QString, printed);
         chooseExpenseRecipient(4);
-        w().Expense_AbiturientComboBox->setKeyValue(applicant);
+        w().expense.Expense_AbiturientComboBox->setKeyValue(applicant);
         fillPaymentGroup();
         expectPassportDialog();
         expectPreview();
@@ -345,9 +349,9 @@ class TestIncomeExpense : public QObject {
             QStringLiteral("UPDATE VuzDefaults SET id_field = %1 WHERE id_vuz_defaults = 40")
                 .arg(setting));
         openWindow();
-        QCOMPARE(w().DBLookupComboBox4->isHidden(), setting == 0);
+        QCOMPARE(w().expense.DBLookupComboBox4->isHidden(), setting == 0);
         chooseExpenseRecipient(3);
-        QCOMPARE(w().DBLookupComboBox4->keyValue(), faculty);
+        QCOMPARE(w().expense.DBLookupComboBox4->keyValue(), faculty);
         fillPaymentGroup();
         expectPreview();
         w().AddBtnClick();
@@ -365,56 +369,56 @@ class TestIncomeExpense : public QObject {
     void returnModeKeepsThePageAndRecordsThePayment() {
         chooseExpenseRecipient(3);
         fillPaymentGroup();
-        const QVariant purpose = w().Expense_CellNaznachenie_ComboBox->keyValue();
+        const QVariant purpose = w().expense.Expense_CellNaznachenie_ComboBox->keyValue();
         const int expensePurpose = data::SessionContext::instance().expense_purpose_id;
-        w().return_mode = true;
-        w().return_payment_id = 7;
+        w().expense.return_mode = true;
+        w().expense.return_payment_id = 7;
 
         // What the return put into the page stays: no default purpose, no reset.
-        w().Expense_CellNaznachenie_ComboBox->setKeyValue(6);
+        w().expense.Expense_CellNaznachenie_ComboBox->setKeyValue(6);
         w().DBLookupComboBox1Click();
-        QCOMPARE(w().Expense_CellNaznachenie_ComboBox->keyValue().toInt(), 6);
+        QCOMPARE(w().expense.Expense_CellNaznachenie_ComboBox->keyValue().toInt(), 6);
         w().Expense_CellNaznachenie_ComboBoxClick();
         QCOMPARE(data::SessionContext::instance().expense_purpose_id, expensePurpose);
-        w().Expense_CellNaznachenie_ComboBox->setKeyValue(purpose);
-        w().Expense_DopolEdit->setText(QStringLiteral("Возврат оплаты"));
+        w().expense.Expense_CellNaznachenie_ComboBox->setKeyValue(purpose);
+        w().expense.Expense_DopolEdit->setText(QStringLiteral("Возврат оплаты"));
         fillPaymentGroup();
-        w().Expense_DopolEdit->setText(QStringLiteral("Возврат оплаты Иванову"));
-        QVERIFY(w().Vid_Oplaty_ComboBox->hasValue());
-        QCOMPARE(w().Oplata_Edit->text(), QStringLiteral("1500"));
+        w().expense.Expense_DopolEdit->setText(QStringLiteral("Возврат оплаты Иванову"));
+        QVERIFY(w().payment.Vid_Oplaty_ComboBox->hasValue());
+        QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("1500"));
 
         // An expense that cannot be stored keeps the return for the next attempt.
         const int expenses = rowCount(QStringLiteral("Expense"));
-        w().Order_Edit->setText(QStringLiteral("12a"));
+        w().payment.Order_Edit->setText(QStringLiteral("12a"));
         dialogs_->answer(ui::Button::Ok);
         w().runGuarded([this] { w().AddBtnClick(); });
         QCOMPARE(dialogs_->calls(Kind::Message).last().caption, QStringLiteral("Ошибка"));
         QCOMPARE(rowCount(QStringLiteral("Expense")), expenses);
-        QVERIFY(w().return_mode);
-        QCOMPARE(w().return_payment_id, 7);
+        QVERIFY(w().expense.return_mode);
+        QCOMPARE(w().expense.return_payment_id, 7);
 
-        w().Order_Edit->setText(QStringLiteral("502"));
+        w().payment.Order_Edit->setText(QStringLiteral("502"));
         expectPreview();
         w().AddBtnClick();
         const QVariantMap row = lastRow(QStringLiteral("Expense"), QStringLiteral("id_expense"));
         QCOMPARE(row.value("id_payment").toInt(), 7);
         QCOMPARE(row.value("dopol").toString(), QStringLiteral("Возврат оплаты Иванову"));
-        QVERIFY(!w().return_mode);
-        QCOMPARE(w().return_payment_id, 0);
+        QVERIFY(!w().expense.return_mode);
+        QCOMPARE(w().expense.return_payment_id, 0);
     }
 
     void expenseYearIsTheCalendarYear() {
         w().serverClock = [] { return QDateTime(QDate(2025, 1, 15), QTime(10, 0)); };
-        w().PageControl1->setCurrentIndex(desk::kExpensePage);
-        pick(w().Expense_FacultyComboBox, kCashDesk);
+        w().frame.PageControl1->setCurrentIndex(desk::kExpensePage);
+        pick(w().expense.Expense_FacultyComboBox, kCashDesk);
         QCOMPARE(
-            w().DBLookupComboBox1->keyValue(),
+            w().expense.DBLookupComboBox1->keyValue(),
             fixture_->scalar(QStringLiteral("SELECT id_a_year FROM a_year WHERE sh_year = 25")));
-        QVERIFY(w().Expense_CellNaznachenie_ComboBox->isEnabled());
+        QVERIFY(w().expense.Expense_CellNaznachenie_ComboBox->isEnabled());
         // The tuition page proposes the academic year that began in the autumn before.
-        pick(w().Faculty_Lookup, 1);
+        pick(w().tuition.Faculty_Lookup, 1);
         QCOMPARE(
-            w().Year_Lookup->keyValue(),
+            w().tuition.Year_Lookup->keyValue(),
             fixture_->scalar(QStringLiteral("SELECT id_a_year FROM a_year WHERE sh_year = 24")));
     }
 
@@ -438,11 +442,12 @@ class TestIncomeExpense : public QObject {
         QFETCH(QString, other);
         const QList<QWidget*> fields =
             page == desk::kIncomePage
-                ? QList<QWidget*>{w().Student_2_Lookup, w().Teacher_Lookup, w().Dopol_edit,
-                                  w().Slushatel_Lookup}
-                : QList<QWidget*>{w().Expense_StudentComboBox, w().Expense_TeacherComboBox,
-                                  w().Expense_DopolEdit, w().Expense_AbiturientComboBox,
-                                  w().Expense_SlushatelComboBox};
+                ? QList<QWidget*>{w().income.Student_2_Lookup, w().income.Teacher_Lookup,
+                                  w().income.Dopol_edit, w().income.Slushatel_Lookup}
+                : QList<QWidget*>{
+                      w().expense.Expense_StudentComboBox, w().expense.Expense_TeacherComboBox,
+                      w().expense.Expense_DopolEdit, w().expense.Expense_AbiturientComboBox,
+                      w().expense.Expense_SlushatelComboBox};
         if (page == desk::kIncomePage) {
             w().Student_RBtnClick(tag);
         } else {
@@ -455,7 +460,7 @@ class TestIncomeExpense : public QObject {
                      qPrintable(fields[i]->styleSheet()));
         }
         // The expense free-text edit keeps its dark blue text.
-        QVERIFY(w().Expense_DopolEdit->styleSheet().contains(QStringLiteral("#00007d")) ||
+        QVERIFY(w().expense.Expense_DopolEdit->styleSheet().contains(QStringLiteral("#00007d")) ||
                 page == desk::kIncomePage);
     }
 
@@ -470,7 +475,9 @@ class TestIncomeExpense : public QObject {
                 QTest::addRow("%s without %s", prefix, field) << page << field << incomplete;
             }
             QTest::addRow("%s with an amount that is no number", prefix)
-                << page << "bad amount" << desk::kAmountNotNumber;
+                << page << "bad amount"
+                << QStringLiteral(
+                       "Сумма оплаты введена неверно: введите число (например 1500,50).");
         }
         QTest::newRow("expense without year") << int(desk::kExpensePage) << "year" << incomplete;
     }
@@ -488,14 +495,20 @@ class TestIncomeExpense : public QObject {
         fillPaymentGroup();
         const QHash<QString, std::function<void()>> empty{
             {"purpose",
-             [&] { (income ? w().Usluga_Lookup : w().Expense_CellNaznachenie_ComboBox)->clear(); }},
-            {"kind", [&] { w().Vid_Oplaty_ComboBox->clear(); }},
-            {"amount", [&] { w().Oplata_Edit->clear(); }},
-            {"bad amount", [&] { w().Oplata_Edit->setText(QStringLiteral("12,5,0")); }},
-            {"order", [&] { w().Order_Edit->clear(); }},
+             [&] {
+                 (income ? w().income.Usluga_Lookup : w().expense.Expense_CellNaznachenie_ComboBox)
+                     ->clear();
+             }},
+            {"kind", [&] { w().payment.Vid_Oplaty_ComboBox->clear(); }},
+            {"amount", [&] { w().payment.Oplata_Edit->clear(); }},
+            {"bad amount", [&] { w().payment.Oplata_Edit->setText(QStringLiteral("12,5,0")); }},
+            {"order", [&] { w().payment.Order_Edit->clear(); }},
             {"payer",
-             [&] { (income ? w().Student_2_Lookup : w().Expense_StudentComboBox)->clear(); }},
-            {"year", [&] { w().DBLookupComboBox1->clear(); }},
+             [&] {
+                 (income ? w().income.Student_2_Lookup : w().expense.Expense_StudentComboBox)
+                     ->clear();
+             }},
+            {"year", [&] { w().expense.DBLookupComboBox1->clear(); }},
         };
         empty.value(emptied)();
         const QString table = income ? QStringLiteral("Payment") : QStringLiteral("Expense");

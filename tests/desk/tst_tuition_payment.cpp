@@ -12,6 +12,7 @@
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "tests/desk/desk_fixture.h"
+#include "tests/support/open_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +27,6 @@
 #include <QTest>
 
 using namespace zur;
-using desk::TuitionPayment;
 using test::pick;
 using Kind = test::ScriptedDialogs::Kind;
 
@@ -85,25 +85,25 @@ class TestTuitionPayment : public QObject {
 
     // The cashier's last steps: amount, order number, basis.
     void fillPayment(const QString& amount) {
-        w().Oplata_Edit->setText(amount);
-        w().Order_Edit->setText(QStringLiteral("77"));
-        w().Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
+        w().payment.Oplata_Edit->setText(amount);
+        w().payment.Order_Edit->setText(QStringLiteral("77"));
+        w().payment.Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
     }
 
     // Faculty 1, the current year, speciality 1, `course`, its first group (or `group`), a
     // student other than the two with privileges; the faculty's default purpose is proposed.
     int walkToStudent(int course, int group = 0) {
-        pick(w().Faculty_Lookup, 1);
-        pick(w().Speciality_Lookup, 1);
-        pick(w().Rate_ComboBox, course);
+        pick(w().tuition.Faculty_Lookup, 1);
+        pick(w().tuition.Speciality_Lookup, 1);
+        pick(w().tuition.Rate_ComboBox, course);
         if (group != 0) {
-            pick(w().Group_ComboBox, group);
+            pick(w().tuition.Group_ComboBox, group);
         }
-        const ui::LookupList& students = w().Student_Lookup->list();
+        const ui::LookupList& students = w().tuition.Student_Lookup->list();
         for (int row = 0; row < students.rowCount(); ++row) {
             const int id = students.keyAt(row).toInt();
             if (id != 1 && id != 3) {
-                w().Student_Lookup->setKeyValue(id);
+                w().tuition.Student_Lookup->setKeyValue(id);
                 return id;
             }
         }
@@ -113,8 +113,8 @@ class TestTuitionPayment : public QObject {
     // The contract of the chosen student's course and what was paid on it.
     void setContract(int student, double price, double paid) {
         const QString course = QStringLiteral("id_group = %1 AND id_rate = %2")
-                                   .arg(w().Group_ComboBox->keyValue().toInt())
-                                   .arg(w().Rate_ComboBox->keyValue().toInt());
+                                   .arg(w().tuition.Group_ComboBox->keyValue().toInt())
+                                   .arg(w().tuition.Rate_ComboBox->keyValue().toInt());
         fixture_->execute(QStringLiteral("UPDATE Groups_payment SET price = %1 WHERE %2 AND "
                                          "id_a_year = %3")
                               .arg(price)
@@ -133,7 +133,7 @@ class TestTuitionPayment : public QObject {
     }
 
     void expectReceipt() {
-        dialogs_->preview([this](const ui::Printable& printable) {
+        dialogs_->preview([this](const report::Printable& printable) {
             const auto& page = dynamic_cast<const report::Page&>(printable);
             receipt_.shown = true;
             receipt_.total = page.text("QR_Sum_Lbl");
@@ -147,8 +147,8 @@ class TestTuitionPayment : public QObject {
     }
 
     void pay() {
-        QVERIFY(w().AddBtn->isEnabled());
-        w().AddBtn->click();
+        QVERIFY(w().payment.AddBtn->isEnabled());
+        w().payment.AddBtn->click();
     }
 
     QString yearName(int id) {
@@ -186,6 +186,7 @@ class TestTuitionPayment : public QObject {
 
     void cleanup() {
         window_.reset();
+        test::verifyNoWindowLeft();
         QCOMPARE(dialogs_->pending(), 0);
         dialogs_.reset();
     }
@@ -244,7 +245,7 @@ class TestTuitionPayment : public QObject {
             setContract(student, price, paid);
         }
         if (purpose != kTuition) {
-            pick(w().Uslug_DBLookupComboBox, purpose);
+            pick(w().tuition.Uslug_DBLookupComboBox, purpose);
         }
         fillPayment(QStringLiteral("6000"));
         if (lastCourse) {
@@ -270,7 +271,9 @@ class TestTuitionPayment : public QObject {
         if (lastCourse) {
             const auto messages = dialogs_->calls(Kind::Message);
             QCOMPARE(messages.size(), 1);
-            QCOMPARE(messages[0].text, TuitionPayment::kLastCourse);
+            QCOMPARE(messages[0].text,
+                     QStringLiteral("Студент учится на последнем курсе!\rВведённая оплата "
+                                    "привышает стоемость курса."));
         }
         if (answer != -1) {
             QCOMPARE(offered, carried.isEmpty() ? QStringLiteral("   1000,00") : carried);
@@ -327,7 +330,7 @@ class TestTuitionPayment : public QObject {
         QFETCH(QString, sum2);
         QFETCH(QString, total);
         walkToStudent(1);
-        pick(w().Uslug_DBLookupComboBox, purpose);
+        pick(w().tuition.Uslug_DBLookupComboBox, purpose);
         fillPayment(amount);
         expectReceipt();
         pay();
@@ -353,9 +356,10 @@ class TestTuitionPayment : public QObject {
         dialogs_->answer(ui::Button::Ok);
         const int before = lastPayment();
         pay();
-        QCOMPARE(dialogs_->calls(Kind::Message).at(0).text, desk::kAmountNotNumber);
+        QCOMPARE(dialogs_->calls(Kind::Message).at(0).text,
+                 QStringLiteral("Сумма оплаты введена неверно: введите число (например 1500,50)."));
         QCOMPARE(lastPayment(), before);
-        QVERIFY(w().Student_Lookup->hasValue());  // the cashier corrects and presses again
+        QVERIFY(w().tuition.Student_Lookup->hasValue());  // the cashier corrects and presses again
     }
 
     void applicant_data() {
@@ -375,13 +379,13 @@ class TestTuitionPayment : public QObject {
         QFETCH(QString, amount);
         QFETCH(int, stored);
         QFETCH(bool, confirmed);
-        pick(w().Faculty_Lookup, 1);
-        w().PageControl2->setCurrentIndex(desk::kApplicantSubPage);
-        pick(w().Ab_Speciality_Lookup, 1);
-        w().Ab_Student_Lookup->setKeyValue(applicant);
-        QCOMPARE(w().Uslug_DBLookupComboBox->keyValue().toInt(), kTuition);
+        pick(w().tuition.Faculty_Lookup, 1);
+        w().tuition.PageControl2->setCurrentIndex(desk::kApplicantSubPage);
+        pick(w().tuition.Ab_Speciality_Lookup, 1);
+        w().tuition.Ab_Student_Lookup->setKeyValue(applicant);
+        QCOMPARE(w().tuition.Uslug_DBLookupComboBox->keyValue().toInt(), kTuition);
         if (purpose != kTuition) {
-            pick(w().Uslug_DBLookupComboBox, purpose);
+            pick(w().tuition.Uslug_DBLookupComboBox, purpose);
         }
         fillPayment(amount);
         expectReceipt();
@@ -410,18 +414,21 @@ class TestTuitionPayment : public QObject {
 
     void enrolledApplicantRefused() {
         // Applicant 10 paid and was enrolled; the desk still lists the applicant.
-        pick(w().Faculty_Lookup, 2);
-        w().PageControl2->setCurrentIndex(desk::kApplicantSubPage);
-        pick(w().Ab_Speciality_Lookup, 4);
-        w().Ab_Student_Lookup->setKeyValue(10);
-        QVERIFY(w().Ab_Student_Lookup->hasValue());
+        pick(w().tuition.Faculty_Lookup, 2);
+        w().tuition.PageControl2->setCurrentIndex(desk::kApplicantSubPage);
+        pick(w().tuition.Ab_Speciality_Lookup, 4);
+        w().tuition.Ab_Student_Lookup->setKeyValue(10);
+        QVERIFY(w().tuition.Ab_Student_Lookup->hasValue());
         fillPayment(QStringLiteral("500"));
         dialogs_->answer(ui::Button::Ok);
         const int before = lastPayment();
         const QVariant paidBefore =
             scalar(QStringLiteral("SELECT Payment_fr_kass FROM ReceptInfo WHERE IDStudent = 10"));
         pay();
-        QCOMPARE(dialogs_->calls(Kind::Message).at(0).text, TuitionPayment::kAlreadyEnrolled);
+        QCOMPARE(
+            dialogs_->calls(Kind::Message).at(0).text,
+            QStringLiteral("Данный абитуриент уже зачислен в группу!\rВы должны производить оплату "
+                           "для него на вкладке \"Студент\"."));
         QCOMPARE(lastPayment(), before);
         QCOMPARE(
             scalar(QStringLiteral("SELECT Payment_fr_kass FROM ReceptInfo WHERE IDStudent = 10")),
@@ -429,12 +436,12 @@ class TestTuitionPayment : public QObject {
     }
 
     void listenerPayment() {
-        pick(w().Faculty_Lookup, 1);
-        w().PageControl2->setCurrentIndex(desk::kListenerSubPage);
-        pick(w().DBLookupComboBox3, 1);
-        QVERIFY(w().DBLookupComboBox2->list().rowCount() > 0);
-        const int listener = w().DBLookupComboBox2->list().keyAt(0).toInt();
-        pick(w().DBLookupComboBox2, listener);
+        pick(w().tuition.Faculty_Lookup, 1);
+        w().tuition.PageControl2->setCurrentIndex(desk::kListenerSubPage);
+        pick(w().tuition.DBLookupComboBox3, 1);
+        QVERIFY(w().tuition.DBLookupComboBox2->list().rowCount() > 0);
+        const int listener = w().tuition.DBLookupComboBox2->list().keyAt(0).toInt();
+        pick(w().tuition.DBLookupComboBox2, listener);
         fillPayment(QStringLiteral("6000"));
         expectReceipt();
         pay();
@@ -450,13 +457,14 @@ class TestTuitionPayment : public QObject {
     void formIncompleteStoresNothing() {
         walkToStudent(1);
         fillPayment(QStringLiteral("100"));
-        w().Order_Edit->clear();
-        w().Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
+        w().payment.Order_Edit->clear();
+        w().payment.Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
         dialogs_->answer(ui::Button::Ok);
         const int before = lastPayment();
-        w().AddBtn->setEnabled(true);
+        w().payment.AddBtn->setEnabled(true);
         pay();
-        QCOMPARE(dialogs_->calls(Kind::Message).at(0).text, TuitionPayment::kFormIncomplete);
+        QCOMPARE(dialogs_->calls(Kind::Message).at(0).text,
+                 QStringLiteral("вы заполнили не все поля!"));
         QCOMPARE(lastPayment(), before);
     }
 
@@ -465,24 +473,24 @@ class TestTuitionPayment : public QObject {
         w().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w()));
         // The barcode entry switched on: the box ticked, its field open.
-        w().CheckBox1->setChecked(true);
-        w().Edit2->setEnabled(true);
+        w().top.CheckBox1->setChecked(true);
+        w().top.Edit2->setEnabled(true);
         walkToStudent(1);
         fillPayment(QStringLiteral("100"));
-        w().Order_Edit2->setText(QStringLiteral("Т-1"));
+        w().payment.Order_Edit2->setText(QStringLiteral("Т-1"));
         expectReceipt();
         pay();
         QVERIFY(receipt_.shown);
-        QVERIFY(!w().Faculty_Lookup->hasValue());
-        QVERIFY(!w().Year_Lookup->isEnabled());
-        QVERIFY(!w().Student_Lookup->isEnabled());
-        QVERIFY(!w().Student_Lookup->hasValue());
-        QVERIFY(!w().Oplata_Edit->isEnabled());
-        QVERIFY(w().Oplata_Edit->text().isEmpty());
-        QVERIFY(w().Order_Edit2->text().isEmpty());
-        QVERIFY(!w().AddBtn->isEnabled());
-        QCOMPARE(w().Osnovanie_RichEdit->toPlainText(), QStringLiteral("Договор"));
-        QCOMPARE(w().focusWidget(), static_cast<QWidget*>(w().Edit2));
+        QVERIFY(!w().tuition.Faculty_Lookup->hasValue());
+        QVERIFY(!w().tuition.Year_Lookup->isEnabled());
+        QVERIFY(!w().tuition.Student_Lookup->isEnabled());
+        QVERIFY(!w().tuition.Student_Lookup->hasValue());
+        QVERIFY(!w().payment.Oplata_Edit->isEnabled());
+        QVERIFY(w().payment.Oplata_Edit->text().isEmpty());
+        QVERIFY(w().payment.Order_Edit2->text().isEmpty());
+        QVERIFY(!w().payment.AddBtn->isEnabled());
+        QCOMPARE(w().payment.Osnovanie_RichEdit->toPlainText(), QStringLiteral("Договор"));
+        QCOMPARE(w().focusWidget(), static_cast<QWidget*>(w().top.Edit2));
         QCOMPARE(paymentColumn(lastPayment(), "p104_1").toString(), QStringLiteral("Т-1"));
     }
 
@@ -505,10 +513,10 @@ class TestTuitionPayment : public QObject {
         QVERIFY(messages[0].text.contains(QStringLiteral("transfer refused")));
         QCOMPARE(lastPayment(), before);
         QVERIFY(dialogs_->calls(Kind::Preview).isEmpty());
-        QVERIFY(w().Student_Lookup->hasValue());  // the window is left as it was
+        QVERIFY(w().tuition.Student_Lookup->hasValue());  // the window is left as it was
 
         // The amount announced for that payment is not announced on the next receipt.
-        pick(w().Uslug_DBLookupComboBox, kOtherIncome);
+        pick(w().tuition.Uslug_DBLookupComboBox, kOtherIncome);
         fillPayment(QStringLiteral("100"));
         expectReceipt();
         pay();

@@ -5,6 +5,7 @@
 
 #include "documents/passport_dialog.h"
 #include "platform/db/connection.h"
+#include "tests/support/open_windows.h"
 #include "tests/support/scripted_dialogs.h"
 
 using namespace zur;
@@ -37,6 +38,7 @@ class TestPassport : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
+    void cleanup();
     void line_data();
     void line();
     void expenseRecipient_data();
@@ -55,6 +57,10 @@ void TestPassport::initTestCase() {
         QStringLiteral("Data Source=sqlite:%1;Create=1").arg(dir_.filePath("zur.db")));
     connection_.open();
     connection_.runNativeScript(QString::fromUtf8(kFixture));
+}
+
+void TestPassport::cleanup() {
+    test::verifyNoWindowLeft();
 }
 
 void TestPassport::line_data() {

@@ -8,6 +8,7 @@
 #include "session/first_connect_info.h"
 #include "session/get_user.h"
 #include "session/login_window.h"
+#include "tests/support/open_windows.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -112,6 +113,8 @@ class TestLogin : public QObject {
         failSessionLoad_ = false;
         connection_.close();
     }
+
+    void cleanup() { test::verifyNoWindowLeft(); }
 
     void statementCarriesTheNineArguments_data() {
         QTest::addColumn<QString>("newPassword");
