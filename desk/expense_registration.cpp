@@ -45,7 +45,11 @@ ExpenseRegistration::ExpenseRegistration(ExpensePage& page, PaymentGroup& paymen
     : page_(page), payment_(payment), dm_(dm), session_(session) {}
 
 void ExpenseRegistration::run() {
-    if (!formComplete() || !payment_prelude(payment_, dm_) || !storeExpense()) {
+    if (!formComplete()) {
+        return;
+    }
+    const std::optional<PaymentAmounts> amounts = payment_prelude(payment_, dm_);
+    if (!amounts || !storeExpense(amounts->split.total)) {
         return;
     }
     fillDocument();
@@ -66,7 +70,7 @@ bool ExpenseRegistration::formComplete() const {
                        payment_.filled()});
 }
 
-bool ExpenseRegistration::storeExpense() {
+bool ExpenseRegistration::storeExpense(double total) {
     QVector<db::ColumnValue> values;
     if (page_.Expense_Student_RBtn->isChecked()) {
         values += {QStringLiteral("id_student"), page_.Expense_StudentComboBox->keyValue()};
@@ -94,7 +98,7 @@ bool ExpenseRegistration::storeExpense() {
         {QStringLiteral("primech"), payment_.Primechanie_RichEdit->toPlainText()},
         {QStringLiteral("id_uslug"), page_.Expense_CellNaznachenie_ComboBox->keyValue()},
         {QStringLiteral("id_v_opl"), payment_.Vid_Oplaty_ComboBox->keyValue()},
-        {QStringLiteral("P102"), money_value(documents::document_data.total_sum)},
+        {QStringLiteral("P102"), total},
         {QStringLiteral("P104"), payment_.Order_Edit->text()},
         {QStringLiteral("P104_1"), payment_.Order_Edit2->text()},
         {QStringLiteral("P103"), payment_.DateTimePicker->dateTime()},

@@ -34,7 +34,7 @@ class ExpenseRegistration {
   private:
     bool formComplete() const;
     // False when a rule of the data module refused the record (nothing is stored).
-    [[nodiscard]] bool storeExpense();
+    [[nodiscard]] bool storeExpense(double total);
     void fillDocument();
     void showOrder();
     void setHeader(documents::TForm9& order);

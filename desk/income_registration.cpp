@@ -37,7 +37,11 @@ IncomeRegistration::IncomeRegistration(IncomePage& page, PaymentGroup& payment, 
     : page_(page), payment_(payment), dm_(dm), session_(session) {}
 
 void IncomeRegistration::run() {
-    if (!formComplete() || !payment_prelude(payment_, dm_) || !storePayment()) {
+    if (!formComplete()) {
+        return;
+    }
+    const std::optional<PaymentAmounts> amounts = payment_prelude(payment_, dm_);
+    if (!amounts || !storePayment(amounts->split.total)) {
         return;
     }
     fillDocument();
@@ -55,7 +59,7 @@ bool IncomeRegistration::formComplete() const {
                        payment_.filled()});
 }
 
-bool IncomeRegistration::storePayment() {
+bool IncomeRegistration::storePayment(double total) {
     // A value a column cannot take leaves the column empty, except the additional number.
     const auto quiet = [](const char* column, const QVariant& value) {
         return db::ColumnValue{QString::fromLatin1(column), value, true};
@@ -77,7 +81,7 @@ bool IncomeRegistration::storePayment() {
                quiet("primech", payment_.Primechanie_RichEdit->toPlainText()),
                quiet("id_uslug", page_.Usluga_Lookup->keyValue()),
                quiet("id_v_opl", payment_.Vid_Oplaty_ComboBox->keyValue()),
-               quiet("P102", money_value(documents::document_data.total_sum)),
+               quiet("P102", total),
                quiet("P104", payment_.Order_Edit->text()),
                {QStringLiteral("P104_1"), payment_.Order_Edit2->text()},
                quiet("P103", payment_.DateTimePicker->dateTime()),

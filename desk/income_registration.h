@@ -28,7 +28,7 @@ class IncomeRegistration {
   private:
     bool formComplete() const;
     // False when a rule of the data module refused the record (nothing is stored).
-    [[nodiscard]] bool storePayment();
+    [[nodiscard]] bool storePayment(double total);
     void fillDocument();
     void showReceipt();
     void reset();

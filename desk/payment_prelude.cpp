@@ -7,7 +7,6 @@
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 namespace zur::desk {
 
@@ -33,32 +32,8 @@ QString institution_of(data::TDM_Smeta& dm) {
 
 }  // namespace
 
-std::optional<double> read_amount(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^(\\d+,?\\d*|,\\d+)$"));
-    QString comma = text;
-    comma.replace(QLatin1Char('.'), QLatin1Char(','));
-    if (!number.match(comma).hasMatch()) {
-        return std::nullopt;
-    }
-    return comma.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-}
-
-double money_value(const QString& text) {
-    QString plain = text.trimmed();
-    return plain.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-}
-
-documents::AmountSplit split_between_accounts(double amount, double percent1, double percent2) {
-    const double first = amount / (percent1 / 100.0 + 1.0);
-    documents::AmountSplit split;
-    split.sum1 = documents::money_text(first);
-    split.sum2 = documents::money_text(first * (percent2 / 100.0));
-    split.total = documents::money_text(money_value(split.sum1) + money_value(split.sum2));
-    return split;
-}
-
-std::optional<double> payment_prelude(PaymentGroup& payment, data::TDM_Smeta& dm) {
-    const std::optional<double> amount = read_amount(payment.Oplata_Edit->text());
+std::optional<PaymentAmounts> payment_prelude(PaymentGroup& payment, data::TDM_Smeta& dm) {
+    const std::optional<double> amount = documents::read_amount(payment.Oplata_Edit->text());
     if (!amount) {
         ui::message(kAmountNotNumber);
         return std::nullopt;
@@ -78,11 +53,11 @@ std::optional<double> payment_prelude(PaymentGroup& payment, data::TDM_Smeta& dm
     rec.purpose_name = field_text(purpose, "uslugi");
 
     const documents::AmountSplit split =
-        split_between_accounts(*amount, rec.percent1, rec.percent2);
-    rec.sum1 = split.sum1;
-    rec.sum2 = split.sum2;
-    rec.total_sum = split.total;
-    return amount;
+        documents::split_between_accounts(*amount, rec.percent1, rec.percent2);
+    rec.sum1 = documents::money_text(split.sum1);
+    rec.sum2 = documents::money_text(split.sum2);
+    rec.total_sum = documents::money_text(split.total);
+    return PaymentAmounts{*amount, split};
 }
 
 }  // namespace zur::desk

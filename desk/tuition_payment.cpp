@@ -72,11 +72,11 @@ bool TuitionPayment::run() {
         return false;
     }
     try {
-        const std::optional<double> amount = payment_prelude(payment_, dm_);
-        if (!amount) {
+        const std::optional<PaymentAmounts> amounts = payment_prelude(payment_, dm_);
+        if (!amounts) {
             return false;
         }
-        amount_ = *amount;
+        amounts_ = *amounts;
         transfer_ = Transfer{};
         if (subPage_ == kStudentSubPage && !checkContract()) {
             return false;
@@ -147,7 +147,7 @@ bool TuitionPayment::checkContract() {
     }
     const double price = contract.rows[0][0].toDouble();
     const double paid = contract.rows[0][1].toDouble();
-    const double total = money_value(document_data.total_sum);
+    const double total = amounts_.split.total;
     if (std::round(price * 100) >= std::round((paid + total) * 100) ||
         !dm_.ADOT_Pay_Educ->locate(QStringLiteral("id_uslug"),
                                    page_.Uslug_DBLookupComboBox->keyValue())) {
@@ -170,8 +170,8 @@ bool TuitionPayment::checkContract() {
 void TuitionPayment::offerTransfer(double contract, double paid) {
     // What the course still lacks, never below nothing: a course already paid beyond its
     // contract carries the whole payment, and never more than the payment stores.
-    const QString rest = documents::money_text(std::max(contract - paid, 0.0));
-    const double over = std::min(amount_ - money_value(rest), money_value(document_data.total_sum));
+    const double rest = documents::round_money(std::max(contract - paid, 0.0));
+    const double over = std::min(amounts_.typed - rest, amounts_.split.total);
     if (std::round(over * 100) <= 0) {
         return;
     }
@@ -190,7 +190,7 @@ void TuitionPayment::offerTransfer(double contract, double paid) {
         return;
     }
     documents::next_year_transfer = true;
-    transfer_.amount = money_value(overText);
+    transfer_.amount = documents::round_money(over);
     transfer_.year = dialog.Year_Lookup->keyValue();
     documents::next_year_name = dialog.Year_Lookup->currentText();
     const db::ResultSet course =
@@ -202,7 +202,7 @@ void TuitionPayment::offerTransfer(double contract, double paid) {
 
 bool TuitionPayment::storePayment() {
     QVector<db::ColumnValue> values{
-        {QStringLiteral("P102"), money_value(document_data.total_sum)},
+        {QStringLiteral("P102"), amounts_.split.total},
         {QStringLiteral("id_kassa"), session_.cash_desk_id},
         {QStringLiteral("osnovanie"), payment_.Osnovanie_RichEdit->toPlainText()},
         {QStringLiteral("id_faculty"), page_.Faculty_Lookup->keyValue()},
@@ -269,7 +269,7 @@ void TuitionPayment::updateAdmissionRecord() {
         tuitionPurpose = !f1.isNull() && f1.asInteger() == purpose;
     }
     // Halves go to the even neighbour.
-    const qint64 rounded = qint64(std::nearbyint(money_value(document_data.total_sum)));
+    const qint64 rounded = qint64(std::nearbyint(amounts_.split.total));
     const QString date =
         payment_.DateTimePicker->dateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     QString sql = QStringLiteral(
@@ -307,8 +307,7 @@ void TuitionPayment::fillDocument() {
                                  db::sqlString(rowText(dm_.ADOQ_group_slushatel, "name_full"));
             break;
     }
-    const QString additional = payment_.Order_Edit2->text();
-    document_data.order_no = additional.isEmpty() ? payment_.Order_Edit->text() : additional;
+    document_data.order_no = payment_.documentOrderNo();
     document_data.basis = payment_.Osnovanie_RichEdit->toPlainText();
 }
 

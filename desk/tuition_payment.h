@@ -15,6 +15,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "desk/payment_prelude.h"
+
 namespace zur::data {
 class TDM_Smeta;
 struct SessionContext;
@@ -68,7 +70,7 @@ class TuitionPayment {
     data::TDM_Smeta& dm_;
     const data::SessionContext& session_;
     int subPage_;
-    double amount_ = 0;
+    PaymentAmounts amounts_;
     Transfer transfer_;
     // Taken before the receipt is shown, for the enrolment.
     QVariant applicant_;

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "documents/money.h"
+
 namespace zur::documents {
 
 struct TOplataRec {
@@ -31,8 +33,5 @@ inline TOplataRec document_data;
 inline bool next_year_transfer = false;
 inline QString next_year_sum;   // "%10.2f" text followed by " сом"
 inline QString next_year_name;  // the receiving academic year's shown name
-
-// An amount as the documents carry it: two decimals, decimal comma, right-aligned in ten places.
-QString money_text(double amount);
 
 }  // namespace zur::documents

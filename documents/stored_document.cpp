@@ -56,9 +56,9 @@ void fillCommon(const Row& row) {
     document_data.percent2 = row.value("proc2").toDouble();
     const AmountSplit split = split_stored_amount(row.value("p102").toDouble(),
                                                   document_data.percent1, document_data.percent2);
-    document_data.total_sum = split.total;
-    document_data.sum1 = split.sum1;
-    document_data.sum2 = split.sum2;
+    document_data.total_sum = money_text(split.total);
+    document_data.sum1 = money_text(split.sum1);
+    document_data.sum2 = money_text(split.sum2);
     document_data.pay_date = row.value("p103").toDateTime();
     document_data.purpose_name = row.text("uslugi");
     document_data.account1 = row.text("shet1");
@@ -104,12 +104,6 @@ QString receiptNote(db::Connection& connection, const Row& row) {
 }
 
 }  // namespace
-
-AmountSplit split_stored_amount(double a, double percent1, double percent2) {
-    const double sum1 = a / ((percent1 * percent2 / 100 + percent2) / (100 + percent1) + 1);
-    const double sum2 = a * percent2 / (100 + percent2);
-    return {money_text(a), money_text(sum1), money_text(sum2)};
-}
 
 std::optional<ReceiptInputs> load_stored_receipt(db::Connection& connection, qlonglong id) {
     const db::ResultSet result = connection.query(

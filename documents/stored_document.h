@@ -21,15 +21,6 @@ struct StoredExpense {
     QString passport;        // the recipient's identity document line
 };
 
-// The "%10.2f" parts of amount `a` for the purpose's percentages, as a reprint splits it: only
-// `percent2` decides, so the parts always add up to the amount.
-struct AmountSplit {
-    QString total;
-    QString sum1;
-    QString sum2;
-};
-AmountSplit split_stored_amount(double a, double percent1, double percent2);
-
 // Fills `document_data` from the payment `id` and returns the receipt's inputs; nothing when
 // there is no such payment. Throws db::DbError.
 std::optional<ReceiptInputs> load_stored_receipt(db::Connection& connection, qlonglong id);

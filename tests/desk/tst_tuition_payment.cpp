@@ -32,6 +32,11 @@ using Kind = test::ScriptedDialogs::Kind;
 
 namespace {
 
+// The number of a printed "%10.2f" amount.
+double amountOf(const QString& printed) {
+    return documents::read_amount(printed.trimmed()).value_or(-1);
+}
+
 const QString kDbName = QStringLiteral("tuition.db");
 constexpr int kCurrentYear = 7;    // the demo's academic year running today
 constexpr int kTuition = 1;        // the cash desk's tuition purpose, a tuition fee, here 0 % / 0 %
@@ -293,7 +298,7 @@ class TestTuitionPayment : public QObject {
         }
         QCOMPARE(transfersOf(id), 1);
         const QString where = QStringLiteral(" FROM PaymentTransfer WHERE id_payment = %1").arg(id);
-        QCOMPARE(scalar("SELECT p102NewSpec" + where).toDouble(), desk::money_value(carried));
+        QCOMPARE(scalar("SELECT p102NewSpec" + where).toDouble(), amountOf(carried));
         QCOMPARE(scalar("SELECT id_NewYear" + where).toInt(), carriedTo);
         QCOMPARE(scalar("SELECT id_newRate" + where).toInt(), carriedCourse);
         QCOMPARE(scalar("SELECT id_newSpecP102" + where).toInt(), 1);
@@ -336,8 +341,8 @@ class TestTuitionPayment : public QObject {
         pay();
         QCOMPARE(receipt_.sum1, sum1);
         QCOMPARE(receipt_.total, total);
-        QCOMPARE(paymentColumn(lastPayment(), "p102").toDouble(), desk::money_value(total));
-        if (desk::money_value(sum2) != 0) {
+        QCOMPARE(paymentColumn(lastPayment(), "p102").toDouble(), amountOf(total));
+        if (amountOf(sum2) != 0) {
             QCOMPARE(receipt_.sum2, sum2);
         }
     }

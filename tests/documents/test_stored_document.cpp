@@ -69,9 +69,9 @@ void TestStoredDocument::split() {
     QFETCH(QString, sum1);
     QFETCH(QString, sum2);
     const AmountSplit parts = split_stored_amount(amount, percent1, percent2);
-    QCOMPARE(parts.total, money_text(amount));
-    QCOMPARE(parts.sum1, sum1);
-    QCOMPARE(parts.sum2, sum2);
+    QCOMPARE(money_text(parts.total), money_text(amount));
+    QCOMPARE(money_text(parts.sum1), sum1);
+    QCOMPARE(money_text(parts.sum2), sum2);
 }
 
 void TestStoredDocument::receiptOfAStudent() {
