@@ -43,6 +43,16 @@ void enableOnly(const QList<QWidget*>& fields, int tag) {
     }
 }
 
+// The recipient choice of the expense page emptied and closed.
+void closeRecipients(ExpensePage& expense) {
+    clear_and_disable({expense.Expense_StudentComboBox, expense.Expense_TeacherComboBox});
+    expense.Expense_DopolEdit->setEnabled(false);
+    expense.Expense_DopolEdit->clear();
+    clear_and_disable({expense.Expense_AbiturientComboBox});
+    disable(
+        {expense.Expense_Student_RBtn, expense.Expense_Teacher_RBtn, expense.Expense_Dopol_RBtn});
+}
+
 }  // namespace
 
 // ---- income page
@@ -123,12 +133,7 @@ void TForm1::Dopol_editChange() {
 
 void TForm1::Expense_FacultyComboBoxClick() {
     payment.reset_payment_group();
-    clear_and_disable({expense.Expense_StudentComboBox, expense.Expense_TeacherComboBox});
-    expense.Expense_DopolEdit->setEnabled(false);
-    expense.Expense_DopolEdit->clear();
-    clear_and_disable({expense.Expense_AbiturientComboBox});
-    disable(
-        {expense.Expense_Student_RBtn, expense.Expense_Teacher_RBtn, expense.Expense_Dopol_RBtn});
+    closeRecipients(expense);
     clear_and_disable({expense.Expense_CellNaznachenie_ComboBox});
 
     expense.DBLookupComboBox1->setEnabled(expense.Expense_FacultyComboBox->hasValue());
@@ -159,12 +164,7 @@ void TForm1::Expense_FacultyComboBoxClick() {
 
 void TForm1::DBLookupComboBox1Click() {
     payment.reset_payment_group();
-    clear_and_disable({expense.Expense_StudentComboBox, expense.Expense_TeacherComboBox});
-    expense.Expense_DopolEdit->setEnabled(false);
-    expense.Expense_DopolEdit->clear();
-    clear_and_disable({expense.Expense_AbiturientComboBox});
-    disable(
-        {expense.Expense_Student_RBtn, expense.Expense_Teacher_RBtn, expense.Expense_Dopol_RBtn});
+    closeRecipients(expense);
     expense.Expense_CellNaznachenie_ComboBox->setEnabled(expense.DBLookupComboBox1->hasValue());
     // A returned payment has put its own faculty and purpose into the page: they stay.
     if (!expense.return_mode) {
