@@ -119,6 +119,7 @@ class TDM_Smeta : public QObject {
     void defineRecordFields();
     void defineListFields();
     void attachRules();
+    void attachReferenceRules();  // data/reference_rules.cpp
 
     // The record rules.
     void paymentBeforePost();

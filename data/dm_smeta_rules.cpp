@@ -59,30 +59,7 @@ void TDM_Smeta::attachRules() {
     }
     ADOQ_NewSpeciality->beforeDelete = refuse;
 
-    ADOT_Shet->onCalcFields = [](DataSet& set) {
-        for (const QString& suffix : {QString(), QStringLiteral("2")}) {
-            set.fieldByName(QStringLiteral("Normal_Shet") + suffix)
-                .setValue(set.fieldByName(QStringLiteral("shet") + suffix).asString() + u'(' +
-                          set.fieldByName(QStringLiteral("n_shet") + suffix).asString() + u')');
-        }
-    };
-    ADOT_Shet->beforePost = [](DataSet& set) {
-        set.fieldByName(QStringLiteral("id_kassa"))
-            .setValue(SessionContext::instance().cash_desk_id);
-    };
-    ADOT_Uslugi_2->beforePost = [](DataSet& set) {
-        set.fieldByName(QStringLiteral("id_kassa"))
-            .setValue(SessionContext::instance().cash_desk_id);
-        if (set.state() != db::DataSetState::Insert) {
-            return;
-        }
-        for (const char* percent : {"proc1", "proc2"}) {
-            db::Field& field = set.fieldByName(QString::fromLatin1(percent));
-            if (field.isNull()) {
-                field.setValue(0.0);
-            }
-        }
-    };
+    attachReferenceRules();
 }
 
 void TDM_Smeta::setApplyEnabled(bool enabled) {

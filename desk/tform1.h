@@ -108,6 +108,22 @@ class TForm1 : public QMainWindow {
     // ---- registration
     void AddBtnClick();
 
+    // ---- top bar (desk/tform1_top_bar.cpp)
+    void CheckBox1Click();
+    void Label20DblClick();
+    // Enter in the barcode field scans the barcode: the cascade chosen in one go, the purpose
+    // list dropped down. A text that is not a barcode, or names nothing in the lists, is
+    // refused with a message and changes nothing; the field keeps the text.
+    void Edit2KeyPress(QChar key);
+    void Celi__BtnClick();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    static inline const QString kBarcodeUnreadable = QStringLiteral(
+        "Штрих-код «%1» не распознан: нужны шесть чисел через «-» "
+        "(факультет-год-специальность-курс-группа-студент).");
+    static inline const QString kBarcodeUnknown =
+        QStringLiteral("Штрих-код «%1» не подходит: в списках нет значения «%2» с кодом %3.");
+
     // ---- income and expense page steps (desk/income_expense_steps.cpp)
     void Faculty_2_LookupClick();
     void Usluga_LookupClick();
@@ -149,6 +165,7 @@ class TForm1 : public QMainWindow {
     void connectCascade();
     void connectPaymentGroup();
     void connectOtherPages();
+    void connectTopBar();
     void installKeyFilters();
     // desk/tform1_keys.cpp
     bool handleKey(QObject* watched, QKeyEvent* key);

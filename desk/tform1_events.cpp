@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace zur::desk {
 
@@ -77,6 +78,14 @@ void TForm1::connectPaymentGroup() {
     for (QPlainTextEdit* text : {payment.Osnovanie_RichEdit, payment.Primechanie_RichEdit}) {
         connect(text, &QPlainTextEdit::textChanged, this, [text] { limitText(text, kTextMax); });
     }
+}
+
+void TForm1::connectTopBar() {
+    const StepBinder on{this};
+    on(top.CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
+    on(top.Celi__Btn, &QToolButton::clicked, &TForm1::Celi__BtnClick);
+    on(top.SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
+    on(top.SpeedButton3, &QToolButton::clicked, &TForm1::SpeedButton3Click);
 }
 
 void TForm1::connectOtherPages() {

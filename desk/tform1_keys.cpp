@@ -8,6 +8,7 @@
 
 #include <QDateTimeEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,6 +49,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             return handleKey(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonDblClick:
+            if (watched == top.Label20) {
+                runGuarded([this] { Label20DblClick(); });
+                return true;
+            }
+            break;
         case QEvent::FocusIn:
             if (watched == payment.Order_Edit || watched == payment.Osnovanie_RichEdit ||
                 watched == payment.Primechanie_RichEdit) {
@@ -78,6 +85,10 @@ bool TForm1::handleKey(QObject* watched, QKeyEvent* key) {
             payment.Oplata_Edit->insert(QString(*accepted));
         }
         return !accepted || *accepted != key->text().at(0);
+    }
+    if (watched == top.Edit2 && isEnter(key)) {
+        runGuarded([this] { Edit2KeyPress(u'\r'); });
+        return true;
     }
     if (watched == payment.Order_Edit2 && key->key() == Qt::Key_Space) {
         return true;

@@ -3,7 +3,9 @@
 //   zur-db exec <file> "<T-SQL>"
 //   zur-db translate "<T-SQL>"
 //   zur-db write-credentials <file> --user U --password P --server S --database D
+//   zur-db barcode <file> <id_student>
 
+#include "embedded/barcode.h"
 #include "embedded/credentials_file.h"
 #include "embedded/demo.h"
 #include "embedded/procedures.h"
@@ -102,17 +104,45 @@ int createDemo(const QStringList& args) {
     return 0;
 }
 
-int exec(const QStringList& args) {
-    if (!QFileInfo::exists(args[2])) {
-        err() << "Нет файла базы данных: " << args[2] << Qt::endl;
-        return 1;
+// Opens the embedded database `path` with its procedures; false (and a message) when there is
+// no such file.
+bool openDatabase(db::Connection& connection, const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        err() << "Нет файла базы данных: " << path << Qt::endl;
+        return false;
     }
     embedded::registerProcedures();
-    db::Connection connection;
     connection.setConnectionString(
-        QStringLiteral("Data Source=sqlite:%1").arg(QFileInfo(args[2]).absoluteFilePath()));
+        QStringLiteral("Data Source=sqlite:%1").arg(QFileInfo(path).absoluteFilePath()));
     connection.open();
+    return true;
+}
+
+int exec(const QStringList& args) {
+    db::Connection connection;
+    if (!openDatabase(connection, args[2])) {
+        return 1;
+    }
     printResult(connection.query(args[3]));
+    return 0;
+}
+
+int barcode(const QStringList& args) {
+    bool ok = false;
+    const qlonglong student = args[3].toLongLong(&ok);
+    if (!ok) {
+        throw UsageError();
+    }
+    db::Connection connection;
+    if (!openDatabase(connection, args[2])) {
+        return 1;
+    }
+    const std::optional<QString> code = embedded::student_barcode(connection, student);
+    if (!code) {
+        err() << "У студента " << student << " нет группы и курса для штрих-кода" << Qt::endl;
+        return 1;
+    }
+    out() << *code << Qt::endl;
     return 0;
 }
 
@@ -165,6 +195,9 @@ int run(const QStringList& args) {
     if (command == u"write-credentials" && args.size() >= 3) {
         return writeCredentials(args);
     }
+    if (command == u"barcode" && args.size() == 4) {
+        return barcode(args);
+    }
     throw UsageError();
 }
 
@@ -180,7 +213,8 @@ int main(int argc, char** argv) {
                  "  zur-db exec <file> \"<T-SQL>\"\n"
                  "  zur-db translate \"<T-SQL>\"\n"
                  "  zur-db write-credentials <file> --user U --password P --server S "
-                 "--database D"
+                 "--database D\n"
+                 "  zur-db barcode <file> <id_student>"
               << Qt::endl;
         return 2;
     } catch (const db::DbError& error) {

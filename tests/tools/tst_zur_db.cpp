@@ -116,6 +116,26 @@ class TestZurDb : public QObject {
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(!refused.err.isEmpty());
     }
+
+    void printsAStudentsBarcode() {
+        const Run run = zurDb({QStringLiteral("barcode"), database_, QStringLiteral("50")});
+        QCOMPARE(run.exitCode, 0);
+        // Faculty, year, speciality, course and group of the student's latest movement row.
+        const QString group = zurDb({QStringLiteral("exec"), database_,
+                                     QStringLiteral("SELECT TOP 1 id_group FROM movement_t WHERE "
+                                                    "id_student = 50 ORDER BY come_date DESC")})
+                                  .out.split(u'\n')
+                                  .value(1);
+        const QStringList pieces = run.out.trimmed().split(u'-');
+        QCOMPARE(pieces.size(), 6);
+        QCOMPARE(pieces[4], group);
+        QCOMPARE(pieces[5], QStringLiteral("50"));
+
+        const Run none = zurDb({QStringLiteral("barcode"), database_, QStringLiteral("999999")});
+        QCOMPARE(none.exitCode, 1);
+        QCOMPARE(none.err.trimmed(),
+                 QStringLiteral("У студента 999999 нет группы и курса для штрих-кода"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestZurDb)

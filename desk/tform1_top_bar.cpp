@@ -1,0 +1,142 @@
+// The top bar: the barcode switch and the barcode scan that drives the tuition cascade, and the
+// reference windows with the filter and sort of the purpose list around them.
+
+#include "data/dm_smeta.h"
+#include "desk/barcode.h"
+#include "desk/desk_kit.h"
+#include "desk/tform1.h"
+#include "platform/ui/db_lookup_combo_box.h"
+#include "platform/ui/db_lookup_combobox_eh.h"
+#include "platform/ui/dialogs.h"
+#include "reference/tform11.h"
+#include "reference/tform7.h"
+#include "reference/tuslugi_form.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace zur::desk {
+
+namespace {
+
+bool exists(const QString& statement) {
+    return !dm().ADOCon.query(statement).rows.isEmpty();
+}
+
+bool inList(db::DataSet& list, const char* key, int id) {
+    return !list.lookup(QString::fromLatin1(key), id, QString::fromLatin1(key)).isNull();
+}
+
+// The first piece of `code` that names nothing the cascade would list; nothing when all do.
+std::optional<Barcode::Piece> missingPiece(const Barcode& code) {
+    using P = Barcode::Piece;
+    if (!inList(*dm().ADOQ_Faculty, "id_faculty", code[P::Faculty])) {
+        return P::Faculty;
+    }
+    if (!inList(*dm().ADOT_a_year, "id_a_year", code[P::Year])) {
+        return P::Year;
+    }
+    if (!exists(QStringLiteral("SELECT TOP 1 id_speciality FROM specialityRR WHERE visible = 1 "
+                               "AND id_faculty = %1 AND id_speciality = %2")
+                    .arg(code[P::Faculty])
+                    .arg(code[P::Speciality]))) {
+        return P::Speciality;
+    }
+    if (!inList(*dm().ADOT_Rate, "id_rate", code[P::Course])) {
+        return P::Course;
+    }
+    if (!exists(QStringLiteral("SELECT TOP 1 id_group FROM Groups_payment WHERE id_rate = %1 AND "
+                               "id_a_year = %2 AND id_speciality = %3 AND id_group = %4")
+                    .arg(code[P::Course])
+                    .arg(code[P::Year])
+                    .arg(code[P::Speciality])
+                    .arg(code[P::Group]))) {
+        return P::Group;
+    }
+    if (!exists(QStringLiteral("SELECT TOP 1 id_student FROM movement_t WHERE id_rate = %1 AND "
+                               "id_group = %2 AND id_student = %3")
+                    .arg(code[P::Course])
+                    .arg(code[P::Group])
+                    .arg(code[P::Student]))) {
+        return P::Student;
+    }
+    return std::nullopt;
+}
+
+// Puts `key` into `list` (enabled) as the cashier's choice.
+void choose(ui::DBLookupComboBox* list, int key) {
+    list->setEnabled(true);
+    list->setKeyValue(key);
+}
+
+}  // namespace
+
+void TForm1::CheckBox1Click() {
+    top.Edit2->setEnabled(top.CheckBox1->isChecked());
+    focus_if_possible(top.Edit2);
+}
+
+void TForm1::Label20DblClick() {
+    top.CheckBox1->toggle();  // runs CheckBox1Click
+}
+
+void TForm1::Edit2KeyPress(QChar key) {
+    if (key != u'\r') {
+        return;
+    }
+    const QString text = top.Edit2->text();
+    const std::optional<Barcode> code = read_barcode(text);
+    if (!code) {
+        ui::message(kBarcodeUnreadable.arg(text));
+        return;
+    }
+    if (const std::optional<Barcode::Piece> missing = missingPiece(*code)) {
+        ui::message(kBarcodeUnknown.arg(text, piece_name(*missing)).arg((*code)[*missing]));
+        return;
+    }
+    using P = Barcode::Piece;
+    choose(tuition.Faculty_Lookup, (*code)[P::Faculty]);
+    Faculty_LookupClick();
+    choose(tuition.Year_Lookup, (*code)[P::Year]);
+    Year_LookupClick();
+    choose(tuition.Speciality_Lookup, (*code)[P::Speciality]);
+    tuition.selected_speciality_id = (*code)[P::Speciality];
+    Speciality_LookupClick();
+    choose(tuition.Rate_ComboBox, (*code)[P::Course]);
+    Rate_ComboBoxClick();
+    choose(tuition.Group_ComboBox, (*code)[P::Group]);
+    Group_ComboBoxClick();
+    // The change of the student's shown text runs the student step.
+    choose(tuition.Student_Lookup, (*code)[P::Student]);
+    tuition.Uslug_DBLookupComboBox->setEnabled(true);
+    focus_if_possible(tuition.Uslug_DBLookupComboBox);
+    if (isVisible()) {
+        tuition.Uslug_DBLookupComboBox->showPopup();
+    }
+    top.Edit2->clear();
+}
+
+void TForm1::Celi__BtnClick() {
+    db::DataSet& purposes = *dm().ADOT_Uslugi_2;
+    purposes.setFiltered(false);  // the window lists the hidden purposes too
+    {
+        reference::TUslugi_Form window(this);
+        ui::Dialogs::instance().runModal(window);
+    }
+    purposes.setFiltered(true);
+}
+
+void TForm1::SpeedButton2Click() {
+    db::DataSet& purposes = *dm().ADOT_Uslugi_2;
+    reference::TForm7 window(this);
+    purposes.setSort(QStringLiteral("Shet"));
+    ui::Dialogs::instance().runModal(window);
+    purposes.setSort(QStringLiteral("Uslugi"));
+}
+
+void TForm1::SpeedButton3Click() {
+    reference::TForm11 window(this);
+    ui::Dialogs::instance().runModal(window);
+}
+
+}  // namespace zur::desk

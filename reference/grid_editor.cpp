@@ -1,0 +1,48 @@
+#include "reference/grid_editor.h"
+
+#include "platform/db/dataset/dataset.h"
+#include "platform/ui/db_grid_eh.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+
+namespace zur::reference {
+
+GridEditor add_grid_editor(QDialog& window, QBoxLayout& layout, db::DataSet* dataSet,
+                           const QList<ui::GridColumn>& columns,
+                           const QList<ui::DBNavigator::Button>& buttons, int widest) {
+    auto* source = new db::DataSource(dataSet, &window);
+    GridEditor editor;
+    editor.grid = new ui::DBGridEh(&window);
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(13);
+    editor.grid->setFont(font);
+    editor.grid->setDataSource(source);
+    editor.grid->setColumns(columns);
+    if (widest < 0) {
+        editor.grid->setFitColumns(true);
+    } else {
+        QHeaderView* header = editor.grid->horizontalHeader();
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(widest, QHeaderView::Stretch);
+    }
+    editor.navigator = new ui::DBNavigator(&window);
+    editor.navigator->setDataSource(source);
+    editor.navigator->setVisibleButtons(buttons);
+    layout.addWidget(editor.grid, 1);
+    layout.addWidget(editor.navigator);
+    return editor;
+}
+
+void place_window(QDialog& window, const QString& caption, int width, int height) {
+    window.setWindowTitle(caption);
+    window.resize(width, height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    }
+}
+
+}  // namespace zur::reference

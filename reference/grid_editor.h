@@ -1,0 +1,39 @@
+#pragma once
+// What the reference windows share: a grid editor over one data set with its navigator below,
+// the grid in the 13-pixel "Courier New" font with bold titles and fitted columns, and the
+// window centred on the desktop.
+
+#include "platform/ui/db_navigator.h"
+#include "platform/ui/grid_column.h"
+
+#include <QList>
+
+class QBoxLayout;
+class QDialog;
+
+namespace zur::db {
+class DataSet;
+}
+
+namespace zur::ui {
+class DBGridEh;
+}
+
+namespace zur::reference {
+
+struct GridEditor {
+    ui::DBGridEh* grid = nullptr;
+    ui::DBNavigator* navigator = nullptr;
+};
+
+// Adds to `layout` of `window` a grid over `dataSet` with `columns` and a navigator with
+// `buttons` below it. The columns share the grid's width; with `widest` set, that column takes
+// what the others, fitted to their contents, leave.
+GridEditor add_grid_editor(QDialog& window, QBoxLayout& layout, db::DataSet* dataSet,
+                           const QList<ui::GridColumn>& columns,
+                           const QList<ui::DBNavigator::Button>& buttons, int widest = -1);
+
+// Gives `window` its caption and size and centres it on the desktop.
+void place_window(QDialog& window, const QString& caption, int width, int height);
+
+}  // namespace zur::reference

@@ -1,0 +1,309 @@
+// The reference windows (purposes, accounts, speciality visibility) with the data module's rules,
+// and the top bar of the desk: the barcode scan and the commands that open those windows.
+
+#include "desk/tform1.h"
+#include "embedded/barcode.h"
+#include "platform/db/connection.h"
+#include "platform/ui/db_grid_eh.h"
+#include "platform/ui/db_lookup_combo_box.h"
+#include "platform/ui/db_lookup_combobox_eh.h"
+#include "platform/ui/db_navigator.h"
+#include "reference/tform11.h"
+#include "reference/tform7.h"
+#include "reference/tuslugi_form.h"
+#include "tests/desk/desk_fixture.h"
+#include "tests/support/open_windows.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace zur;
+using Kind = test::ScriptedDialogs::Kind;
+using NavButton = ui::DBNavigator::Button;
+
+class TestReference : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::DeskFixture> fixture_;
+    std::unique_ptr<test::ScriptedDialogs> dialogs_;
+    std::unique_ptr<desk::TForm1> window_;
+
+    desk::TForm1& w() { return *window_; }
+    data::TDM_Smeta& dm() { return fixture_->dm(); }
+
+    // The barcode of a demo student, as zur-db prints it.
+    QString barcodeOf(int student) {
+        db::Connection connection;
+        connection.setConnectionString(QStringLiteral("Data Source=sqlite:%1/reference.db")
+                                           .arg(QCoreApplication::applicationDirPath()));
+        connection.open();
+        return embedded::student_barcode(connection, student).value_or(QString());
+    }
+
+    void scan(const QString& code) {
+        QTest::mouseDClick(w().top.Label20, Qt::LeftButton);
+        QVERIFY(w().top.CheckBox1->isChecked());
+        w().top.Edit2->setText(code);
+        QTest::keyClick(w().top.Edit2, Qt::Key_Return);
+    }
+
+    QStringList purposeNames() {
+        QStringList names;
+        db::DataSet& purposes = *dm().ADOT_Uslugi_2;
+        for (purposes.first(); !purposes.eof(); purposes.next()) {
+            names.append(purposes.value(QStringLiteral("uslugi")).toString());
+        }
+        return names;
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        fixture_ = std::make_unique<test::DeskFixture>(QStringLiteral("reference.db"));
+    }
+
+    void init() {
+        dialogs_ = std::make_unique<test::ScriptedDialogs>();
+        window_ = fixture_->openWindow(*dialogs_);
+        QVERIFY(w().loggedIn());
+    }
+
+    void cleanup() {
+        window_.reset();
+        test::verifyNoWindowLeft();
+        QCOMPARE(dialogs_->pending(), 0);
+        dialogs_.reset();
+    }
+
+    void scanChoosesTheWholeCascade_data() {
+        QTest::addColumn<int>("student");
+        QTest::newRow("first course") << 1;
+        QTest::newRow("second course") << 2;
+        QTest::newRow("other faculty") << 50;
+    }
+    void scanChoosesTheWholeCascade() {
+        QFETCH(int, student);
+        const QString code = barcodeOf(student);
+        const QStringList ids = code.split(u'-');
+        QCOMPARE(ids.size(), 6);
+        scan(code);
+        QCOMPARE(w().tuition.Faculty_Lookup->keyValue().toString(), ids[0]);
+        QCOMPARE(w().tuition.Year_Lookup->keyValue().toString(), ids[1]);
+        QCOMPARE(w().tuition.Speciality_Lookup->keyValue().toString(), ids[2]);
+        QCOMPARE(w().tuition.Rate_ComboBox->keyValue().toString(), ids[3]);
+        QCOMPARE(w().tuition.Group_ComboBox->keyValue().toString(), ids[4]);
+        QCOMPARE(w().tuition.Student_Lookup->keyValue().toString(), ids[5]);
+        // The student step proposed the faculty's purpose and a payment kind.
+        QVERIFY(w().tuition.Uslug_DBLookupComboBox->isEnabled());
+        QVERIFY(w().tuition.Uslug_DBLookupComboBox->hasValue());
+        QVERIFY(w().payment.Vid_Oplaty_ComboBox->hasValue());
+        QCOMPARE(w().focusWidget(), w().tuition.Uslug_DBLookupComboBox);
+        QVERIFY(w().top.Edit2->text().isEmpty());
+    }
+
+    void badCodeChangesNothing_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        const QString unreadable = QStringLiteral(
+            "Штрих-код «%1» не распознан: нужны шесть чисел через «-» "
+            "(факультет-год-специальность-курс-группа-студент).");
+        QTest::newRow("five pieces") << "1-7-1-1-1" << unreadable.arg("1-7-1-1-1");
+        QTest::newRow("letters") << "abc" << unreadable.arg("abc");
+        QTest::newRow("sign") << "1-7-1-1-1--1" << unreadable.arg("1-7-1-1-1--1");
+        QTest::newRow("too large")
+            << "1-7-1-1-1-99999999999" << unreadable.arg("1-7-1-1-1-99999999999");
+        QTest::newRow("no such student")
+            << "1-7-1-1-1-9999"
+            << "Штрих-код «1-7-1-1-1-9999» не подходит: в списках нет значения «студент» с кодом "
+               "9999.";
+        QTest::newRow("no such faculty")
+            << "77-7-1-1-1-1"
+            << "Штрих-код «77-7-1-1-1-1» не подходит: в списках нет значения «факультет» с кодом "
+               "77.";
+        QTest::newRow("group of another course")
+            << "1-7-1-2-1-1"
+            << "Штрих-код «1-7-1-2-1-1» не подходит: в списках нет значения «группа» с кодом 1.";
+    }
+    void badCodeChangesNothing() {
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        dialogs_->answer(ui::Button::Ok);
+        scan(code);
+        QCOMPARE(dialogs_->calls(Kind::Message).size(), 1);
+        QCOMPARE(dialogs_->calls(Kind::Message).at(0).text, message);
+        QVERIFY(!w().tuition.Faculty_Lookup->hasValue());
+        QVERIFY(!w().tuition.Year_Lookup->isEnabled());
+        QCOMPARE(w().top.Edit2->text(), code);
+    }
+
+    void labelAndSubPagesSwitchTheField() {
+        QVERIFY(!w().top.Edit2->isEnabled());
+        QTest::mouseDClick(w().top.Label20, Qt::LeftButton);
+        QVERIFY(w().top.CheckBox1->isChecked());
+        QVERIFY(w().top.Edit2->isEnabled());
+        QCOMPARE(w().focusWidget(), w().top.Edit2);
+        QTest::mouseDClick(w().top.Label20, Qt::LeftButton);
+        QVERIFY(!w().top.CheckBox1->isChecked());
+        QVERIFY(!w().top.Edit2->isEnabled());
+
+        w().tuition.PageControl2->setCurrentIndex(desk::kApplicantSubPage);
+        QVERIFY(!w().top.CheckBox1->isEnabled());
+        QVERIFY(!w().top.Edit2->isEnabled());
+    }
+
+    void purposesWindowListsHiddenPurposesOnlyWhileOpen() {
+        const QString hidden = QStringLiteral("Оплата за обучение (тариф 2015 г.)");
+        QVERIFY(!purposeNames().contains(hidden));
+        QStringList shown;
+        dialogs_->modal([&](QDialog& dialog) {
+            [&] { QVERIFY(qobject_cast<reference::TUslugi_Form*>(&dialog)); }();
+            shown = purposeNames();
+            return int(QDialog::Rejected);
+        });
+        w().Celi__BtnClick();
+        QVERIFY(shown.contains(hidden));
+        QVERIFY(!purposeNames().contains(hidden));
+    }
+
+    void accountsWindowSeesPurposesByAccount() {
+        QStringList accounts;
+        dialogs_->modal([&](QDialog&) {
+            db::DataSet& purposes = *dm().ADOT_Uslugi_2;
+            for (purposes.first(); !purposes.eof(); purposes.next()) {
+                accounts.append(purposes.value(QStringLiteral("Shet")).toString());
+            }
+            return int(QDialog::Rejected);
+        });
+        w().SpeedButton2Click();
+        QStringList sorted = accounts;
+        sorted.sort();
+        QCOMPARE(accounts, sorted);
+        QCOMPARE(purposeNames().first(), QStringLiteral("Возврат оплаты за обучение"));
+    }
+
+    void newPurposeStoresZeroPercentagesAndTheCashDesk() {
+        db::DataSet& accounts = *dm().ADOT_Shet;
+        QVERIFY(accounts.append());
+        accounts.fieldByName(QStringLiteral("shet")).setValue(QStringLiteral("2210"));
+        QVERIFY(accounts.post());
+        const QVariant account = accounts.value(QStringLiteral("id_shet"));
+
+        db::DataSet& purposes = *dm().ADOT_Uslugi_2;
+        QVERIFY(purposes.append());
+        purposes.fieldByName(QStringLiteral("uslugi")).setValue(QStringLiteral("Новая цель"));
+        purposes.fieldByName(QStringLiteral("id_shet")).setValue(account);
+        purposes.fieldByName(QStringLiteral("is_visible")).setValue(true);
+        QVERIFY(purposes.post());
+        QCOMPARE(purposes.value(QStringLiteral("Shet")).toString(), QStringLiteral("2210()"));
+        const QString where = QStringLiteral(" FROM uslugi WHERE uslugi = 'Новая цель'");
+        QCOMPARE(fixture_->scalar("SELECT proc1" + where).toDouble(), 0.0);
+        QCOMPARE(fixture_->scalar("SELECT proc2" + where).toDouble(), 0.0);
+        QCOMPARE(fixture_->scalar("SELECT id_kassa" + where).toInt(), 1);
+        QCOMPARE(fixture_->scalar("SELECT id_kassa FROM shet WHERE shet = '2210'").toInt(), 1);
+
+        // Unused, the purpose and then its account can go.
+        ScriptedConfirm(*dialogs_, 2);
+        reference::TUslugi_Form purposesWindow;
+        QVERIFY(purposes.locate(QStringLiteral("uslugi"), QStringLiteral("Новая цель")));
+        purposesWindow.DBNavigator1->press(NavButton::Delete);
+        QCOMPARE(fixture_->scalar("SELECT COUNT(*)" + where).toInt(), 0);
+        reference::TForm7 accountsWindow;
+        QVERIFY(accounts.locate(QStringLiteral("shet"), QStringLiteral("2210")));
+        accountsWindow.DBNavigator1->press(NavButton::Delete);
+        QCOMPARE(fixture_->scalar("SELECT COUNT(*) FROM shet WHERE shet = '2210'").toInt(), 0);
+    }
+
+    void percentageOutsideTheRangeIsRefused() {
+        db::DataSet& purposes = *dm().ADOT_Uslugi_2;
+        QVERIFY(purposes.locate(QStringLiteral("id_uslug"), 2));
+        QVERIFY(purposes.edit());
+        purposes.fieldByName(QStringLiteral("proc1")).setValue(150);
+        dialogs_->answer(ui::Button::Ok);
+        QVERIFY(!purposes.post());
+        QCOMPARE(dialogs_->calls(Kind::Message).at(0).text,
+                 QStringLiteral("Процент должен быть от 0 до 100 (введено 150)."));
+        QVERIFY(purposes.isEditing());
+        QVERIFY(purposes.cancel());
+        QCOMPARE(fixture_->scalar("SELECT proc1 FROM uslugi WHERE id_uslug = 2").toDouble(), 0.0);
+    }
+
+    void recordsInUseCannotBeDeleted() {
+        reference::TUslugi_Form purposesWindow;
+        QVERIFY(dm().ADOT_Uslugi_2->locate(QStringLiteral("id_uslug"), 1));
+        ScriptedConfirm(*dialogs_, 1);
+        dialogs_->answer(ui::Button::Ok);
+        purposesWindow.DBNavigator1->press(NavButton::Delete);
+        const QString refused = dialogs_->calls(Kind::Message).last().text;
+        QVERIFY2(refused.startsWith(QStringLiteral(
+                     "Целевое назначение «Оплата за обучение (контракт)» нельзя удалить: по нему "
+                     "записано оплат и расходов: ")),
+                 qPrintable(refused));
+        QCOMPARE(fixture_->scalar("SELECT COUNT(*) FROM uslugi WHERE id_uslug = 1").toInt(), 1);
+
+        reference::TForm7 accountsWindow;
+        QVERIFY(dm().ADOT_Shet->locate(QStringLiteral("id_shet"), 1));
+        ScriptedConfirm(*dialogs_, 1);
+        dialogs_->answer(ui::Button::Ok);
+        accountsWindow.DBNavigator1->press(NavButton::Delete);
+        QCOMPARE(dialogs_->calls(Kind::Message).last().text,
+                 QStringLiteral("Счёт «1110(Расчётный счёт университета)» нельзя удалить: его "
+                                "используют целевые назначения: 4."));
+        QCOMPARE(fixture_->scalar("SELECT COUNT(*) FROM shet WHERE id_shet = 1").toInt(), 1);
+    }
+
+    void visibilityTickIsKeptOnClose() {
+        db::DataSet& specialities = *dm().ADOQ_SpecialVisible;
+        {
+            reference::TForm11 window;
+            test::pick(window.Faculty_Lookup, 1);
+            QCOMPARE(specialities.recordCount(), 2);
+            QTest::keyClick(window.Faculty_Lookup, Qt::Key_N, Qt::ControlModifier);
+            QVERIFY(!specialities.isOpen());
+            test::pick(window.Faculty_Lookup, 1);
+            QVERIFY(specialities.locate(QStringLiteral("id_speciality"), 2));
+            QVERIFY(specialities.edit());
+            specialities.fieldByName(QStringLiteral("visible")).setValue(false);
+        }
+        QVERIFY(!specialities.isOpen());
+        QCOMPARE(fixture_->scalar("SELECT visible FROM com_sfe WHERE id_speciality = 2").toInt(),
+                 0);
+
+        // The desk's speciality list leaves the hidden one out.
+        test::pick(w().tuition.Faculty_Lookup, 1);
+        QVERIFY(dm().ADOQ_Speciality->locate(QStringLiteral("id_speciality"), 1));
+        QVERIFY(!dm().ADOQ_Speciality->locate(QStringLiteral("id_speciality"), 2));
+        fixture_->execute(QStringLiteral("UPDATE com_sfe SET visible = 1 WHERE id_speciality = 2"));
+    }
+
+    void failingPostOnCloseIsShown() {
+        db::DataSet& specialities = *dm().ADOQ_SpecialVisible;
+        {
+            reference::TForm11 window;
+            test::pick(window.Faculty_Lookup, 1);
+            QVERIFY(specialities.edit());
+            specialities.fieldByName(QStringLiteral("visible")).setValue(false);
+            fixture_->execute(QStringLiteral("DROP TABLE com_sfe"));
+            dialogs_->answer(ui::Button::Ok);
+        }
+        const auto messages = dialogs_->calls(Kind::Message);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].text.startsWith(
+                     QStringLiteral("Изменение видимости специальности не сохранено:\n")),
+                 qPrintable(messages[0].text));
+        QCOMPARE(messages[0].caption, QStringLiteral("Ошибка"));
+    }
+
+  private:
+    // The navigator's delete confirmation answered "Ok" `times` times.
+    static void ScriptedConfirm(test::ScriptedDialogs& dialogs, int times) {
+        for (int i = 0; i < times; ++i) {
+            dialogs.answer(ui::Button::Ok);
+        }
+    }
+};
+
+QTEST_MAIN(TestReference)
+#include "tst_reference.moc"
