@@ -73,13 +73,18 @@ bool alternatives(const QString& a, const QString& b) {
     return header.contains(a) && header.contains(b);
 }
 
+// Where a label's first line may print: a value after its caption starts past it.
+QRectF firstLineRoom(const zur::report::Label& label) {
+    return label.rect.adjusted(label.indentMm, 0, 0, 0);
+}
+
 void checkLayout(const zur::report::Page& page) {
     const QRectF area(QPointF(), page.areaMm());
     const auto& labels = page.labels();
     for (int i = 0; i < labels.size(); ++i) {
         QVERIFY2(area.contains(labels[i].rect), qPrintable(labels[i].name));
         for (int j = i + 1; j < labels.size(); ++j) {
-            const QRectF overlap = labels[i].rect.intersected(labels[j].rect);
+            const QRectF overlap = firstLineRoom(labels[i]).intersected(firstLineRoom(labels[j]));
             if (overlap.width() > 0.01 && overlap.height() > 0.01 &&
                 !alternatives(labels[i].name, labels[j].name)) {
                 QFAIL(qPrintable(labels[i].name + " overlaps " + labels[j].name));
