@@ -60,6 +60,10 @@ report::Label& captioned(report::Page& page, const QRectF& row, double captionMm
                          const report::TextFont& captionFont, const QString& name,
                          const QString& text, const report::TextFont& font) {
     put(page, captionName, QRectF(row.x(), row.y(), captionMm, row.height()), caption, captionFont);
+    if (font.points < captionFont.points) {
+        // Smaller type under a larger caption would touch it: the value keeps to its own column.
+        return put(page, name, row.adjusted(captionMm, 0, 0, 0), text, font);
+    }
     report::Label& value = put(page, name, row, text, font);
     value.indentMm = captionMm;
     return value;
