@@ -8,8 +8,6 @@ namespace zur::documents {
 
 namespace {
 
-constexpr double kMmPerPoint = 25.4 / 72.0;
-constexpr double kLineSpacing = 1.15;
 constexpr double kRuleGapMm = 0.8;
 constexpr double kSignatureMm = 30;  // the rule signed on: room for a signature
 
@@ -29,7 +27,7 @@ Rows::Rows(report::Page& page, double x, double width, double top, double points
       width_(width),
       y_(top),
       points_(points),
-      line_(points * kMmPerPoint * kLineSpacing) {}
+      line_(report::linePitchMm(points)) {}
 
 QRectF Rows::take(double lines) {
     const QRectF rect(x_, y_, width_, lines * line_);
