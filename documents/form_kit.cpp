@@ -58,11 +58,10 @@ report::Label& captioned(report::Page& page, const QRectF& row, double captionMm
                          const report::TextFont& captionFont, const QString& name,
                          const QString& text, const report::TextFont& font) {
     put(page, captionName, QRectF(row.x(), row.y(), captionMm, row.height()), caption, captionFont);
-    if (font.points < captionFont.points) {
-        // Smaller type under a larger caption would touch it: the value keeps to its own column.
-        return put(page, name, row.adjusted(captionMm, 0, 0, 0), text, font);
-    }
-    report::Label& value = put(page, name, row, text, font);
+    // A value in smaller type stands on the caption's line and goes on under it.
+    const double drop =
+        qMax(0.0, report::linePitchMm(captionFont.points) - report::linePitchMm(font.points));
+    report::Label& value = put(page, name, row.adjusted(0, drop, 0, 0), text, font);
     value.indentMm = captionMm;
     return value;
 }

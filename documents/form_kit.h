@@ -51,7 +51,7 @@ report::Label& put(report::Page& page, const QString& name, const QRectF& rect, 
                    bool wrap = true);
 
 // A caption at the left of `row` and a value after it; a long value goes on over further lines
-// across the whole row (beside the caption when its type is smaller). Returns the value label.
+// across the whole row. Returns the value label.
 report::Label& captioned(report::Page& page, const QRectF& row, double captionMm,
                          const QString& captionName, const QString& caption,
                          const report::TextFont& captionFont, const QString& name,
