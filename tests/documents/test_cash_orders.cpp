@@ -7,6 +7,7 @@
 #include "documents/expense_order.h"
 #include "documents/receipt_order.h"
 #include "platform/report/painter.h"
+#include "tests/support/pdf_text.h"
 
 using namespace zur::documents;
 
@@ -104,23 +105,6 @@ QString sized(const char* phrase, int length) {
         text.back() = QLatin1Char('.');
     }
     return text;
-}
-
-// What a reader finds in the PDF: blanks and line ends are one blank, and a line broken after a
-// hyphen reads on.
-QString normalised(const QString& text) {
-    return text.simplified().replace(QStringLiteral("- "), QStringLiteral("-"));
-}
-
-// The text pdftotext reads in the part of the sheet `fromMm` to `toMm` from its left edge.
-QString pdfText(const QString& pdf, double fromMm = 0, double toMm = 210) {
-    const double ptPerMm = 72 / 25.4;
-    QProcess reader;
-    reader.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                 {"-raw", "-r", "72", "-x", QString::number(qRound(fromMm * ptPerMm)), "-y", "0",
-                  "-W", QString::number(qRound((toMm - fromMm) * ptPerMm)), "-H", "420", pdf, "-"});
-    reader.waitForFinished(10000);
-    return normalised(QString::fromUtf8(reader.readAllStandardOutput()));
 }
 
 // The long texts of a table row by what they go into.
@@ -450,7 +434,7 @@ void TestCashOrders::longTextsPrintWhole_data() {
 void TestCashOrders::longTextsPrintWhole() {
     QFETCH(Texts, texts);
     QFETCH(QStringList, printed);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    if (!zur::test::can_read_pdf()) {
         QSKIP("pdftotext is not installed");
     }
     fillLong(texts);
@@ -470,11 +454,11 @@ void TestCashOrders::longTextsPrintWhole() {
     QVERIFY(zur::report::renderToPdf(receipt, dir.filePath("receipt.pdf")));
     QVERIFY(zur::report::renderToPdf(expense, dir.filePath("expense.pdf")));
     // The counterfoil is the left part of the sheet, the order the right.
-    const QString counterfoil = pdfText(dir.filePath("receipt.pdf"), 0, 91);
-    const QString order = pdfText(dir.filePath("receipt.pdf"), 91);
-    const QString expenseText = pdfText(dir.filePath("expense.pdf"));
+    const QString counterfoil = zur::test::pdf_text(dir.filePath("receipt.pdf"), 0, 91);
+    const QString order = zur::test::pdf_text(dir.filePath("receipt.pdf"), 91);
+    const QString expenseText = zur::test::pdf_text(dir.filePath("expense.pdf"));
     for (const QString& key : texts.keys()) {
-        const QString text = normalised(texts.value(key));
+        const QString text = zur::test::normalised(texts.value(key));
         // The receipt names no head; the total is checked as it prints, in figures and words.
         if (key != QStringLiteral("total") && key != QStringLiteral("head")) {
             QVERIFY2(order.contains(text), qPrintable(key + " on the order: " + order));
