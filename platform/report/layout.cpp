@@ -1,6 +1,7 @@
 // Page::layout(): where each text of a page goes, and how the columns of a page give way to
 // texts longer than their rows.
 
+#include <QtMath>
 #include <algorithm>
 
 #include "platform/report/page.h"
@@ -233,13 +234,28 @@ void layFlow(const Flow& flow, const QVector<const Label*>& labels, const QVecto
     }
     const double smallest = largest > kLegiblePoints ? kLegiblePoints / largest : 1.0;
     const double limit = flow.box.bottom() - kBottomPadMm;
-    for (double scale = 1.0;; scale = qMax(smallest, scale - kScaleStep)) {
-        const Column column = layColumn(labels, rules, flow.box.top(), scale);
-        if (column.bottom <= limit + kEpsilon || scale <= smallest) {
-            Placer(flow, column, out).place();
-            return;
+    const auto fits = [&](const Column& column) { return column.bottom <= limit + kEpsilon; };
+    // Scales go down from 1 in steps of kScaleStep to the smallest; the largest that fits is found
+    // by halving between the last step known too large and the first known to fit.
+    const auto layAt = [&](int step) {
+        return layColumn(labels, rules, flow.box.top(), qMax(smallest, 1.0 - step * kScaleStep));
+    };
+    Column column = layAt(0);
+    int fitting = qCeil((1.0 - smallest) / kScaleStep - kEpsilon);
+    if (!fits(column) && fitting > 0) {
+        column = layAt(fitting);
+        for (int tooLarge = 0; fits(column) && fitting - tooLarge > 1;) {
+            const int middle = (tooLarge + fitting) / 2;
+            Column tried = layAt(middle);
+            if (fits(tried)) {
+                fitting = middle;
+                column = std::move(tried);
+            } else {
+                tooLarge = middle;
+            }
         }
     }
+    Placer(flow, column, out).place();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// The page model of a printed document: named texts, frames and rules placed in millimetres on one
-// sheet. Documents build a page; the painter draws it on a preview, a printer or into PDF; tests
-// read the texts back by name.
+// The page model of a printed document: named texts, frames and rules placed in millimetres on a
+// sheet, in columns that give way to long texts. Documents build a page; its layout breaks every
+// text into lines and says what could not be placed; the painter draws that layout on a preview,
+// a printer or into PDF; tests read the texts back by name.
 
 #include <QLineF>
 #include <QMarginsF>
@@ -127,7 +128,6 @@ class Page : public ui::Printable {
     const QVector<Label>& labels() const { return labels_; }
     const QVector<Frame>& frames() const { return frames_; }
     const QVector<Rule>& rules() const { return rules_; }
-    const QVector<Flow>& flows() const { return flows_; }
     // The printable area's size in millimetres.
     QSizeF areaMm() const;
     // Where every text goes and how it breaks, as the painter prints it.
