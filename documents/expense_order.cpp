@@ -57,7 +57,8 @@ void addRecipient(report::Page& page, Rows& rows, const TOplataRec& rec) {
     captioned(page, rows.take(), kCaptionMm, QStringLiteral("RecipientCaption"),
               QStringLiteral("Получатель:"), regular, QStringLiteral("QR_StudentLbl"),
               rec.payer_name, bold);
-    captioned(page, rows.take(3), kCaptionMm, QStringLiteral("BasisCaption"),
+    // A longer basis takes more lines; the rows under it move down.
+    captioned(page, rows.take(2), kCaptionMm, QStringLiteral("BasisCaption"),
               QStringLiteral("Основание:"), regular, QStringLiteral("QR_Osnovanie_Lbl"), rec.basis,
               bold);
     put(page, QStringLiteral("NoteCaption"), rows.take(), QStringLiteral("Примечание:"), regular);

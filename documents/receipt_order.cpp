@@ -113,8 +113,10 @@ void addHalf(report::Page& page, const QRectF& box, const HalfNames& n, const Ha
     const auto bold = times(pt, Weight::Bold);
     const auto regular = times(pt, Weight::Regular);
 
+    // Rows are kept for the usual length of each text; a longer one takes more lines and the rows
+    // under it move down, so what is left free at the foot of the half is room to grow into.
     put(page, n.institution, rows.take(2), rec.institution_name, header, Align::Centre);
-    put(page, n.faculty, rows.take(2), QString(), header, Align::Centre).dataColumn =
+    put(page, n.faculty, rows.take(), QString(), header, Align::Centre).dataColumn =
         TForm4::facultyColumn();
     put(page, n.title, rows.take(style.titleLines), QString::fromUtf8(n.titlePrefix) + rec.order_no,
         times(style.smallPoints, Weight::BoldItalic), Align::Centre);
@@ -138,7 +140,7 @@ void addHalf(report::Page& page, const QRectF& box, const HalfNames& n, const Ha
               QStringLiteral("Плательщик:"), regular, n.payer, rec.payer_name, bold);
     captioned(page, rows.take(2), captionMm, name("BasisCaption", n.suffix),
               QStringLiteral("Основание:"), regular, n.basis, rec.basis, bold);
-    captioned(page, rows.take(3), captionMm, name("NoteCaption", n.suffix),
+    captioned(page, rows.take(2), captionMm, name("NoteCaption", n.suffix),
               QStringLiteral("Примечание:"), regular, n.note, v.note, bold);
     put(page, n.transfer, rows.take(), v.transfer, header).enabled = next_year_transfer;
     captioned(page, rows.take(2), captionMm, name("WordsCaption", n.suffix),
