@@ -65,7 +65,8 @@ bool paintAll(Device& device, const ui::Printable& document, double pixelsPerMm)
     if (!painter.begin(&device)) {
         return false;
     }
-    for (int i = 0; i < document.pageCount(); ++i) {
+    const int pages = document.pageCount();  // a page lays itself out to count its sheets
+    for (int i = 0; i < pages; ++i) {
         if (i > 0) {
             device.newPage();
         }
