@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kRuleGapMm = 0.8;
 constexpr double kSignatureMm = 30;  // the rule signed on: room for a signature
+constexpr double kGapMm = 1;         // between a signature rule and the texts beside it
 
 }  // namespace
 
@@ -79,18 +80,27 @@ void addSignature(report::Page& page, const QRectF& row, double captionMm,
     captionFont.bold = false;
     captionFont.italic = false;
     put(page, captionName, QRectF(row.x(), row.y(), captionMm, row.height()), caption, captionFont);
-    const double lineStart = row.x() + captionMm;
+    const double lineStart = row.x() + captionMm + kGapMm;
     addSignatureRule(page, lineStart, row.y(), font.points);
-    // The name stands after the rule, or under it when it does not fit there.
-    const QRectF nameRect(lineStart, row.y(), row.right() - lineStart, row.height());
-    put(page, name, nameRect, person, font).indentMm = kSignatureMm + 1;
+    // The name stands after the rule when it fits there whole, else under the rule.
+    const double width = row.right() - lineStart;
+    const double indent = kSignatureMm + kGapMm;
+    const double pitch = report::linePitchMm(font.points);
+    if (report::setText(person, font, font.points, width, indent, true).heightMm <= pitch) {
+        put(page, name, QRectF(lineStart, row.y(), width, row.height()), person, font).indentMm =
+            indent;
+        return;
+    }
+    put(page, name, QRectF(lineStart, row.y() + pitch, width, qMax(0.0, row.height() - pitch)),
+        person, font);
 }
 
 void addAmountTable(report::Page& page, Rows& rows, const AmountTable& table,
                     const TOplataRec& rec) {
-    // Wide enough for the largest amount, "9999999999,00", and a ten-digit account.
-    const double sumWidth = rows.width() * 0.33;
-    const double accountWidth = rows.width() * 0.25;
+    // Wide enough for the largest amount, "9999999999,00", and an eight-digit account, leaving the
+    // captions across the table ("Целевые назначения:") clear of its rules.
+    const double sumWidth = rows.width() * 0.32;
+    const double accountWidth = rows.width() * 0.23;
     const double descWidth = rows.width() - sumWidth - accountWidth;
     const double sumX = rows.x() + descWidth;
     const double accountX = sumX + sumWidth;
