@@ -122,7 +122,7 @@ TForm9::TForm9(const ExpenseInputs& inputs)
     rows.rule();
     addSignatures(*this, rows, words, short_date_line(rec.pay_date), inputs.officials);
 
-    if (is_zero_amount(rec.sum2)) {
+    if (round_money(rec.sum2) == 0) {
         remove(QStringLiteral("QRSum_3_Lbl"));
         remove(QStringLiteral("QR_Shet2NameLbl"));
         remove(QStringLiteral("QR_Shet2Lbl"));

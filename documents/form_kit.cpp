@@ -120,17 +120,17 @@ void addAmountTable(report::Page& page, Rows& rows, const AmountTable& table,
     put(page, caption("AccountHead"), row[2], QStringLiteral("Счёт"), bold, report::Align::Centre);
     row = cells(rows.take());
     put(page, caption("TotalCaption"), row[0], table.totalCaption, bold);
-    put(page, table.total, row[1], rec.total_sum, bold, align);
+    put(page, table.total, row[1], money_text(rec.total_sum), bold, align);
     put(page, caption("InclCaption"), rows.take(), QStringLiteral("В том числе:"), regular);
     put(page, caption("PurposeCaption"), rows.take(), QStringLiteral("Целевые назначения:"),
         regular);
     row = cells(rows.take(table.purposeLines));
     put(page, table.purpose, row[0], rec.purpose_name, bold);
-    put(page, table.sum1, row[1], rec.sum1, bold, align);
+    put(page, table.sum1, row[1], money_text(rec.sum1), bold, align);
     put(page, table.account1, row[2], rec.account1, bold, align);
     row = cells(rows.take());
     put(page, table.account2Name, row[0], rec.account2_name, bold);
-    put(page, table.sum2, row[1], rec.sum2, bold, align);
+    put(page, table.sum2, row[1], money_text(rec.sum2), bold, align);
     put(page, table.account2, row[2], rec.account2, bold, align);
 
     const double bottom = rows.y();

@@ -189,7 +189,7 @@ TForm4::TForm4(const ReceiptInputs& inputs)
     if (rec.institution_name.toUpper() == inputs.faculty_doc_name.toUpper()) {
         removeFromBothHalves(*this, {&HalfNames::faculty});
     }
-    if (is_zero_amount(rec.sum2)) {
+    if (round_money(rec.sum2) == 0) {
         removeFromBothHalves(*this,
                              {&HalfNames::account2Name, &HalfNames::sum2, &HalfNames::account2});
     }

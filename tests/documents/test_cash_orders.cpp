@@ -15,11 +15,11 @@ namespace {
 
 const QTime kPrinted(9, 5);
 
-void fillRecord(const QString& sum2 = QStringLiteral("      0,00")) {
+void fillRecord(double sum2 = 0) {
     document_data = TOplataRec();
     document_data.order_no = QStringLiteral("345/2");
-    document_data.total_sum = QStringLiteral("   1500,00");
-    document_data.sum1 = QStringLiteral("   1500,00");
+    document_data.total_sum = 1500;
+    document_data.sum1 = 1500;
     document_data.sum2 = sum2;
     document_data.institution_name = QStringLiteral("Кыргызский университет");
     document_data.purpose_name = QStringLiteral("Оплата за обучение");
@@ -111,7 +111,7 @@ QString sized(const char* phrase, int length) {
 using Texts = QMap<QString, QString>;
 
 void fillLong(const Texts& texts) {
-    fillRecord(QStringLiteral("     50,00"));
+    fillRecord(50);
     const auto set = [&](const char* key, QString& field) {
         field = texts.value(QString::fromUtf8(key), field);
     };
@@ -121,8 +121,10 @@ void fillLong(const Texts& texts) {
     set("purpose", document_data.purpose_name);
     set("account2", document_data.account2_name);
     set("institution", document_data.institution_name);
-    set("total", document_data.total_sum);
-    set("total", document_data.sum1);
+    if (texts.contains(QStringLiteral("total"))) {
+        document_data.total_sum = read_amount(texts.value(QStringLiteral("total"))).value_or(0);
+        document_data.sum1 = document_data.total_sum;
+    }
 }
 
 Officials longOfficials(const Texts& texts) {
@@ -198,7 +200,7 @@ void TestCashOrders::receiptValues() {
 }
 
 void TestCashOrders::receiptCounterfoilRepeatsOrder() {
-    fillRecord(QStringLiteral("    150,00"));
+    fillRecord(150);
     next_year_transfer = true;
     next_year_sum = QStringLiteral("    500,00 сом");
     next_year_name = QStringLiteral("2016-2017");
@@ -214,16 +216,16 @@ void TestCashOrders::receiptCounterfoilRepeatsOrder() {
 }
 
 void TestCashOrders::secondAccount_data() {
-    QTest::addColumn<QString>("sum2");
+    QTest::addColumn<double>("sum2");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("zero") << "      0,00" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("cents") << "      0,01" << true;
-    QTest::newRow("fifty") << "     50,00" << true;
+    QTest::newRow("zero") << 0.0 << false;
+    QTest::newRow("below half a cent") << 0.004 << false;
+    QTest::newRow("cents") << 0.01 << true;
+    QTest::newRow("fifty") << 50.0 << true;
 }
 
 void TestCashOrders::secondAccount() {
-    QFETCH(QString, sum2);
+    QFETCH(double, sum2);
     QFETCH(bool, shown);
     fillRecord(sum2);
     const TForm4 receipt(receiptInputs());
@@ -350,7 +352,7 @@ void TestCashOrders::expenseCashDeskLine() {
 }
 
 void TestCashOrders::layoutFitsTheSheet() {
-    fillRecord(QStringLiteral("     50,00"));
+    fillRecord(50);
     const TForm4 receipt(receiptInputs());
     const TForm9 expense(expenseInputs({}));
     for (const zur::report::Page* page : {static_cast<const zur::report::Page*>(&receipt),
