@@ -19,9 +19,9 @@ namespace {
 
 void fillRecord() {
     document_data.order_no = QStringLiteral("1024");
-    document_data.total_sum = money_text(12500);
-    document_data.sum1 = money_text(12000);
-    document_data.sum2 = money_text(500);
+    document_data.total_sum = 12500;
+    document_data.sum1 = 12000;
+    document_data.sum2 = 500;
     document_data.institution_name = QStringLiteral("Кыргызский национальный университет");
     document_data.purpose_name = QStringLiteral("Оплата за обучение");
     document_data.basis = QStringLiteral("Договор № 17 от 01.09.2015");

@@ -54,9 +54,9 @@ std::optional<PaymentAmounts> payment_prelude(PaymentGroup& payment, data::TDM_S
 
     const documents::AmountSplit split =
         documents::split_between_accounts(*amount, rec.percent1, rec.percent2);
-    rec.sum1 = documents::money_text(split.sum1);
-    rec.sum2 = documents::money_text(split.sum2);
-    rec.total_sum = documents::money_text(split.total);
+    rec.sum1 = split.sum1;
+    rec.sum2 = split.sum2;
+    rec.total_sum = split.total;
     return PaymentAmounts{*amount, split};
 }
 

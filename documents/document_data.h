@@ -11,9 +11,9 @@ namespace zur::documents {
 
 struct TOplataRec {
     QString order_no;
-    QString total_sum;  // amounts as "%10.2f" texts with a decimal comma, leading blanks kept
-    QString sum1;
-    QString sum2;
+    double total_sum = 0;  // amounts rounded to the tyiyn; money_text() shows them
+    double sum1 = 0;
+    double sum2 = 0;
     QString institution_name;
     QString purpose_name;
     QString basis;

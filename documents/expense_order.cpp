@@ -14,6 +14,8 @@ constexpr QRectF kBox(0, 0, 198, 134);  // A5 landscape less the margins
 constexpr double kInset = 2;
 constexpr double kCaptionMm = 39;
 constexpr double kShortCaptionMm = 14;
+constexpr double kShortDateMm = 41;    // "30 Сентября 2016 г."
+constexpr double kSignCaptionMm = 21;  // "  Подпись"
 
 void addHeader(report::Page& page, Rows& rows, const TOplataRec& rec, const QString& date) {
     const auto header = times(kPoints, Weight::BoldItalic);
@@ -55,9 +57,10 @@ void addRecipient(report::Page& page, Rows& rows, const TOplataRec& rec) {
     captioned(page, rows.take(), kCaptionMm, QStringLiteral("RecipientCaption"),
               QStringLiteral("Получатель:"), regular, QStringLiteral("QR_StudentLbl"),
               rec.payer_name, bold);
-    captioned(page, rows.take(3), kCaptionMm, QStringLiteral("BasisCaption"),
+    // A longer basis takes more lines; the rows under it move down.
+    captioned(page, rows.take(2), kCaptionMm, QStringLiteral("BasisCaption"),
               QStringLiteral("Основание:"), regular, QStringLiteral("QR_Osnovanie_Lbl"), rec.basis,
-              bold, true);
+              bold);
     put(page, QStringLiteral("NoteCaption"), rows.take(), QStringLiteral("Примечание:"), regular);
 }
 
@@ -65,34 +68,33 @@ void addSignatures(report::Page& page, Rows& rows, const QString& words, const Q
                    const Officials& officials) {
     const auto italic = times(kPoints, Weight::Italic);
     const auto regular = times(kPoints, Weight::Regular);
-    const double half = rows.width() / 2;
-    const auto left = [&](const QRectF& row) {
-        return QRectF(row.x(), row.y(), half - 2, row.height());
+    // The columns of a row split at `leftMm`.
+    const auto left = [&](const QRectF& row, double leftMm) {
+        return QRectF(row.x(), row.y(), leftMm - 2, row.height());
     };
-    const auto right = [&](const QRectF& row) {
-        return QRectF(row.x() + half + 2, row.y(), half - 2, row.height());
+    const auto right = [&](const QRectF& row, double leftMm) {
+        return QRectF(row.x() + leftMm + 2, row.y(), row.width() - leftMm - 2, row.height());
     };
 
     QRectF row = rows.take();
-    addSignature(page, left(row), 29, QStringLiteral("HeadCaption"),
+    const double half = row.width() / 2;
+    addSignature(page, left(row, half), 29, QStringLiteral("HeadCaption"),
                  QStringLiteral("Руководитель:"), QStringLiteral("QRLabel24"), officials.rukov,
                  italic);
-    addSignature(page, right(row), 39, QStringLiteral("ChiefCaption"),
+    addSignature(page, right(row, half), 39, QStringLiteral("ChiefCaption"),
                  QStringLiteral("Главный бухгалтер:"), QStringLiteral("QRLabel13"),
                  officials.glavBuh, italic);
     captioned(page, rows.take(2), kCaptionMm, QStringLiteral("ReceivedCaption"),
-              QStringLiteral("Получил:"), regular, QStringLiteral("QR_Oplata_Lbl2"), words, italic,
-              true);
+              QStringLiteral("Получил:"), regular, QStringLiteral("QR_Oplata_Lbl2"), words, italic);
+    // The recipient dates and signs on the left; the cashier signs on the right.
     row = rows.take();
-    const QRectF date = left(row);
-    captioned(page, QRectF(date.x(), date.y(), date.width() * 0.62, date.height()), kShortCaptionMm,
-              QStringLiteral("SignDateCaption"), QStringLiteral("Дата:"), regular,
-              QStringLiteral("QRLabel11"), shortDate, italic);
-    const QRectF sign(date.x() + date.width() * 0.62, date.y(), date.width() * 0.38, date.height());
+    const QRectF date(row.x(), row.y(), kShortCaptionMm + kShortDateMm, row.height());
+    captioned(page, date, kShortCaptionMm, QStringLiteral("SignDateCaption"),
+              QStringLiteral("Дата:"), regular, QStringLiteral("QRLabel11"), shortDate, italic);
+    const QRectF sign(date.right() + 1, row.y(), kSignCaptionMm, row.height());
     put(page, QStringLiteral("SignatureCaption"), sign, QStringLiteral("  Подпись"), regular);
-    page.addRule(QLineF(sign.x() + 20, sign.bottom() - 0.5, sign.right(), sign.bottom() - 0.5),
-                 0.15);
-    addSignature(page, right(row), 29, QStringLiteral("CashierCaption"),
+    const double signEnd = addSignatureRule(page, sign.right(), row.y(), kPoints);
+    addSignature(page, right(row, signEnd - row.x()), 29, QStringLiteral("CashierCaption"),
                  QStringLiteral("Выдал кассир:"), QStringLiteral("QRLabel12"), officials.kasir,
                  italic);
     captioned(page, rows.take(), kCaptionMm, QStringLiteral("DocumentCaption"),
@@ -106,7 +108,7 @@ TForm9::TForm9(const ExpenseInputs& inputs)
                    QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(5, 7, 7, 7)) {
     const TOplataRec& rec = document_data;
     const QString words = amount_line(rec.total_sum, WordsVariant::Expense);
-    addFrame(kBox);
+    addFlow({kBox, 0.3});
     Rows rows(*this, kBox.x() + kInset, kBox.width() - 2 * kInset, kBox.y() + 1.5, kPoints);
     addHeader(*this, rows, rec, date_time_line(rec.pay_date, inputs.now));
     rows.rule();
@@ -116,11 +118,11 @@ TForm9::TForm9(const ExpenseInputs& inputs)
     rows.rule();
     captioned(*this, rows.take(2), kCaptionMm, QStringLiteral("WordsCaption"),
               QStringLiteral("Сумма прописью:"), times(kPoints, Weight::Regular),
-              QStringLiteral("QR_Oplata_Lbl"), words, times(kPoints, Weight::Bold), true);
+              QStringLiteral("QR_Oplata_Lbl"), words, times(kPoints, Weight::Bold));
     rows.rule();
     addSignatures(*this, rows, words, short_date_line(rec.pay_date), inputs.officials);
 
-    if (is_zero_amount(rec.sum2)) {
+    if (round_money(rec.sum2) == 0) {
         remove(QStringLiteral("QRSum_3_Lbl"));
         remove(QStringLiteral("QR_Shet2NameLbl"));
         remove(QStringLiteral("QR_Shet2Lbl"));

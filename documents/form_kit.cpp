@@ -2,14 +2,15 @@
 
 #include <array>
 
+#include "platform/report/text_block.h"
+
 namespace zur::documents {
 
 namespace {
 
-constexpr double kMmPerPoint = 25.4 / 72.0;
-constexpr double kLineSpacing = 1.15;
 constexpr double kRuleGapMm = 0.8;
-constexpr double kSignatureMm = 14;  // the rule signed on
+constexpr double kSignatureMm = 30;  // the rule signed on: room for a signature
+constexpr double kGapMm = 1;         // between a signature rule and the texts beside it
 
 }  // namespace
 
@@ -27,7 +28,7 @@ Rows::Rows(report::Page& page, double x, double width, double top, double points
       width_(width),
       y_(top),
       points_(points),
-      line_(points * kMmPerPoint * kLineSpacing) {}
+      line_(report::linePitchMm(points)) {}
 
 QRectF Rows::take(double lines) {
     const QRectF rect(x_, y_, width_, lines * line_);
@@ -56,30 +57,50 @@ report::Label& put(report::Page& page, const QString& name, const QRectF& rect, 
 report::Label& captioned(report::Page& page, const QRectF& row, double captionMm,
                          const QString& captionName, const QString& caption,
                          const report::TextFont& captionFont, const QString& name,
-                         const QString& text, const report::TextFont& font, bool wrap) {
+                         const QString& text, const report::TextFont& font) {
     put(page, captionName, QRectF(row.x(), row.y(), captionMm, row.height()), caption, captionFont);
-    const QRectF value(row.x() + captionMm, row.y(), row.width() - captionMm, row.height());
-    return put(page, name, value, text, font, report::Align::Left, wrap);
+    // A value in smaller type stands on the caption's line and goes on under it.
+    const double drop =
+        qMax(0.0, report::linePitchMm(captionFont.points) - report::linePitchMm(font.points));
+    report::Label& value = put(page, name, row.adjusted(0, drop, 0, 0), text, font);
+    value.indentMm = captionMm;
+    return value;
+}
+
+double addSignatureRule(report::Page& page, double x, double rowTop, double points) {
+    const double y = rowTop + report::linePitchMm(points) - 0.5;
+    page.addRule(QLineF(x, y, x + kSignatureMm, y), 0.15);
+    return x + kSignatureMm;
 }
 
 void addSignature(report::Page& page, const QRectF& row, double captionMm,
                   const QString& captionName, const QString& caption, const QString& name,
-                  const QString& person, const report::TextFont& font, bool wrap) {
+                  const QString& person, const report::TextFont& font) {
     report::TextFont captionFont = font;
     captionFont.bold = false;
     captionFont.italic = false;
     put(page, captionName, QRectF(row.x(), row.y(), captionMm, row.height()), caption, captionFont);
-    const double lineStart = row.x() + captionMm;
-    const double lineEnd = lineStart + qMin(kSignatureMm, (row.width() - captionMm) * 0.2);
-    page.addRule(QLineF(lineStart, row.bottom() - 0.5, lineEnd, row.bottom() - 0.5), 0.15);
-    put(page, name, QRectF(lineEnd + 1, row.y(), row.right() - lineEnd - 1, row.height()), person,
-        font, report::Align::Left, wrap);
+    const double lineStart = row.x() + captionMm + kGapMm;
+    addSignatureRule(page, lineStart, row.y(), font.points);
+    // The name stands after the rule when it fits there whole, else under the rule.
+    const double width = row.right() - lineStart;
+    const double indent = kSignatureMm + kGapMm;
+    const double pitch = report::linePitchMm(font.points);
+    if (report::setText(person, font, font.points, width, indent, true).heightMm <= pitch) {
+        put(page, name, QRectF(lineStart, row.y(), width, row.height()), person, font).indentMm =
+            indent;
+        return;
+    }
+    put(page, name, QRectF(lineStart, row.y() + pitch, width, qMax(0.0, row.height() - pitch)),
+        person, font);
 }
 
 void addAmountTable(report::Page& page, Rows& rows, const AmountTable& table,
                     const TOplataRec& rec) {
-    const double sumWidth = rows.width() * 0.27;
-    const double accountWidth = rows.width() * 0.2;
+    // Wide enough for the largest amount, "9999999999,00", and an eight-digit account, leaving the
+    // captions across the table ("Целевые назначения:") clear of its rules.
+    const double sumWidth = rows.width() * 0.32;
+    const double accountWidth = rows.width() * 0.23;
     const double descWidth = rows.width() - sumWidth - accountWidth;
     const double sumX = rows.x() + descWidth;
     const double accountX = sumX + sumWidth;
@@ -99,18 +120,17 @@ void addAmountTable(report::Page& page, Rows& rows, const AmountTable& table,
     put(page, caption("AccountHead"), row[2], QStringLiteral("Счёт"), bold, report::Align::Centre);
     row = cells(rows.take());
     put(page, caption("TotalCaption"), row[0], table.totalCaption, bold);
-    put(page, table.total, row[1], rec.total_sum, bold, align);
+    put(page, table.total, row[1], money_text(rec.total_sum), bold, align);
     put(page, caption("InclCaption"), rows.take(), QStringLiteral("В том числе:"), regular);
     put(page, caption("PurposeCaption"), rows.take(), QStringLiteral("Целевые назначения:"),
         regular);
     row = cells(rows.take(table.purposeLines));
-    put(page, table.purpose, row[0], rec.purpose_name, bold, report::Align::Left,
-        table.purposeLines > 1);
-    put(page, table.sum1, row[1], rec.sum1, bold, align);
+    put(page, table.purpose, row[0], rec.purpose_name, bold);
+    put(page, table.sum1, row[1], money_text(rec.sum1), bold, align);
     put(page, table.account1, row[2], rec.account1, bold, align);
     row = cells(rows.take());
     put(page, table.account2Name, row[0], rec.account2_name, bold);
-    put(page, table.sum2, row[1], rec.sum2, bold, align);
+    put(page, table.sum2, row[1], money_text(rec.sum2), bold, align);
     put(page, table.account2, row[2], rec.account2, bold, align);
 
     const double bottom = rows.y();

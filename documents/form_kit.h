@@ -44,22 +44,28 @@ class Rows {
     double line_;
 };
 
-// Puts a text on the page.
+// Puts a text on the page; a text longer than its rect goes on over further lines unless `wrap`
+// is off.
 report::Label& put(report::Page& page, const QString& name, const QRectF& rect, const QString& text,
                    const report::TextFont& font, report::Align align = report::Align::Left,
-                   bool wrap = false);
+                   bool wrap = true);
 
-// A caption at the left of `row` and a value in the rest of it; returns the value label.
+// A caption at the left of `row` and a value after it; a long value goes on over further lines
+// across the whole row. Returns the value label.
 report::Label& captioned(report::Page& page, const QRectF& row, double captionMm,
                          const QString& captionName, const QString& caption,
                          const report::TextFont& captionFont, const QString& name,
-                         const QString& text, const report::TextFont& font, bool wrap = false);
+                         const QString& text, const report::TextFont& font);
 
-// A signature line: the caption, a rule to sign on and the signer's name after it (on more
-// lines when `wrap` is set and the row is tall enough).
+// A rule to sign on from `x` along the first line of a row of `points` type; returns where it
+// ends.
+double addSignatureRule(report::Page& page, double x, double rowTop, double points);
+
+// A signature line: the caption, a rule to sign on and the signer's name after it, or under it
+// when it does not fit there.
 void addSignature(report::Page& page, const QRectF& row, double captionMm,
                   const QString& captionName, const QString& caption, const QString& name,
-                  const QString& person, const report::TextFont& font, bool wrap = false);
+                  const QString& person, const report::TextFont& font);
 
 // The names of an amount table's values; its captions are named after `suffix`.
 struct AmountTable {
@@ -73,7 +79,7 @@ struct AmountTable {
     QString sum2;
     QString account2;
     report::Align valueAlign = report::Align::Right;
-    double purposeLines = 1;
+    double purposeLines = 1;  // rows kept for the purpose; a longer one takes more
 };
 
 // The table of amounts and accounts under the heads "Сумма" and "Счёт": the total, then the

@@ -79,7 +79,7 @@ struct HalfStyle {
     double points;       // every text of the half
     double smallPoints;  // its title and its amount in words
     double titleLines;
-    double signatureLines;  // a long name may take a second line on the narrow half
+    double signatureLines;  // rows kept for a name that goes under its rule on the narrow half
 };
 
 constexpr HalfStyle kOrderStyle = {13, 13, 1, 1};
@@ -105,7 +105,7 @@ QString name(const char* base, const char* suffix) {
 
 void addHalf(report::Page& page, const QRectF& box, const HalfNames& n, const HalfStyle& style,
              const TOplataRec& rec, const Values& v, const Officials& officials) {
-    page.addFrame(box);
+    page.addFlow({box, 0.3});
     Rows rows(page, box.x() + kInset, box.width() - 2 * kInset, box.y() + 1.5, style.points);
     const double pt = style.points;
     const double captionMm = pt * 3.0;
@@ -113,11 +113,13 @@ void addHalf(report::Page& page, const QRectF& box, const HalfNames& n, const Ha
     const auto bold = times(pt, Weight::Bold);
     const auto regular = times(pt, Weight::Regular);
 
-    put(page, n.institution, rows.take(2), rec.institution_name, header, Align::Centre, true);
-    put(page, n.faculty, rows.take(2), QString(), header, Align::Centre, true).dataColumn =
+    // Rows are kept for the usual length of each text; a longer one takes more lines and the rows
+    // under it move down, so what is left free at the foot of the half is room to grow into.
+    put(page, n.institution, rows.take(2), rec.institution_name, header, Align::Centre);
+    put(page, n.faculty, rows.take(), QString(), header, Align::Centre).dataColumn =
         TForm4::facultyColumn();
     put(page, n.title, rows.take(style.titleLines), QString::fromUtf8(n.titlePrefix) + rec.order_no,
-        times(style.smallPoints, Weight::BoldItalic), Align::Centre, true);
+        times(style.smallPoints, Weight::BoldItalic), Align::Centre);
     captioned(page, rows.take(), captionMm, name("DateCaption", n.suffix), QStringLiteral("Дата:"),
               bold, n.date, v.date, bold);
     rows.rule();
@@ -131,24 +133,24 @@ void addHalf(report::Page& page, const QRectF& box, const HalfNames& n, const Ha
     table.account2Name = n.account2Name;
     table.sum2 = n.sum2;
     table.account2 = n.account2;
-    table.purposeLines = 2;  // a long purpose wraps rather than being cut off
+    table.purposeLines = 2;
     addAmountTable(page, rows, table, rec);
     rows.rule();
     captioned(page, rows.take(), captionMm, name("PayerCaption", n.suffix),
               QStringLiteral("Плательщик:"), regular, n.payer, rec.payer_name, bold);
     captioned(page, rows.take(2), captionMm, name("BasisCaption", n.suffix),
-              QStringLiteral("Основание:"), regular, n.basis, rec.basis, bold, true);
-    captioned(page, rows.take(3), captionMm, name("NoteCaption", n.suffix),
-              QStringLiteral("Примечание:"), regular, n.note, v.note, bold, true);
+              QStringLiteral("Основание:"), regular, n.basis, rec.basis, bold);
+    captioned(page, rows.take(2), captionMm, name("NoteCaption", n.suffix),
+              QStringLiteral("Примечание:"), regular, n.note, v.note, bold);
     put(page, n.transfer, rows.take(), v.transfer, header).enabled = next_year_transfer;
     captioned(page, rows.take(2), captionMm, name("WordsCaption", n.suffix),
               QStringLiteral("Сумма прописью:"), regular, n.words, v.words,
-              times(style.smallPoints, Weight::Bold), true);
+              times(style.smallPoints, Weight::Bold));
     rows.rule();
     addSignature(page, rows.take(style.signatureLines), captionMm, name("ChiefCaption", n.suffix),
-                 QStringLiteral("Главный бухгалтер:"), n.chief, officials.glavBuh, bold, true);
+                 QStringLiteral("Главный бухгалтер:"), n.chief, officials.glavBuh, bold);
     addSignature(page, rows.take(style.signatureLines), captionMm, name("CashierCaption", n.suffix),
-                 QStringLiteral("Кассир:"), n.cashier, officials.kasir, bold, true);
+                 QStringLiteral("Кассир:"), n.cashier, officials.kasir, bold);
 }
 
 Values valuesOf(const TOplataRec& rec, const ReceiptInputs& inputs) {
@@ -187,7 +189,7 @@ TForm4::TForm4(const ReceiptInputs& inputs)
     if (rec.institution_name.toUpper() == inputs.faculty_doc_name.toUpper()) {
         removeFromBothHalves(*this, {&HalfNames::faculty});
     }
-    if (is_zero_amount(rec.sum2)) {
+    if (round_money(rec.sum2) == 0) {
         removeFromBothHalves(*this,
                              {&HalfNames::account2Name, &HalfNames::sum2, &HalfNames::account2});
     }

@@ -56,9 +56,9 @@ void fillCommon(const Row& row) {
     document_data.percent2 = row.value("proc2").toDouble();
     const AmountSplit split = split_stored_amount(row.value("p102").toDouble(),
                                                   document_data.percent1, document_data.percent2);
-    document_data.total_sum = money_text(split.total);
-    document_data.sum1 = money_text(split.sum1);
-    document_data.sum2 = money_text(split.sum2);
+    document_data.total_sum = split.total;
+    document_data.sum1 = split.sum1;
+    document_data.sum2 = split.sum2;
     document_data.pay_date = row.value("p103").toDateTime();
     document_data.purpose_name = row.text("uslugi");
     document_data.account1 = row.text("shet1");

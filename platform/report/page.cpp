@@ -83,9 +83,7 @@ QSizeF Page::areaMm() const {
 }
 
 void Page::paintPage(QPainter& painter, int index, double pixelsPerMm) const {
-    if (index == 0) {
-        paint(painter, *this, pixelsPerMm);
-    }
+    paint(painter, *this, pixelsPerMm, index);
 }
 
 }  // namespace zur::report

@@ -1,7 +1,8 @@
 #pragma once
-// The page model of a printed document: named texts, frames and rules placed in millimetres on one
-// sheet. Documents build a page; the painter draws it on a preview, a printer or into PDF; tests
-// read the texts back by name.
+// The page model of a printed document: named texts, frames and rules placed in millimetres on a
+// sheet, in columns that give way to long texts. Documents build a page; its layout breaks every
+// text into lines and says what could not be placed; the painter draws that layout on a preview,
+// a printer or into PDF; tests read the texts back by name.
 
 #include <QLineF>
 #include <QMarginsF>
@@ -9,6 +10,7 @@
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "platform/report/printable.h"
@@ -24,6 +26,9 @@ struct TextFont {
     bool italic = false;
 };
 
+// Type is never set smaller than this to make a text fit: smaller is hard to read on paper.
+constexpr double kLegiblePoints = 8;
+
 // A text on the page. A data field takes its text from a column the caller binds it to.
 struct Label {
     QString name;
@@ -34,6 +39,9 @@ struct Label {
     bool wrap = false;
     bool enabled = true;  // a disabled label is kept but not printed
     QString dataColumn;   // non-empty for a data field
+    // The first line starts this much right of the rect's left edge (after a caption or a rule
+    // standing there); further lines use the whole width.
+    double indentMm = 0;
 
     bool isDataField() const { return !dataColumn.isEmpty(); }
 };
@@ -48,6 +56,52 @@ struct Rule {
     double penMm = 0.2;
 };
 
+// A column of the page whose rows give way to long texts. A text inside it (its rect's centre
+// in the box) takes as many lines as it needs and everything under it in the column moves down;
+// rules move with the rows around them. When the column grows past the box, its type is set
+// smaller as a whole, not below kLegiblePoints; when even that is not enough, it continues at
+// that size at the top of the same column on a further sheet.
+struct Flow {
+    QRectF box;             // millimetres, as Label::rect
+    double framePenMm = 0;  // a frame drawn round the box on every sheet; none when 0
+};
+
+// One printed line of a text.
+struct TextLine {
+    QString text;
+    QRectF rect;  // millimetres
+};
+
+// The page as printed: every text broken into lines, every item on its sheet. Millimetres as
+// Label::rect.
+struct PlacedText {
+    QString name;
+    int sheet = 0;
+    QRectF rect;
+    TextFont font;  // at the size it is printed in
+    Align align = Align::Left;
+    QVector<TextLine> lines;
+};
+
+struct PlacedRule {
+    int sheet = 0;
+    Rule rule;
+};
+
+struct PlacedFrame {
+    int sheet = 0;
+    Frame frame;
+};
+
+struct Layout {
+    QVector<PlacedText> texts;
+    QVector<PlacedRule> rules;
+    QVector<PlacedFrame> frames;
+    int sheets = 1;
+    // Labels whose text could not be placed whole in their room; empty on a sound page.
+    QStringList overflow;
+};
+
 class Page : public Printable {
   public:
     Page(QString title, QPageSize size, QPageLayout::Orientation orientation, QMarginsF marginsMm);
@@ -56,6 +110,7 @@ class Page : public Printable {
     Label& add(Label label);
     void addFrame(QRectF rect, double penMm = 0.3);
     void addRule(QLineF line, double penMm = 0.2);
+    void addFlow(const Flow& flow) { flows_.append(flow); }
     // Takes a label off the page; false when there was none of that name.
     bool remove(const QString& name);
 
@@ -75,10 +130,14 @@ class Page : public Printable {
     const QVector<Rule>& rules() const { return rules_; }
     // The printable area's size in millimetres.
     QSizeF areaMm() const;
+    // Where every text goes and how it breaks, as the painter prints it.
+    Layout layout() const;
+    // The labels whose text does not fit whole; empty on a sound page.
+    QStringList overflow() const { return layout().overflow; }
 
     QString title() const override { return title_; }
     QPageLayout pageLayout() const override { return layout_; }
-    int pageCount() const override { return 1; }
+    int pageCount() const override { return layout().sheets; }
     void paintPage(QPainter& painter, int index, double pixelsPerMm) const override;
 
   private:
@@ -87,6 +146,7 @@ class Page : public Printable {
     QVector<Label> labels_;
     QVector<Frame> frames_;
     QVector<Rule> rules_;
+    QVector<Flow> flows_;
 };
 
 }  // namespace zur::report

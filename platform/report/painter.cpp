@@ -1,52 +1,28 @@
 #include "platform/report/painter.h"
 
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 
 #include "platform/report/page.h"
+#include "platform/report/text_block.h"
 
 namespace zur::report {
 
 namespace {
 
-// A text too long for its place is set smaller rather than spilling over its neighbours.
-constexpr double kSmallestScale = 0.65;
-constexpr double kScaleStep = 0.05;
-constexpr double kMmPerPoint = 25.4 / 72.0;
-
-QFont fontFor(const TextFont& wanted, double pixelsPerMm, double scale) {
-    QFont font(wanted.family);
-    font.setBold(wanted.bold);
-    font.setItalic(wanted.italic);
-    font.setPixelSize(qMax(1, qRound(wanted.points * kMmPerPoint * pixelsPerMm * scale)));
-    return font;
-}
-
-int flagsFor(const Label& label) {
-    int flags = Qt::AlignTop;
-    switch (label.align) {
+int flagsFor(Align align) {
+    int flags = Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    switch (align) {
         case Align::Left:
-            flags |= Qt::AlignLeft;
-            break;
+            return flags | Qt::AlignLeft;
         case Align::Centre:
-            flags |= Qt::AlignHCenter;
-            break;
+            return flags | Qt::AlignHCenter;
         case Align::Right:
-            flags |= Qt::AlignRight;
-            break;
+            return flags | Qt::AlignRight;
     }
-    return flags | (label.wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-}
-
-// Carriage returns of stored texts end lines on paper too.
-QString printedText(const QString& text) {
-    QString out = text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return out;
+    return flags;
 }
 
 QRectF toDevice(const QRectF& mm, double pixelsPerMm) {
@@ -54,24 +30,17 @@ QRectF toDevice(const QRectF& mm, double pixelsPerMm) {
             mm.height() * pixelsPerMm};
 }
 
-bool fits(const QFont& font, const QPainter& painter, const QRectF& rect, int flags,
-          const QString& text) {
-    const QRectF needed = QFontMetricsF(font, painter.device()).boundingRect(rect, flags, text);
-    return needed.width() <= rect.width() + 0.5 && needed.height() <= rect.height() + 0.5;
-}
-
-void paintLabel(QPainter& painter, const Label& label, double pixelsPerMm) {
-    const QRectF rect = toDevice(label.rect, pixelsPerMm);
-    const QString text = printedText(label.text);
-    const int flags = flagsFor(label);
-    double scale = 1.0;
-    QFont font = fontFor(label.font, pixelsPerMm, scale);
-    while (scale - kScaleStep >= kSmallestScale && !fits(font, painter, rect, flags, text)) {
-        scale -= kScaleStep;
-        font = fontFor(label.font, pixelsPerMm, scale);
+// Texts are drawn line by line as the layout broke them, at the layout's own resolution scaled
+// to the device, so every device shows the same lines.
+void paintText(QPainter& painter, const PlacedText& text, double pixelsPerMm) {
+    painter.save();
+    painter.scale(pixelsPerMm / kLayoutPixelsPerMm, pixelsPerMm / kLayoutPixelsPerMm);
+    painter.setFont(layoutFont(text.font, text.font.points));
+    const int flags = flagsFor(text.align);
+    for (const TextLine& line : text.lines) {
+        painter.drawText(toDevice(line.rect, kLayoutPixelsPerMm), flags, line.text);
     }
-    painter.setFont(font);
-    painter.drawText(rect, flags, text);
+    painter.restore();
 }
 
 QPen penOf(double mm, double pixelsPerMm) {
@@ -96,7 +65,8 @@ bool paintAll(Device& device, const Printable& document, double pixelsPerMm) {
     if (!painter.begin(&device)) {
         return false;
     }
-    for (int i = 0; i < document.pageCount(); ++i) {
+    const int pages = document.pageCount();  // a page lays itself out to count its sheets
+    for (int i = 0; i < pages; ++i) {
         if (i > 0) {
             device.newPage();
         }
@@ -107,24 +77,30 @@ bool paintAll(Device& device, const Printable& document, double pixelsPerMm) {
 
 }  // namespace
 
-void paint(QPainter& painter, const Page& page, double pixelsPerMm) {
+void paint(QPainter& painter, const Page& page, double pixelsPerMm, int sheet) {
     const QMarginsF margins = page.pageLayout().margins(QPageLayout::Millimeter);
+    const Layout layout = page.layout();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(margins.left() * pixelsPerMm, margins.top() * pixelsPerMm);
     painter.setBrush(Qt::NoBrush);
-    for (const Frame& frame : page.frames()) {
-        painter.setPen(penOf(frame.penMm, pixelsPerMm));
-        painter.drawRect(toDevice(frame.rect, pixelsPerMm));
+    for (const PlacedFrame& placed : layout.frames) {
+        if (placed.sheet == sheet) {
+            painter.setPen(penOf(placed.frame.penMm, pixelsPerMm));
+            painter.drawRect(toDevice(placed.frame.rect, pixelsPerMm));
+        }
     }
-    for (const Rule& rule : page.rules()) {
-        painter.setPen(penOf(rule.penMm, pixelsPerMm));
-        painter.drawLine(QLineF(rule.line.p1() * pixelsPerMm, rule.line.p2() * pixelsPerMm));
+    for (const PlacedRule& placed : layout.rules) {
+        if (placed.sheet == sheet) {
+            const QLineF& line = placed.rule.line;
+            painter.setPen(penOf(placed.rule.penMm, pixelsPerMm));
+            painter.drawLine(QLineF(line.p1() * pixelsPerMm, line.p2() * pixelsPerMm));
+        }
     }
     painter.setPen(Qt::black);
-    for (const Label& label : page.labels()) {
-        if (label.enabled && !label.text.isEmpty()) {
-            paintLabel(painter, label, pixelsPerMm);
+    for (const PlacedText& text : layout.texts) {
+        if (text.sheet == sheet) {
+            paintText(painter, text, pixelsPerMm);
         }
     }
     painter.restore();

@@ -11,8 +11,9 @@ namespace zur::report {
 class Page;
 class Printable;
 
-// Draws `page` on a device showing the whole sheet; `pixelsPerMm` is the device's resolution.
-void paint(QPainter& painter, const Page& page, double pixelsPerMm);
+// Draws sheet `sheet` of `page` on a device showing the whole sheet; `pixelsPerMm` is the device's
+// resolution.
+void paint(QPainter& painter, const Page& page, double pixelsPerMm, int sheet = 0);
 
 // Writes every page of `document` into a PDF file; false when the file cannot be written.
 bool renderToPdf(const Printable& document, const QString& path);

@@ -7,6 +7,7 @@
 #include "documents/expense_order.h"
 #include "documents/receipt_order.h"
 #include "platform/report/painter.h"
+#include "tests/support/pdf_text.h"
 
 using namespace zur::documents;
 
@@ -14,11 +15,11 @@ namespace {
 
 const QTime kPrinted(9, 5);
 
-void fillRecord(const QString& sum2 = QStringLiteral("      0,00")) {
+void fillRecord(double sum2 = 0) {
     document_data = TOplataRec();
     document_data.order_no = QStringLiteral("345/2");
-    document_data.total_sum = QStringLiteral("   1500,00");
-    document_data.sum1 = QStringLiteral("   1500,00");
+    document_data.total_sum = 1500;
+    document_data.sum1 = 1500;
     document_data.sum2 = sum2;
     document_data.institution_name = QStringLiteral("Кыргызский университет");
     document_data.purpose_name = QStringLiteral("Оплата за обучение");
@@ -73,19 +74,88 @@ bool alternatives(const QString& a, const QString& b) {
     return header.contains(a) && header.contains(b);
 }
 
+// Where a label's first line may print: a value after its caption starts past it.
+QRectF firstLineRoom(const zur::report::Label& label) {
+    return label.rect.adjusted(label.indentMm, 0, 0, 0);
+}
+
 void checkLayout(const zur::report::Page& page) {
     const QRectF area(QPointF(), page.areaMm());
     const auto& labels = page.labels();
     for (int i = 0; i < labels.size(); ++i) {
         QVERIFY2(area.contains(labels[i].rect), qPrintable(labels[i].name));
         for (int j = i + 1; j < labels.size(); ++j) {
-            const QRectF overlap = labels[i].rect.intersected(labels[j].rect);
+            const QRectF overlap = firstLineRoom(labels[i]).intersected(firstLineRoom(labels[j]));
             if (overlap.width() > 0.01 && overlap.height() > 0.01 &&
                 !alternatives(labels[i].name, labels[j].name)) {
                 QFAIL(qPrintable(labels[i].name + " overlaps " + labels[j].name));
             }
         }
     }
+}
+
+// A text of exactly `length` characters made of `phrase` repeated, as long as a column allows.
+QString sized(const char* phrase, int length) {
+    QString text;
+    while (text.size() < length) {
+        text += QString::fromUtf8(phrase) + QLatin1Char(' ');
+    }
+    text.truncate(length);
+    if (text.back().isSpace()) {
+        text.back() = QLatin1Char('.');
+    }
+    return text;
+}
+
+// The long texts of a table row by what they go into.
+using Texts = QMap<QString, QString>;
+
+void fillLong(const Texts& texts) {
+    fillRecord(50);
+    const auto set = [&](const char* key, QString& field) {
+        field = texts.value(QString::fromUtf8(key), field);
+    };
+    set("payer", document_data.payer_name);
+    set("basis", document_data.basis);
+    set("note", document_data.note);
+    set("purpose", document_data.purpose_name);
+    set("account2", document_data.account2_name);
+    set("institution", document_data.institution_name);
+    if (texts.contains(QStringLiteral("total"))) {
+        document_data.total_sum = read_amount(texts.value(QStringLiteral("total"))).value_or(0);
+        document_data.sum1 = document_data.total_sum;
+    }
+}
+
+Officials longOfficials(const Texts& texts) {
+    return {texts.value("head", QStringLiteral("Асанов А.")),
+            texts.value("chief", QStringLiteral("Бекова Б.")),
+            texts.value("cashier", QStringLiteral("Токтоева Т."))};
+}
+
+// Every text of the page is set at a legible size and no two printed lines share a place.
+void checkPlaced(const zur::report::Page& page) {
+    QVERIFY2(page.overflow().isEmpty(), qPrintable(page.overflow().join(", ")));
+    const zur::report::Layout layout = page.layout();
+    QVector<QPair<int, QRectF>> lines;
+    for (const zur::report::PlacedText& text : layout.texts) {
+        const double designed = page.find(text.name)->font.points;
+        QVERIFY2(text.font.points >= qMin(designed, zur::report::kLegiblePoints),
+                 qPrintable(text.name));
+        for (const zur::report::TextLine& line : text.lines) {
+            for (const auto& [sheet, other] : lines) {
+                const QRectF overlap = other.intersected(line.rect);
+                QVERIFY2(sheet != text.sheet || overlap.width() < 0.01 || overlap.height() < 0.01,
+                         qPrintable(text.name + ": " + line.text));
+            }
+            lines.append({text.sheet, line.rect});
+        }
+    }
+    int signatureRules = 0;
+    for (const zur::report::PlacedRule& placed : layout.rules) {
+        signatureRules += placed.rule.penMm < 0.2 && placed.rule.line.length() >= 30 ? 1 : 0;
+    }
+    QCOMPARE(signatureRules, 4);
 }
 
 }  // namespace
@@ -107,6 +177,8 @@ class TestCashOrders : public QObject {
     void expenseCashDeskLine();
     void layoutFitsTheSheet();
     void receiptPdfReadsBack();
+    void longTextsPrintWhole_data();
+    void longTextsPrintWhole();
 };
 
 void TestCashOrders::receiptValues() {
@@ -128,7 +200,7 @@ void TestCashOrders::receiptValues() {
 }
 
 void TestCashOrders::receiptCounterfoilRepeatsOrder() {
-    fillRecord(QStringLiteral("    150,00"));
+    fillRecord(150);
     next_year_transfer = true;
     next_year_sum = QStringLiteral("    500,00 сом");
     next_year_name = QStringLiteral("2016-2017");
@@ -144,16 +216,16 @@ void TestCashOrders::receiptCounterfoilRepeatsOrder() {
 }
 
 void TestCashOrders::secondAccount_data() {
-    QTest::addColumn<QString>("sum2");
+    QTest::addColumn<double>("sum2");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("zero") << "      0,00" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("cents") << "      0,01" << true;
-    QTest::newRow("fifty") << "     50,00" << true;
+    QTest::newRow("zero") << 0.0 << false;
+    QTest::newRow("below half a cent") << 0.004 << false;
+    QTest::newRow("cents") << 0.01 << true;
+    QTest::newRow("fifty") << 50.0 << true;
 }
 
 void TestCashOrders::secondAccount() {
-    QFETCH(QString, sum2);
+    QFETCH(double, sum2);
     QFETCH(bool, shown);
     fillRecord(sum2);
     const TForm4 receipt(receiptInputs());
@@ -280,7 +352,7 @@ void TestCashOrders::expenseCashDeskLine() {
 }
 
 void TestCashOrders::layoutFitsTheSheet() {
-    fillRecord(QStringLiteral("     50,00"));
+    fillRecord(50);
     const TForm4 receipt(receiptInputs());
     const TForm9 expense(expenseInputs({}));
     for (const zur::report::Page* page : {static_cast<const zur::report::Page*>(&receipt),
@@ -313,6 +385,97 @@ void TestCashOrders::receiptPdfReadsBack() {
     QVERIFY2(text.contains(QStringLiteral("ПРИХОДНЫЙ КАССОВЫЙ ОРДЕР № 345/2")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Иванов Иван Иванович")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("ОДНА ТЫСЯЧА ПЯТЬСОТ СОМОВ 00 т.")), qPrintable(text));
+}
+
+void TestCashOrders::longTextsPrintWhole_data() {
+    QTest::addColumn<Texts>("texts");
+    QTest::addColumn<QStringList>("printed");  // besides the texts themselves
+    const QString payer = sized("Абдыкадырова Гульнара Русланбековна", 100);
+    const QString basis = sized("Договор о платных образовательных услугах от 01.09.2015", 200);
+    const QString note = sized("Оплата за 2 курс гр.ЭК-21 за 2015-2016 уч. год. Экономика", 200);
+    const QString purpose = sized("Оплата за обучение на подготовительных курсах", 100);
+    const QString account2 = QStringLiteral("Фонд развития материально-технической базы ВУЗа");
+    const QString largest = QStringLiteral(
+        "ДЕВЯТЬ МИЛЛИАРДОВ ДЕВЯТЬСОТ ДЕВЯНОСТО ДЕВЯТЬ МИЛЛИОНОВ "
+        "ДЕВЯТЬСОТ ДЕВЯНОСТО ДЕВЯТЬ ТЫСЯЧ ДЕВЯТЬСОТ ДЕВЯНОСТО "
+        "ДЕВЯТЬ СОМОВ 00 т.");
+    const QString longest = QStringLiteral(
+        "ВОСЕМЬ МИЛЛИАРДОВ ВОСЕМЬСОТ ВОСЕМЬДЕСЯТ ВОСЕМЬ "
+        "МИЛЛИОНОВ ВОСЕМЬСОТ ВОСЕМЬДЕСЯТ ВОСЕМЬ ТЫСЯЧ "
+        "ВОСЕМЬСОТ ВОСЕМЬДЕСЯТ ВОСЕМЬ СОМОВ 00 т.");
+    const Texts officials = {{"head", sized("Асанова Айнура Маратовна", 100)},
+                             {"chief", sized("Токтогулова Айнура Маратовна", 100)},
+                             {"cashier", sized("Бекмуратова Чолпон Асановна", 100)}};
+    QTest::newRow("payer of 100 characters") << Texts{{"payer", payer}} << QStringList();
+    QTest::newRow("basis and remark of 200 characters")
+        << Texts{{"basis", basis}, {"note", note}} << QStringList();
+    QTest::newRow("purpose of 100 characters") << Texts{{"purpose", purpose}} << QStringList();
+    QTest::newRow("long second account") << Texts{{"account2", account2}} << QStringList();
+    QTest::newRow("officials of 100 characters") << officials << QStringList();
+    QTest::newRow("the demo's chief accountant")
+        << Texts{{"chief", QStringLiteral("Токтогулова Айнура Маратовна")}} << QStringList();
+    QTest::newRow("largest amount") << Texts{{"total", QStringLiteral("9999999999,00")}}
+                                    << QStringList{QStringLiteral("9999999999,00"), largest};
+    QTest::newRow("longest amount in words")
+        << Texts{{"total", QStringLiteral("8888888888,00")}}
+        << QStringList{QStringLiteral("8888888888,00"), longest};
+    Texts all = officials;
+    all.insert(
+        {{"payer", payer},
+         {"basis", basis},
+         {"note", note},
+         {"purpose", purpose},
+         {"account2", account2},
+         {"institution", sized("Кыргызский национальный университет имени Ж. Баласагына", 255)},
+         {"faculty", sized("Факультет экономики, управления и бизнеса", 255)},
+         {"total", QStringLiteral("8888888888,00")}});
+    QTest::newRow("every text at its longest") << all << QStringList{longest};
+}
+
+// The counterfoil and the order each print every text whole; so does the expense order.
+void TestCashOrders::longTextsPrintWhole() {
+    QFETCH(Texts, texts);
+    QFETCH(QStringList, printed);
+    if (!zur::test::can_read_pdf()) {
+        QSKIP("pdftotext is not installed");
+    }
+    fillLong(texts);
+    ReceiptInputs in = receiptInputs();
+    in.officials = longOfficials(texts);
+    in.faculty_doc_name = texts.value("faculty", in.faculty_doc_name);
+    TForm4 receipt(in);
+    receipt.bindFaculty(in.faculty_doc_name);
+    TForm9 expense(expenseInputs(in.officials));
+    expense.showCashDesk(QStringLiteral("Касса №1"));
+    checkPlaced(receipt);
+    checkPlaced(expense);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QTemporaryDir dir;
+    QVERIFY(zur::report::renderToPdf(receipt, dir.filePath("receipt.pdf")));
+    QVERIFY(zur::report::renderToPdf(expense, dir.filePath("expense.pdf")));
+    // The counterfoil is the left part of the sheet, the order the right.
+    const QString counterfoil = zur::test::pdf_text(dir.filePath("receipt.pdf"), 0, 91);
+    const QString order = zur::test::pdf_text(dir.filePath("receipt.pdf"), 91);
+    const QString expenseText = zur::test::pdf_text(dir.filePath("expense.pdf"));
+    for (const QString& key : texts.keys()) {
+        const QString text = zur::test::normalised(texts.value(key));
+        // The receipt names no head; the total is checked as it prints, in figures and words.
+        if (key != QStringLiteral("total") && key != QStringLiteral("head")) {
+            QVERIFY2(order.contains(text), qPrintable(key + " on the order: " + order));
+            QVERIFY2(counterfoil.contains(text),
+                     qPrintable(key + " on the counterfoil: " + counterfoil));
+        }
+        const bool onExpense = key != QStringLiteral("note") && key != QStringLiteral("faculty");
+        QVERIFY2(expenseText.contains(text) == onExpense,
+                 qPrintable(key + " on the expense order: " + expenseText));
+    }
+    for (const QString& text : printed) {
+        QVERIFY2(order.contains(text), qPrintable(text + " on the order: " + order));
+        QVERIFY2(counterfoil.contains(text), qPrintable(text + " on the counterfoil"));
+        QVERIFY2(expenseText.contains(text), qPrintable(text + " on the expense order"));
+    }
 }
 
 QTEST_MAIN(TestCashOrders)

@@ -89,8 +89,8 @@ void TestStoredDocument::receiptOfAStudent() {
     QVERIFY(inputs);
     QVERIFY(!next_year_transfer);
     QCOMPARE(document_data.order_no, QStringLiteral("345/2"));
-    QCOMPARE(document_data.total_sum, QStringLiteral("   1000,00"));
-    QCOMPARE(document_data.sum2, QStringLiteral("     90,91"));
+    QCOMPARE(money_text(document_data.total_sum), QStringLiteral("   1000,00"));
+    QCOMPARE(money_text(document_data.sum2), QStringLiteral("     90,91"));
     QCOMPARE(document_data.purpose_name, QStringLiteral("Проба"));
     QCOMPARE(document_data.basis, QStringLiteral("Договор"));
     QVERIFY(!document_data.payer_name.isEmpty());

@@ -94,25 +94,23 @@ void TestWords::dateInWords() {
 }
 
 void TestWords::splitAmount_data() {
-    QTest::addColumn<QString>("amount");
+    QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("integer");
     QTest::addColumn<QString>("fraction");
-    QTest::newRow("leading blanks") << "   1500,00"
-                                    << "1500"
-                                    << "00";
-    QTest::newRow("cents") << "     12,34"
-                           << "12"
+    QTest::newRow("whole") << 1500.0 << "1500"
+                           << "00";
+    QTest::newRow("cents") << 12.34 << "12"
                            << "34";
-    QTest::newRow("no separator") << "1500"
-                                  << "1500"
-                                  << "00";
-    QTest::newRow("point separator") << "   1500.50"
-                                     << "1500"
-                                     << "50";
+    QTest::newRow("one cent") << 1500.01 << "1500"
+                              << "01";
+    QTest::newRow("half a cent up") << 0.125 << "0"
+                                    << "13";
+    QTest::newRow("ten digits") << 9999999999.0 << "9999999999"
+                                << "00";
 }
 
 void TestWords::splitAmount() {
-    QFETCH(QString, amount);
+    QFETCH(double, amount);
     QFETCH(QString, integer);
     QFETCH(QString, fraction);
     const AmountParts parts = split_amount(amount);
@@ -121,22 +119,19 @@ void TestWords::splitAmount() {
 }
 
 void TestWords::amountLine_data() {
-    QTest::addColumn<QString>("amount");
+    QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("receipt");
     QTest::addColumn<QString>("expense");
-    QTest::newRow("1500") << "   1500,00"
-                          << "ОДНА ТЫСЯЧА ПЯТЬСОТ  СОМОВ 00 т."
+    QTest::newRow("1500") << 1500.0 << "ОДНА ТЫСЯЧА ПЯТЬСОТ  СОМОВ 00 т."
                           << "ОДНА ТЫСЯЧА ПЯТЬСОТ  СОМОВ  00 т.";
-    QTest::newRow("21,05") << "     21,05"
-                           << "ДВАДЦАТЬ ОДИН  СОМ 05 т."
+    QTest::newRow("21,05") << 21.05 << "ДВАДЦАТЬ ОДИН  СОМ 05 т."
                            << "ДВАДЦАТЬ ОДИН  СОМ  05 т.";
-    QTest::newRow("below one som") << "      0,50"
-                                   << "НОЛЬ  СОМОВ 50 т."
+    QTest::newRow("below one som") << 0.5 << "НОЛЬ  СОМОВ 50 т."
                                    << "НОЛЬ  СОМОВ  50 т.";
 }
 
 void TestWords::amountLine() {
-    QFETCH(QString, amount);
+    QFETCH(double, amount);
     QFETCH(QString, receipt);
     QFETCH(QString, expense);
     QCOMPARE(amount_line(amount, WordsVariant::Receipt), receipt);

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/report/page.h"
 #include "platform/report/painter.h"
@@ -40,6 +41,27 @@ Page samplePage() {
     return page;
 }
 
+// A column 60 mm wide: a text in each row, a closing line under them, a rule under every row.
+Page flowPage(const QStringList& texts) {
+    Page page(QStringLiteral("Колонка"), QPageSize(QPageSize::A5), QPageLayout::Landscape,
+              QMarginsF(5, 7, 7, 7));
+    page.addFlow({QRectF(0, 0, 60, 134), 0.3});
+    double y = 2;
+    for (int i = 0; i < texts.size(); ++i, y += 7) {
+        Label label = textAt(QStringLiteral("row%1").arg(i), y, texts[i]);
+        label.rect = QRectF(2, y, 56, 6);
+        label.font.points = 12;
+        label.wrap = true;
+        page.add(label);
+        page.addRule(QLineF(2, y + 6.5, 58, y + 6.5));
+    }
+    Label under = textAt("under", y, QStringLiteral("Последняя строка"));
+    under.rect = QRectF(2, y, 56, 6);
+    page.add(under);
+    page.add(textAt("beside", 0, QStringLiteral("Вне колонки")));
+    return page;
+}
+
 QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -62,6 +84,10 @@ class TestPage : public QObject {
     void pdfText();
     void pdfPageIsA5Landscape();
     void printerOutput();
+    void flowGivesWayToLongTexts_data();
+    void flowGivesWayToLongTexts();
+    void overflowReported_data();
+    void overflowReported();
 };
 
 void TestPage::labelsByName() {
@@ -131,6 +157,98 @@ void TestPage::printerOutput() {
     QVERIFY(QFileInfo(dir.filePath("printed.pdf")).size() > 0);
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!renderToPdf(samplePage(), dir.filePath("missing/folder/page.pdf")));
+}
+
+void TestPage::flowGivesWayToLongTexts_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<bool>("smaller");
+    QStringList paragraphs;
+    for (int i = 1; i <= 5; ++i) {
+        paragraphs.append(QStringLiteral("Абзац %1: ").arg(i) +
+                          QStringLiteral("слово ").repeated(70).trimmed());
+    }
+    QTest::newRow("one line") << QStringList{QStringLiteral("Короткий текст")} << 1 << false;
+    QTest::newRow("several lines") << paragraphs.mid(0, 1) << 1 << false;
+    QTest::newRow("longer than the column") << paragraphs.mid(0, 3) << 1 << true;
+    QTest::newRow("longer than the column at the smallest type") << paragraphs << 2 << true;
+}
+
+// Rows under a long text move down, the rules with them; the column is set smaller only when it
+// must be, never below the legible size, and then goes on over another sheet.
+void TestPage::flowGivesWayToLongTexts() {
+    QFETCH(QStringList, texts);
+    QFETCH(int, sheets);
+    QFETCH(bool, smaller);
+    const Page page = flowPage(texts);
+    const Layout layout = page.layout();
+    QVERIFY2(layout.overflow.isEmpty(), qPrintable(layout.overflow.join(", ")));
+    QCOMPARE(layout.sheets, sheets);
+    QCOMPARE(page.pageCount(), sheets);
+    double bottom = 0;
+    int sheet = 0;
+    for (const PlacedText& text : layout.texts) {
+        if (text.name == QStringLiteral("beside")) {
+            QCOMPARE(text.rect, page.find("beside")->rect);
+            continue;
+        }
+        QCOMPARE(text.font.points < page.find(text.name)->font.points, smaller);
+        QVERIFY(text.font.points >= kLegiblePoints);
+        QVERIFY2(text.sheet > sheet || text.rect.top() >= bottom - 0.01, qPrintable(text.name));
+        const bool rulePlaced =
+            std::any_of(layout.rules.begin(), layout.rules.end(), [&](const PlacedRule& rule) {
+                return rule.sheet == text.sheet && rule.rule.line.y1() >= text.rect.bottom() &&
+                       rule.rule.line.y1() <= text.rect.bottom() + 1;
+            });
+        QVERIFY2(text.name == QStringLiteral("under") || rulePlaced, qPrintable(text.name));
+        sheet = text.sheet;
+        bottom = text.lines.last().rect.bottom();
+        QVERIFY(text.rect.bottom() <= 134);
+    }
+    QCOMPARE(std::count_if(layout.frames.begin(), layout.frames.end(),
+                           [](const PlacedFrame& frame) { return frame.frame.penMm == 0.3; }),
+             qsizetype(sheets));
+    if (tool("pdftotext").isEmpty()) {
+        QSKIP("pdftotext is not installed");
+    }
+    QTemporaryDir dir;
+    QVERIFY(renderToPdf(page, dir.filePath("flow.pdf")));
+    const QString out =
+        run(tool("pdftotext"), {"-raw", dir.filePath("flow.pdf"), "-"}).simplified();
+    for (const QString& text : texts) {
+        QVERIFY2(out.contains(text), qPrintable(text));
+    }
+    QVERIFY(out.contains(QStringLiteral("Последняя строка")));
+}
+
+void TestPage::overflowReported_data() {
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<bool>("overflows");
+    const QString longText = QStringLiteral("Длинный текст в узкой рамке ").repeated(4);
+    QTest::newRow("fits") << QRectF(10, 100, 120, 8) << QStringLiteral("Короткий") << false
+                          << false;
+    QTest::newRow("set smaller to fit")
+        << QRectF(10, 100, 30, 8) << QStringLiteral("Немного длинноватый") << false << false;
+    QTest::newRow("one line too long") << QRectF(10, 100, 30, 8) << longText << false << true;
+    QTest::newRow("too many lines") << QRectF(10, 100, 30, 8) << longText << true << true;
+    QTest::newRow("off the page") << QRectF(150, 100, 60, 8) << QStringLiteral("Короткий") << false
+                                  << true;
+}
+
+void TestPage::overflowReported() {
+    QFETCH(QRectF, rect);
+    QFETCH(QString, text);
+    QFETCH(bool, wrap);
+    QFETCH(bool, overflows);
+    Page page = samplePage();
+    QVERIFY(page.overflow().isEmpty());
+    Label label = textAt("probe", 0, text);
+    label.rect = rect;
+    label.wrap = wrap;
+    page.add(label);
+    QCOMPARE(page.overflow(), overflows ? QStringList{"probe"} : QStringList());
 }
 
 QTEST_MAIN(TestPage)

@@ -1,0 +1,103 @@
+#include "platform/report/text_block.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+namespace zur::report {
+
+namespace {
+
+constexpr double kLineSpacing = 1.15;
+// Measuring is exact to a fraction of a pixel; this much room is left for the printer's rounding.
+constexpr double kWidthToleranceMm = 0.05;
+
+// Carriage returns of stored texts end lines on paper too.
+QString withLineBreaks(const QString& text) {
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    out.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    out.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return out;
+}
+
+QString printedLine(QString line) {
+    line.remove(QChar::LineSeparator);
+    while (!line.isEmpty() && line.back().isSpace()) {
+        line.chop(1);
+    }
+    return line;
+}
+
+}  // namespace
+
+QFont layoutFont(const TextFont& font, double points) {
+    QFont out(font.family);
+    out.setBold(font.bold);
+    out.setItalic(font.italic);
+    out.setPixelSize(qMax(1, qRound(points * kMmPerPoint * kLayoutPixelsPerMm)));
+    out.setHintingPreference(QFont::PreferNoHinting);
+    return out;
+}
+
+double linePitchMm(double points) {
+    return points * kMmPerPoint * kLineSpacing;
+}
+
+namespace {
+
+bool breaksInsideWord(const QString& content, const QTextLine& line) {
+    const qsizetype end = line.textStart() + line.textLength();
+    return end > 0 && end < content.size() && !content[end - 1].isSpace() &&
+           !content[end].isSpace() && content[end] != QChar::LineSeparator;
+}
+
+// Lays `content` out from line `firstLine` on; `split` tells whether the first line set ends
+// inside a word.
+TextBlock setLines(const QString& content, const QFont& font, double points, double widthMm,
+                   double indentMm, bool wrap, int firstLine, bool* split) {
+    TextBlock block;
+    QTextLayout layout(content, font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    const double pitch = linePitchMm(points);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        const bool first = block.lines.isEmpty();
+        const double left = first ? indentMm : 0;
+        const double room = widthMm - left;
+        line.setLineWidth(qMax(0.0, room) * kLayoutPixelsPerMm);
+        if (line.naturalTextWidth() / kLayoutPixelsPerMm > room + kWidthToleranceMm) {
+            block.fitsWidth = false;
+        }
+        if (first) {
+            *split = breaksInsideWord(content, line);
+        }
+        const QRectF rect(left, (firstLine + block.lines.size()) * pitch, room, pitch);
+        block.lines.append({printedLine(content.mid(line.textStart(), line.textLength())), rect});
+    }
+    layout.endLayout();
+    block.heightMm = (firstLine + block.lines.size()) * pitch;
+    return block;
+}
+
+}  // namespace
+
+TextBlock setText(const QString& text, const TextFont& font, double points, double widthMm,
+                  double indentMm, bool wrap) {
+    if (text.isEmpty()) {
+        return {};
+    }
+    const QString content = withLineBreaks(text);
+    const QFont qfont = layoutFont(font, points);
+    bool split = false;
+    TextBlock block = setLines(content, qfont, points, widthMm, indentMm, wrap, 0, &split);
+    if (wrap && indentMm > 0 && (split || !block.fitsWidth)) {
+        // A first word with no room after the caption starts on the next line instead of being
+        // broken.
+        block = setLines(content, qfont, points, widthMm, 0, wrap, 1, &split);
+    }
+    return block;
+}
+
+}  // namespace zur::report
