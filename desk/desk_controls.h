@@ -44,6 +44,7 @@ struct TopBar {
     QLabel* Label20 = nullptr;            // "№ штрих кода:"
     QLineEdit* Edit2 = nullptr;           // barcode field
     QToolButton* SpeedButton3 = nullptr;  // speciality visibility
+    QToolButton* DayReportBtn = nullptr;  // "Отчёт за день"
     QAction* Find_M = nullptr;            // "Найти..." Ctrl+F, in the hidden menu item Edit1
     QAction* Edit1 = nullptr;
 };

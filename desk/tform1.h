@@ -118,6 +118,9 @@ class TForm1 : public QMainWindow {
     void Celi__BtnClick();
     void SpeedButton2Click();
     void SpeedButton3Click();
+    // "Отчёт за день": the day asked for (today by default), the cashier's day report of the
+    // user's cash desk previewed.
+    void DayReportBtnClick();
     static inline const QString kBarcodeUnreadable = QStringLiteral(
         "Штрих-код «%1» не распознан: нужны шесть чисел через «-» "
         "(факультет-год-специальность-курс-группа-студент).");

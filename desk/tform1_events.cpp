@@ -86,6 +86,7 @@ void TForm1::connectTopBar() {
     on(top.Celi__Btn, &QToolButton::clicked, &TForm1::Celi__BtnClick);
     on(top.SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
     on(top.SpeedButton3, &QToolButton::clicked, &TForm1::SpeedButton3Click);
+    on(top.DayReportBtn, &QToolButton::clicked, &TForm1::DayReportBtnClick);
 }
 
 void TForm1::connectOtherPages() {

@@ -123,11 +123,12 @@ QWidget* TForm1::createTopBar() {
     top.Edit2 = new QLineEdit(bar);
     top.Edit2->setEnabled(false);
     top.SpeedButton3 = flatButton(bar, QStringLiteral("Видимость специальностей"));
+    top.DayReportBtn = flatButton(bar, QStringLiteral("Отчёт за день"));
     for (QWidget* control :
          {static_cast<QWidget*>(top.SpeedButton1), static_cast<QWidget*>(top.Celi__Btn),
           static_cast<QWidget*>(top.SpeedButton2), static_cast<QWidget*>(top.CheckBox1),
           static_cast<QWidget*>(top.Label20), static_cast<QWidget*>(top.Edit2),
-          static_cast<QWidget*>(top.SpeedButton3)}) {
+          static_cast<QWidget*>(top.SpeedButton3), static_cast<QWidget*>(top.DayReportBtn)}) {
         row->addWidget(control);
     }
     return bar;

@@ -1,10 +1,13 @@
-// The top bar: the barcode switch and the barcode scan that drives the tuition cascade, and the
-// reference windows with the filter and sort of the purpose list around them.
+// The top bar: the barcode switch and the barcode scan that drives the tuition cascade, the
+// reference windows with the filter and sort of the purpose list around them, and the day report.
 
 #include "data/dm_smeta.h"
+#include "data/session_context.h"
 #include "desk/barcode.h"
+#include "desk/day_report_dialog.h"
 #include "desk/desk_kit.h"
 #include "desk/tform1.h"
+#include "documents/day_report_document.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "platform/ui/dialogs.h"
@@ -13,6 +16,7 @@
 #include "reference/tuslugi_form.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLineEdit>
 
 namespace zur::desk {
@@ -137,6 +141,17 @@ void TForm1::SpeedButton2Click() {
 void TForm1::SpeedButton3Click() {
     reference::TForm11 window(this);
     ui::Dialogs::instance().runModal(window);
+}
+
+void TForm1::DayReportBtnClick() {
+    DayReportDialog dialog(serverDate(), this);
+    if (ui::Dialogs::instance().runModal(dialog) != QDialog::Accepted) {
+        return;
+    }
+    const documents::DayReport report =
+        documents::load_day_report(dm().ADOCon, session().cash_desk_id, dialog.DateEdit->date());
+    ui::Dialogs::instance().printPreview(
+        documents::day_report_document(report, QDateTime::currentDateTime()));
 }
 
 }  // namespace zur::desk

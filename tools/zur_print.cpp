@@ -1,10 +1,13 @@
-// zur-print: the cash order of a stored record as a PDF file.
+// zur-print: the cash order of a stored record, or the cashier's day report, as a PDF file.
 //   zur-print <database file> payment|expense <id> <out.pdf>
+//   zur-print day <database file> <id_kassa> <dd.mm.yyyy> <out.pdf>
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "documents/day_report_document.h"
 #include "documents/stored_document.h"
 #include "platform/db/connection.h"
 #include "platform/report/painter.h"
@@ -19,7 +22,9 @@ QTextStream& err() {
 }
 
 int usage() {
-    err() << "usage: zur-print <database file> payment|expense <id> <out.pdf>" << Qt::endl;
+    err() << "usage: zur-print <database file> payment|expense <id> <out.pdf>\n"
+             "       zur-print day <database file> <id_kassa> <dd.mm.yyyy> <out.pdf>"
+          << Qt::endl;
     return 2;
 }
 
@@ -53,6 +58,51 @@ int printRecord(db::Connection& connection, const QString& kind, qlonglong id, c
     return 0;
 }
 
+// Renders the day report of cash desk `cashDesk`; 1 when the file cannot be written.
+int printDay(db::Connection& connection, qlonglong cashDesk, const QDate& day, const QString& out) {
+    const documents::DayReport report = documents::load_day_report(connection, cashDesk, day);
+    if (!report::renderToPdf(documents::day_report_document(report, QDateTime::currentDateTime()),
+                             out)) {
+        err() << "Не удалось записать файл: " << out << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+// The database `path` opened, or a message and nothing when there is no such file.
+bool openDatabase(db::Connection& connection, const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        err() << "Нет файла базы данных: " << path << Qt::endl;
+        return false;
+    }
+    connection.setConnectionString(
+        QStringLiteral("Data Source=sqlite:%1").arg(QFileInfo(path).absoluteFilePath()));
+    connection.open();
+    return true;
+}
+
+int run(const QStringList& args) {
+    if (args.size() != 5 && !(args.size() == 6 && args[1] == QStringLiteral("day"))) {
+        return usage();
+    }
+    bool idOk = false;
+    if (args[1] == QStringLiteral("day")) {
+        const qlonglong cashDesk = args[3].toLongLong(&idOk);
+        const QDate day = QDate::fromString(args[4], QStringLiteral("dd.MM.yyyy"));
+        db::Connection connection;
+        if (!idOk || !day.isValid()) {
+            return usage();
+        }
+        return openDatabase(connection, args[2]) ? printDay(connection, cashDesk, day, args[5]) : 1;
+    }
+    const qlonglong id = args[3].toLongLong(&idOk);
+    if (!idOk || (args[2] != QStringLiteral("payment") && args[2] != QStringLiteral("expense"))) {
+        return usage();
+    }
+    db::Connection connection;
+    return openDatabase(connection, args[1]) ? printRecord(connection, args[2], id, args[4]) : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,25 +114,8 @@ int main(int argc, char** argv) {
     }
 #endif
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 5) {
-        return usage();
-    }
-    bool idOk = false;
-    const qlonglong id = args[3].toLongLong(&idOk);
-    if (!idOk || (args[2] != QStringLiteral("payment") && args[2] != QStringLiteral("expense"))) {
-        return usage();
-    }
-    if (!QFileInfo::exists(args[1])) {
-        err() << "Нет файла базы данных: " << args[1] << Qt::endl;
-        return 1;
-    }
     try {
-        db::Connection connection;
-        connection.setConnectionString(
-            QStringLiteral("Data Source=sqlite:%1").arg(QFileInfo(args[1]).absoluteFilePath()));
-        connection.open();
-        return printRecord(connection, args[2], id, args[4]);
+        return run(app.arguments());
     } catch (const db::DbError& error) {
         err() << error.message() << Qt::endl;
         return 1;

@@ -1,7 +1,9 @@
 #include "platform/report/text_block.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QTextLayout>
+#include <optional>
 
 namespace zur::report {
 
@@ -81,6 +83,33 @@ TextBlock setLines(const QString& content, const QFont& font, double points, dou
     return block;
 }
 
+// The metrics of `font`, kept: most texts of a document share a handful of fonts.
+const QFontMetricsF& metricsOf(const QFont& font) {
+    static QHash<QString, QFontMetricsF> kept;
+    const QString key = font.key();
+    auto found = kept.constFind(key);
+    if (found == kept.constEnd()) {
+        found = kept.insert(key, QFontMetricsF(font));
+    }
+    return *found;
+}
+
+// A text without line ends that is clearly narrower than its room is one line: set without a
+// text layout (most texts of a table are).
+std::optional<TextBlock> oneLine(const QString& text, const QFont& font, double points,
+                                 double widthMm, double indentMm) {
+    constexpr double kClearly = 0.97;  // a margin for what shaping may add to the plain advance
+    const double room = widthMm - indentMm;
+    if (room <= 0 || text.contains(QChar::LineSeparator) ||
+        metricsOf(font).horizontalAdvance(text) > room * kLayoutPixelsPerMm * kClearly) {
+        return std::nullopt;
+    }
+    TextBlock block;
+    block.lines.append({printedLine(text), QRectF(indentMm, 0, room, linePitchMm(points))});
+    block.heightMm = linePitchMm(points);
+    return block;
+}
+
 }  // namespace
 
 TextBlock setText(const QString& text, const TextFont& font, double points, double widthMm,
@@ -90,6 +119,9 @@ TextBlock setText(const QString& text, const TextFont& font, double points, doub
     }
     const QString content = withLineBreaks(text);
     const QFont qfont = layoutFont(font, points);
+    if (std::optional<TextBlock> block = oneLine(content, qfont, points, widthMm, indentMm)) {
+        return *block;
+    }
     bool split = false;
     TextBlock block = setLines(content, qfont, points, widthMm, indentMm, wrap, 0, &split);
     if (wrap && indentMm > 0 && (split || !block.fitsWidth)) {

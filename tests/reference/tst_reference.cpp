@@ -1,9 +1,12 @@
 // The reference windows (purposes, accounts, speciality visibility) with the data module's rules,
-// and the top bar of the desk: the barcode scan and the commands that open those windows.
+// and the top bar of the desk: the barcode scan, the commands that open those windows and the
+// day report.
 
+#include "desk/day_report_dialog.h"
 #include "desk/tform1.h"
 #include "embedded/barcode.h"
 #include "platform/db/connection.h"
+#include "platform/report/book.h"
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
@@ -16,8 +19,10 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -276,6 +281,34 @@ class TestReference : public QObject {
         QVERIFY(dm().ADOQ_Speciality->locate(QStringLiteral("id_speciality"), 1));
         QVERIFY(!dm().ADOQ_Speciality->locate(QStringLiteral("id_speciality"), 2));
         fixture_->execute(QStringLiteral("UPDATE com_sfe SET visible = 1 WHERE id_speciality = 2"));
+    }
+
+    void dayReportCommandPreviewsTheDayAsked() {
+        int sheets = 0;
+        QString heading;
+        dialogs_->modal([](QDialog& dialog) {
+            auto& ask = static_cast<desk::DayReportDialog&>(dialog);
+            [&] { QCOMPARE(ask.DateEdit->date(), QDate::currentDate()); }();
+            ask.DateEdit->setDate(QDate(2030, 1, 13));
+            ask.ShowButton->click();
+            return dialog.result();
+        });
+        dialogs_->preview([&](const report::Printable& document) {
+            const auto& book = static_cast<const report::Book&>(document);
+            sheets = book.pageCount();
+            heading = book.pages().first().title();
+        });
+        w().DayReportBtnClick();
+        QCOMPARE(heading, QStringLiteral("Отчёт кассира за 13.01.2030"));
+        QCOMPARE(sheets, 1);
+
+        // "Отмена" previews nothing.
+        dialogs_->modal([](QDialog& dialog) {
+            static_cast<desk::DayReportDialog&>(dialog).CancelButton->click();
+            return dialog.result();
+        });
+        w().DayReportBtnClick();
+        QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
     }
 
     void failingPostOnCloseIsShown() {

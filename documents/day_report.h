@@ -1,0 +1,76 @@
+#pragma once
+// The cashier's report of a day: every receipt and expense order the cash desk issued that day,
+// totals by payment kind, purpose and account, and the check of the numbering. Amounts come from
+// the stored numbers and are added up in tyiyn, so every total is the sum of its lines.
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <QVector>
+
+#include "documents/form_kit.h"
+
+namespace zur::db {
+class Connection;
+}
+
+namespace zur::documents {
+
+// One stored order of the day.
+struct DayOrder {
+    qlonglong number = 0;  // p104, the number the desk draws; 0 when none is stored
+    QString printed;       // the number the order prints: p104_1 when given, else p104
+    QTime time;
+    QString person;  // the payer of a receipt, the recipient of an expense
+    QString purpose;
+    QString kind;  // the payment kind
+    double amount = 0;
+    bool annulled = false;  // an annulled expense: listed, left out of every total
+    double percent1 = 0;    // the purpose's percentages and accounts, for the split
+    double percent2 = 0;
+    QString account1;
+    QString account2;
+};
+
+struct DayTotal {
+    QString name;
+    double amount = 0;
+};
+
+// The orders of one direction with their totals and numbering findings.
+struct DayDirection {
+    QVector<DayOrder> orders;  // in number order
+    double total = 0;
+    QVector<DayTotal> byKind;     // in the order kinds first occur
+    QVector<DayTotal> byPurpose;  // the same
+    QVector<DayTotal> byAccount;  // each order's amount split between its purpose's accounts
+    // Numbers missing between the day's first and last, as ranges first..last.
+    QVector<QPair<qlonglong, qlonglong>> missing;
+    QVector<QPair<qlonglong, int>> repeated;  // numbers used more than once, how often
+};
+
+struct DayReport {
+    QDate day;
+    QString cashDeskName;
+    Officials officials;
+    DayDirection receipts;
+    DayDirection expenses;
+
+    bool empty() const { return receipts.orders.isEmpty() && expenses.orders.isEmpty(); }
+};
+
+// Orders `orders` sorted by number, totals and findings worked out.
+DayDirection summarize_day(QVector<DayOrder> orders);
+
+// The report of cash desk `cashDesk` for `day`. Throws db::DbError.
+DayReport load_day_report(db::Connection& connection, qlonglong cashDesk, const QDate& day);
+
+// How a payer is named, as the order search names them: a student "[ code ] - name- [студент]",
+// an employee "name- [сотрудник]", a typed-in payer "text- [дополнительно]", an applicant
+// "[ code ] - name", a listener by name.
+struct PayerColumns {
+    QString studentCode, student, teacher, dopol, applicantCode, applicant, listener;
+};
+QString payer_text(const PayerColumns& payer);
+
+}  // namespace zur::documents

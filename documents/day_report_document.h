@@ -1,0 +1,20 @@
+#pragma once
+// "Отчёт кассира за <дата>": the day report as printed, A4 portrait on as many sheets as it takes,
+// each sheet with the heading and "Лист N из M".
+
+#include "documents/day_report.h"
+#include "platform/report/book.h"
+
+namespace zur::documents {
+
+// The printed report; `printedAt` is stated under the heading.
+report::Book day_report_document(const DayReport& report, const QDateTime& printedAt);
+
+// "5, 7–9": ranges of numbers as the report lists them.
+QString number_ranges(const QVector<QPair<qlonglong, qlonglong>>& ranges);
+
+// The numbering finding of one direction: "Нарушений нумерации нет", or the numbers missing
+// and the numbers used twice.
+QString numbering_finding(const DayDirection& direction);
+
+}  // namespace zur::documents

@@ -1,0 +1,244 @@
+// The cashier's day report on a demo database with a day of known orders: the lines, the totals
+// by kind, purpose and account, the words, the numbering findings, an empty day and a day of a
+// thousand orders over many sheets, read back from the PDF.
+
+#include "documents/day_report_document.h"
+#include "documents/money.h"
+#include "documents/order_text.h"
+#include "embedded/demo.h"
+#include "embedded/procedures.h"
+#include "platform/db/connection.h"
+#include "platform/report/painter.h"
+#include "tests/support/pdf_text.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zur;
+using namespace zur::documents;
+
+namespace {
+
+const QDate kDay(2030, 1, 15);
+const QDate kEmptyDay(2030, 1, 13);
+const QDate kBusyDay(2030, 1, 16);
+constexpr int kBusyOrders = 1000;
+
+// The day: receipts of every payer kind on two kinds of payment and purposes of 5/5 % and 0/0 %,
+// numbers 1, 2, 2, 5 (printed "5/1"), 6; expenses 1, 3 (annulled), 4; one receipt of another
+// cash desk and one of the day before, which the report leaves out.
+const char* kDayScript = R"(
+INSERT INTO Payment (id_kassa, id_student, p104, p104_1, p103, p102, id_v_opl, id_uslug)
+    VALUES (1, 1, 1, NULL, '2030-01-15 09:00:00', 1000, 1, 1);
+INSERT INTO Payment (id_kassa, id_teacher, p104, p103, p102, id_v_opl, id_uslug)
+    VALUES (1, 1, 2, '2030-01-15 09:10:00', 250.5, 2, 2);
+INSERT INTO Payment (id_kassa, dopol, p104, p103, p102, id_v_opl, id_uslug)
+    VALUES (1, 'Иванов Иван', 2, '2030-01-15 09:20:00', 100, 1, 8);
+INSERT INTO Payment (id_kassa, id_abiturient, p104, p104_1, p103, p102, id_v_opl, id_uslug)
+    VALUES (1, 1, 5, '5/1', '2030-01-15 09:30:00', 300, 1, 4);
+INSERT INTO Payment (id_kassa, id_slushatel, p104, p103, p102, id_v_opl, id_uslug)
+    VALUES (1, 151, 6, '2030-01-15 09:40:00', 1999.99, 2, 5);
+INSERT INTO Payment (id_kassa, dopol, p104, p103, p102, id_v_opl, id_uslug)
+    VALUES (2, 'Чужая касса', 7, '2030-01-15 09:50:00', 5, 1, 8);
+INSERT INTO Payment (id_kassa, dopol, p104, p103, p102, id_v_opl, id_uslug)
+    VALUES (1, 'Вчерашний', 9, '2030-01-14 23:59:59', 5, 1, 8);
+INSERT INTO Expense (id_kassa, id_student, p104, p103, p102, id_v_opl, id_uslug, Onul)
+    VALUES (1, 1, 1, '2030-01-15 10:00:00', 500, 1, 6, 0);
+INSERT INTO Expense (id_kassa, id_teacher, p104, p103, p102, id_v_opl, id_uslug, Onul)
+    VALUES (1, 1, 3, '2030-01-15 10:10:00', 70, 1, 7, 1);
+INSERT INTO Expense (id_kassa, dopol, p104, p103, p102, id_v_opl, id_uslug, Onul)
+    VALUES (1, 'Петров Пётр', 4, '2030-01-15 10:20:00', 30, 2, 7, 0);
+)";
+
+QStringList printedNumbers(const DayDirection& direction) {
+    QStringList numbers;
+    for (const DayOrder& order : direction.orders) {
+        numbers.append(order.printed);
+    }
+    return numbers;
+}
+
+double totalOf(const QVector<DayTotal>& totals, const QString& name) {
+    for (const DayTotal& total : totals) {
+        if (total.name == name) {
+            return total.amount;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+class TestDayReport : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    db::Connection connection_;
+
+    QVariant scalar(const QString& sql) {
+        const db::ResultSet result = connection_.query(sql);
+        return result.rows.isEmpty() ? QVariant() : result.rows[0][0];
+    }
+
+    QString pdfOf(const DayReport& report, const QString& name) {
+        const QString path = dir_.filePath(name);
+        const report::Book book = day_report_document(report, QDateTime(kDay, QTime(18, 0)));
+        if (!report::renderToPdf(book, path)) {
+            return {};
+        }
+        return test::pdf_text(path, 0, 210);
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        embedded::registerProcedures();
+        const QString path = dir_.filePath(QStringLiteral("day.db"));
+        embedded::createDemo(path);
+        connection_.setConnectionString(QStringLiteral("Data Source=sqlite:%1").arg(path));
+        connection_.open();
+        connection_.runNativeScript(QString::fromUtf8(kDayScript));
+        connection_.runNativeScript(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                           "i < %1) INSERT INTO Payment (id_kassa, id_student, p104, p103, p102, "
+                           "id_v_opl, id_uslug) SELECT 1, 1 + i %% 100, i, "
+                           "'2030-01-16 08:00:00', 10 + i / 100.0, 1 + i %% 2, 1 FROM n;")
+                .arg(kBusyOrders)
+                .replace(QStringLiteral("%%"), QStringLiteral("%")));
+    }
+
+    void ordersInNumberOrderWithTheirPayers() {
+        const DayReport report = load_day_report(connection_, 1, kDay);
+        QCOMPARE(report.cashDeskName, QStringLiteral("Главная касса"));
+        QCOMPARE(printedNumbers(report.receipts), (QStringList{"1", "2", "2", "5/1", "6"}));
+        const QString student = scalar(
+                                    "SELECT '[ ' || idid || ' ] - ' || s_fio || '- [студент]' "
+                                    "FROM s_fio WHERE id_student = 1")
+                                    .toString();
+        QCOMPARE(report.receipts.orders[0].person, student);
+        QCOMPARE(report.receipts.orders[0].kind, QStringLiteral("Наличными"));
+        QCOMPARE(report.receipts.orders[0].time, QTime(9, 0));
+        QVERIFY(report.receipts.orders[1].person.endsWith(QStringLiteral("- [сотрудник]")));
+        QCOMPARE(report.receipts.orders[2].person, QStringLiteral("Иванов Иван- [дополнительно]"));
+        QVERIFY(report.receipts.orders[3].person.startsWith(QStringLiteral("[ ")));
+        QCOMPARE(report.receipts.orders[4].person,
+                 scalar("SELECT s_fio FROM s_fio WHERE id_student = 151").toString());
+        QCOMPARE(printedNumbers(report.expenses), (QStringList{"1", "3", "4"}));
+        QVERIFY(report.expenses.orders[1].annulled);
+    }
+
+    void totalsAgreeWithTheStoredRecords() {
+        const DayReport report = load_day_report(connection_, 1, kDay);
+        const QString day = QStringLiteral(" WHERE id_kassa = 1 AND p103 LIKE '2030-01-15%'");
+        QCOMPARE(report.receipts.total,
+                 round_money(scalar("SELECT SUM(p102) FROM Payment" + day).toDouble()));
+        QCOMPARE(report.expenses.total,
+                 round_money(
+                     scalar("SELECT SUM(p102) FROM Expense" + day + " AND Onul = 0").toDouble()));
+        QCOMPARE(report.receipts.total, 3650.49);
+        QCOMPARE(report.expenses.total, 530.0);
+        QCOMPARE(totalOf(report.receipts.byKind, "Наличными"), 1400.0);
+        QCOMPARE(totalOf(report.receipts.byKind, "Через банк"), 2250.49);
+        QCOMPARE(totalOf(report.expenses.byKind, "Наличными"), 500.0);  // the annulled 70 left out
+        QCOMPARE(totalOf(report.receipts.byPurpose, "Оплата за обучение (контракт)"), 1000.0);
+        QCOMPARE(totalOf(report.receipts.byPurpose, "Вступительный взнос"), 300.0);
+
+        // The accounts get each order's split as its order prints it.
+        const AmountSplit contract = split_stored_amount(1000, 5, 5);
+        const AmountSplit entry = split_stored_amount(300, 5, 5);
+        QCOMPARE(totalOf(report.receipts.byAccount, "1110 (Расчётный счёт университета)"),
+                 round_money(contract.sum1 + entry.sum1));
+        QCOMPARE(totalOf(report.receipts.byAccount, "1120 (Фонд развития университета)"),
+                 round_money(contract.sum2 + entry.sum2));
+        QCOMPARE(totalOf(report.receipts.byAccount, "1130 (Счёт платных услуг)"),
+                 250.5 + 100 + 1999.99);
+        QCOMPARE(totalOf(report.receipts.byAccount, "1140 (Фонд социальной поддержки)"), -1.0);
+    }
+
+    void numberingFindings_data() {
+        QTest::addColumn<QVector<qlonglong>>("numbers");
+        QTest::addColumn<QString>("finding");
+        QTest::newRow("sound") << QVector<qlonglong>{3, 1, 2} << "Нарушений нумерации нет";
+        QTest::newRow("gap and repeat") << QVector<qlonglong>{1, 2, 2, 5, 6}
+                                        << "пропущены номера 3–4; повторяются номера 2 (2 раза).";
+        QTest::newRow("single gaps") << QVector<qlonglong>{1, 3, 5} << "пропущены номера 2, 4.";
+        QTest::newRow("five times")
+            << QVector<qlonglong>{7, 7, 7, 7, 7} << "повторяются номера 7 (5 раз).";
+        QTest::newRow("no numbers") << QVector<qlonglong>{0} << "Нарушений нумерации нет";
+    }
+    void numberingFindings() {
+        QFETCH(QVector<qlonglong>, numbers);
+        QFETCH(QString, finding);
+        QVector<DayOrder> orders;
+        for (const qlonglong number : numbers) {
+            DayOrder order;
+            order.number = number;
+            orders.append(order);
+        }
+        QCOMPARE(numbering_finding(summarize_day(orders)), finding);
+    }
+
+    void printedReportReadsBack() {
+        if (!test::can_read_pdf()) {
+            QSKIP("pdftotext is not installed");
+        }
+        const DayReport report = load_day_report(connection_, 1, kDay);
+        const report::Book book = day_report_document(report, QDateTime(kDay, QTime(18, 0)));
+        for (const report::Page& page : book.pages()) {
+            QVERIFY2(page.overflow().isEmpty(), qPrintable(page.overflow().join(u',')));
+        }
+        const QString text = pdfOf(report, QStringLiteral("day.pdf"));
+        for (const QString& expected :
+             {QStringLiteral("Отчёт кассира за 15.01.2030"), QStringLiteral("Лист 1 из %1").arg(book.pageCount()),
+              QStringLiteral("Касса: Главная касса"),
+              QStringLiteral("Иванов Иван- [дополнительно]"),
+              QStringLiteral("Петров Пётр- [дополнительно]"), QStringLiteral("(аннулирован)"),
+              QStringLiteral("Итого приход: 3650,49"),
+              test::normalised(amount_line(3650.49, WordsVariant::Receipt)),
+              QStringLiteral("Итого расход: 530,00"),
+              QStringLiteral("Приходные ордера: пропущены номера 3–4; повторяются номера 2 (2 "
+                             "раза)."),
+              QStringLiteral("Расходные ордера: пропущены номера 2."), QStringLiteral("Кассир"),
+              QStringLiteral("Главный бухгалтер"),
+              QStringLiteral("Токтогулова Айнура Маратовна")}) {
+            QVERIFY2(text.contains(test::normalised(expected)),
+                     qPrintable(expected + " in: " + text));
+        }
+    }
+
+    void emptyDaySaysSo() {
+        const DayReport report = load_day_report(connection_, 1, kEmptyDay);
+        QVERIFY(report.empty());
+        if (!test::can_read_pdf()) {
+            QSKIP("pdftotext is not installed");
+        }
+        const QString text = pdfOf(report, QStringLiteral("empty.pdf"));
+        QVERIFY2(text.contains(QStringLiteral("За день ордеров нет")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Лист 1 из 1")));
+    }
+
+    void thousandOrdersRunOverSheets() {
+        const DayReport report = load_day_report(connection_, 1, kBusyDay);
+        QCOMPARE(report.receipts.orders.size(), kBusyOrders);
+        QCOMPARE(numbering_finding(report.receipts), QStringLiteral("Нарушений нумерации нет"));
+        const report::Book book = day_report_document(report, QDateTime(kBusyDay, QTime(18, 0)));
+        const int sheets = book.pageCount();
+        QVERIFY(sheets > 10);
+        for (int i = 0; i < sheets; ++i) {
+            const report::Page& page = book.pages()[i];
+            QCOMPARE(page.text(QStringLiteral("SheetNumber")),
+                     QStringLiteral("Лист %1 из %2").arg(i + 1).arg(sheets));
+            QVERIFY2(page.overflow().isEmpty(), qPrintable(page.overflow().join(u',')));
+        }
+        if (!test::can_read_pdf()) {
+            QSKIP("pdftotext is not installed");
+        }
+        const QString text = pdfOf(report, QStringLiteral("busy.pdf"));
+        QCOMPARE(text.count(QStringLiteral("Отчёт кассира за 16.01.2030")), sheets);
+        QVERIFY(text.contains(QStringLiteral("Лист %1 из %1").arg(sheets)));
+        // The title row comes again on every sheet the list runs onto.
+        QVERIFY(text.count(QStringLiteral("Плательщик")) >= sheets - 1);
+    }
+};
+
+QTEST_MAIN(TestDayReport)
+#include "test_day_report.moc"
