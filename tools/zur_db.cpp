@@ -3,7 +3,11 @@
 //   zur-db exec <file> "<T-SQL>"
 //   zur-db translate "<T-SQL>"
 //   zur-db write-credentials <file> --user U --password P --server S --database D
+//   zur-db unlock-user <file> <login>
+//   zur-db backup <file> <copy>
+//   zur-db check <file>
 
+#include "embedded/admin.h"
 #include "embedded/credentials_file.h"
 #include "embedded/demo.h"
 #include "embedded/procedures.h"
@@ -102,17 +106,51 @@ int createDemo(const QStringList& args) {
     return 0;
 }
 
+// Opens the existing database `path` (throws db::DbError, also when the file is missing).
+void openDatabase(db::Connection& connection, const QString& path) {
+    embedded::registerProcedures();
+    connection.setConnectionString(
+        QStringLiteral("Data Source=sqlite:%1").arg(QFileInfo(path).absoluteFilePath()));
+    connection.open();
+}
+
 int exec(const QStringList& args) {
-    if (!QFileInfo::exists(args[2])) {
-        err() << "Нет файла базы данных: " << args[2] << Qt::endl;
+    db::Connection connection;
+    openDatabase(connection, args[2]);
+    printResult(connection.query(args[3]));
+    return 0;
+}
+
+int unlockUser(const QStringList& args) {
+    db::Connection connection;
+    openDatabase(connection, args[2]);
+    if (!embedded::unlockUser(connection, args[3])) {
+        err() << "Нет пользователя " << args[3] << Qt::endl;
         return 1;
     }
-    embedded::registerProcedures();
+    out() << "Пользователь " << args[3] << " разблокирован" << Qt::endl;
+    return 0;
+}
+
+int backup(const QStringList& args) {
     db::Connection connection;
-    connection.setConnectionString(
-        QStringLiteral("Data Source=sqlite:%1").arg(QFileInfo(args[2]).absoluteFilePath()));
-    connection.open();
-    printResult(connection.query(args[3]));
+    openDatabase(connection, args[2]);
+    embedded::backupDatabase(connection, args[3]);
+    out() << "Копия записана: " << args[3] << Qt::endl;
+    return 0;
+}
+
+int check(const QStringList& args) {
+    db::Connection connection;
+    openDatabase(connection, args[2]);
+    const QStringList problems = embedded::checkDatabase(connection);
+    for (const QString& problem : problems) {
+        out() << problem << Qt::endl;
+    }
+    if (!problems.isEmpty()) {
+        return 1;
+    }
+    out() << "ok" << Qt::endl;
     return 0;
 }
 
@@ -165,6 +203,15 @@ int run(const QStringList& args) {
     if (command == u"write-credentials" && args.size() >= 3) {
         return writeCredentials(args);
     }
+    if (command == u"unlock-user" && args.size() == 4) {
+        return unlockUser(args);
+    }
+    if (command == u"backup" && args.size() == 4) {
+        return backup(args);
+    }
+    if (command == u"check" && args.size() == 3) {
+        return check(args);
+    }
     throw UsageError();
 }
 
@@ -180,7 +227,10 @@ int main(int argc, char** argv) {
                  "  zur-db exec <file> \"<T-SQL>\"\n"
                  "  zur-db translate \"<T-SQL>\"\n"
                  "  zur-db write-credentials <file> --user U --password P --server S "
-                 "--database D"
+                 "--database D\n"
+                 "  zur-db unlock-user <file> <login>\n"
+                 "  zur-db backup <file> <copy>\n"
+                 "  zur-db check <file>"
               << Qt::endl;
         return 2;
     } catch (const db::DbError& error) {
