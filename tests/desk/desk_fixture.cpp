@@ -4,12 +4,15 @@
 #include "embedded/demo.h"
 #include "embedded/procedures.h"
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "platform/db/result_set.h"
 #include "platform/ui/db_lookup_combo_box.h"
+#include "platform/ui/dialogs.h"
 #include "session/login.h"
 #include "session/login_window.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -72,6 +75,47 @@ QVariant DeskFixture::scalar(const QString& statement) {
 void pick(ui::DBLookupComboBox* box, const QVariant& key) {
     box->setKeyValue(key);
     emit box->picked();
+}
+
+namespace {
+
+// Answers every dialog at once: a failure may come before or after the receipt.
+class AcceptingDialogs : public ui::Dialogs {
+  public:
+    ui::Button message(const QString&, const QString&, ui::Icon, ui::Buttons) override {
+        return ui::Button::Ok;
+    }
+    int runModal(QDialog&) override { return QDialog::Accepted; }
+    void printPreview(const report::Printable&) override {}
+    bool openUrl(const QUrl&) override { return false; }
+};
+
+}  // namespace
+
+int failEachStatement(db::Connection& connection, const std::function<void()>& attempt,
+                      const std::function<void()>& noPartialRecord) {
+    ui::Dialogs* scripted = &ui::Dialogs::instance();
+    AcceptingDialogs accepting;
+    ui::Dialogs::install(&accepting);
+    int failing = 1;
+    for (;; ++failing) {
+        int seen = 0;
+        bool failed = false;
+        connection.setStatementHook([&](const QString&) {
+            if (++seen == failing) {
+                failed = true;
+                throw db::DbError(QStringLiteral("injected failure"));
+            }
+        });
+        attempt();
+        connection.setStatementHook({});
+        noPartialRecord();
+        if (!failed) {
+            break;
+        }
+    }
+    ui::Dialogs::install(scripted);
+    return failing - 1;
 }
 
 }  // namespace zur::test

@@ -7,6 +7,7 @@
 #include "platform/db/result_set.h"
 #include "tests/support/scripted_dialogs.h"
 
+#include <functional>
 #include <memory>
 
 namespace zur::test {
@@ -35,5 +36,13 @@ class DeskFixture {
 
 // Sets the key of `box` and reports it as the cashier's pick.
 void pick(ui::DBLookupComboBox* box, const QVariant& key);
+
+// Runs `attempt` (a registration) again and again, the first statement it runs on `connection`
+// failing, then the second, and so on, until an attempt runs to its end without reaching the
+// failing statement; `noPartialRecord` checks after each attempt that the database holds every
+// row of a record or none of them. Every dialog meanwhile is answered at once (OK, accepted).
+// Returns how many attempts failed.
+int failEachStatement(db::Connection& connection, const std::function<void()>& attempt,
+                      const std::function<void()>& noPartialRecord);
 
 }  // namespace zur::test

@@ -61,6 +61,8 @@ class TestTuitionPayment : public QObject {
     std::unique_ptr<test::ScriptedDialogs> dialogs_;
     std::unique_ptr<desk::TForm1> window_;
     Receipt receipt_;
+    // The cash desk's numbers are unique within a year: each payment gets a new one.
+    int orderNo_ = 7700;
 
     desk::TForm1& w() { return *window_; }
 
@@ -91,7 +93,7 @@ class TestTuitionPayment : public QObject {
     // The cashier's last steps: amount, order number, basis.
     void fillPayment(const QString& amount) {
         w().payment.Oplata_Edit->setText(amount);
-        w().payment.Order_Edit->setText(QStringLiteral("77"));
+        w().payment.Order_Edit->setText(QString::number(++orderNo_));
         w().payment.Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
     }
 
@@ -526,6 +528,65 @@ class TestTuitionPayment : public QObject {
         expectReceipt();
         pay();
         QVERIFY(!receipt_.transferEnabled);
+    }
+
+    void failureAtEachStatementLeavesNoPartialRecord_data() {
+        QTest::addColumn<int>("road");
+        QTest::newRow("student with carry-over") << 0;
+        QTest::newRow("applicant") << 1;
+        QTest::newRow("listener") << 2;
+    }
+
+    void failureAtEachStatementLeavesNoPartialRecord() {
+        QFETCH(int, road);
+        const int applicant = 7;
+        if (road == 0) {
+            setContract(walkToStudent(1), 20000, 15000);
+        } else if (road == 1) {
+            pick(w().tuition.Faculty_Lookup, 1);
+            w().tuition.PageControl2->setCurrentIndex(desk::kApplicantSubPage);
+            pick(w().tuition.Ab_Speciality_Lookup, 1);
+            w().tuition.Ab_Student_Lookup->setKeyValue(applicant);
+            pick(w().tuition.Uslug_DBLookupComboBox, kTuition);
+        } else {
+            pick(w().tuition.Faculty_Lookup, 1);
+            w().tuition.PageControl2->setCurrentIndex(desk::kListenerSubPage);
+            pick(w().tuition.DBLookupComboBox3, 1);
+            pick(w().tuition.DBLookupComboBox2, w().tuition.DBLookupComboBox2->list().keyAt(0));
+        }
+        fillPayment(QStringLiteral("6000"));
+        // Everything a registration writes: the payment, its transfer, the admission record.
+        struct Written {
+            int payments = 0;
+            int transfers = 0;
+            QString admission;
+        };
+        const auto written = [this, applicant] {
+            return Written{
+                scalar(QStringLiteral("SELECT COUNT(*) FROM Payment")).toInt(),
+                scalar(QStringLiteral("SELECT COUNT(*) FROM PaymentTransfer")).toInt(),
+                scalar(QStringLiteral("SELECT printf('%d-%d', Payment_fr_kass, ifnull(pay, 0)) "
+                                      "FROM ReceptInfo WHERE IDStudent = %1")
+                           .arg(applicant))
+                    .toString()};
+        };
+        Written before = written();
+        int stored = 0;
+        const int statements = test::failEachStatement(
+            fixture_->dm().ADOCon, [this] { w().runGuarded([this] { w().AddBtnClick(); }); },
+            [&] {
+                const Written now = written();
+                const int added = now.payments - before.payments;
+                QVERIFY(added == 0 || added == 1);
+                QCOMPARE(now.transfers - before.transfers, road == 0 ? added : 0);
+                QCOMPARE(now.admission,
+                         road == 1 && added == 1 ? QStringLiteral("6000-1") : before.admission);
+                stored += added;
+                before = now;
+            });
+        qInfo("failures injected: %d, records stored: %d", statements, stored);
+        QVERIFY(statements > 5);
+        QVERIFY(stored >= 1);
     }
 };
 
