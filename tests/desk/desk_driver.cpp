@@ -3,7 +3,8 @@
 // other incomes from a free-text payer on the "Приход" page, each under the number the desk
 // draws when the date is left, and prints for every receipt shown the number it printed
 // ("printed N"); every message shown goes to the error output. With --abort-at-commit the
-// process ends abruptly as its first registration commits, as a desk whose power fails.
+// process ends at once (exit code 70) as its first registration commits, as a desk whose power
+// fails.
 
 #include "data/dm_smeta.h"
 #include "desk/desk_controls.h"
@@ -28,6 +29,9 @@
 using namespace zur;
 
 namespace {
+
+// The exit code of a desk ended as its registration commits.
+constexpr int kKilled = 70;
 
 // Answers every dialog as a cashier in a hurry would.
 class AutoDialogs : public ui::Dialogs {
@@ -99,7 +103,7 @@ int main(int argc, char** argv) {
     if (args.contains(QStringLiteral("--abort-at-commit"))) {
         dm.ADOCon.setStatementHook([](const QString& sql) {
             if (sql == u"COMMIT") {
-                std::abort();
+                std::_Exit(kKilled);  // no destructor, no rollback, no file closed in order
             }
         });
     }

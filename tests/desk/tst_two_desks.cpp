@@ -110,7 +110,7 @@ class TestTwoDesks : public QObject {
         const int before = payments();
         const DeskRun killed = finish(startDesk(QStringLiteral("kassir"), QStringLiteral("kassir1"),
                                                 1, {QStringLiteral("--abort-at-commit")}));
-        QCOMPARE(killed.status, QProcess::CrashExit);
+        QCOMPARE(killed.exitCode, 70);
         QVERIFY(killed.printed.isEmpty());
         QCOMPARE(payments(), before);
         // The next desk finds the database sound and registers.
