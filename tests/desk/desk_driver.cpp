@@ -7,11 +7,9 @@
 // fails.
 
 #include "data/dm_smeta.h"
-#include "desk/desk_controls.h"
 #include "desk/tform1.h"
 #include "embedded/procedures.h"
 #include "platform/report/printable.h"
-#include "platform/ui/db_lookup_combo_box.h"
 #include "session/login.h"
 #include "session/login_window.h"
 #include "tests/desk/desk_fixture.h"
@@ -19,9 +17,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QTabWidget>
 #include <QTextStream>
 #include <QThread>
 #include <cstdlib>
@@ -67,16 +62,9 @@ class AutoDialogs : public ui::Dialogs {
     QString password_;
 };
 
-void registerIncome(desk::TForm1& window, int index) {
-    window.frame.PageControl1->setCurrentIndex(desk::kIncomePage);
-    test::pick(window.income.Faculty_2_Lookup, 1);
-    window.income.Dopol_RBtn->setChecked(true);
-    window.income.Dopol_edit->setText(QStringLiteral("Касса %1").arg(index));
-    window.payment.Vid_Oplaty_ComboBox->setKeyValue(1);
-    window.payment.Oplata_Edit->setText(QStringLiteral("100"));
-    window.payment.Order_Edit->clear();
+void registerIncome(desk::TForm1& window) {
+    test::fillFreeTextRegistration(window, true, {});
     window.draw_order_number();
-    window.payment.Osnovanie_RichEdit->setPlainText(QStringLiteral("Заявление"));
     // The cashier types the basis while the other desk goes on.
     QThread::msleep(3);
     window.runGuarded([&window] { window.AddBtnClick(); });
@@ -107,8 +95,8 @@ int main(int argc, char** argv) {
             }
         });
     }
-    for (int index = 0; index < args[3].toInt(); ++index) {
-        registerIncome(window, index);
+    for (int done = 0; done < args[3].toInt(); ++done) {
+        registerIncome(window);
     }
     ui::Dialogs::install(nullptr);
     return 0;

@@ -75,16 +75,6 @@ class TestIncomeExpense : public QObject {
         return row;
     }
 
-    // The page of `income` with a free-text payer or recipient and the payment group filled.
-    void fillFreeText(bool income) {
-        if (income) {
-            chooseIncomePayer(3);
-        } else {
-            chooseExpenseRecipient(3);
-        }
-        fillPaymentGroup();
-    }
-
     int rowCount(const QString& table) {
         return fixture_->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
     }
@@ -175,14 +165,6 @@ class TestIncomeExpense : public QObject {
         fixture_->execute(
             QStringLiteral("INSERT INTO ReceptInfo (IDStudent, Faculties, Speciality) "
                            "VALUES (901, 1, 1), (902, 1, 1)"));
-        // Numbers another desk of the cash desk already gave this year.
-        const QString today = QDate::currentDate().toString(Qt::ISODate);
-        fixture_->execute(QStringLiteral("INSERT INTO Payment (id_kassa, p103, p104) VALUES "
-                                         "(1, '%1 08:00:00', 4242)")
-                              .arg(today));
-        fixture_->execute(QStringLiteral("INSERT INTO Expense (id_kassa, p103, p104) VALUES "
-                                         "(1, '%1 08:00:00', 4343)")
-                              .arg(today));
     }
 
     void init() {
@@ -542,148 +524,6 @@ class TestIncomeExpense : public QObject {
         QCOMPARE(messages[0].caption, QStringLiteral("Уведомление"));
         QCOMPARE(messages[0].icon, ui::Icon::Warning);
         QCOMPARE(rowCount(table), rows);
-    }
-
-    void orderNumberRefused_data() {
-        QTest::addColumn<bool>("income");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("message");
-        const QString invalid =
-            QStringLiteral("В поле «№ Ордера» должно быть целое число от 1 до 2147483647.");
-        const QString year = QString::number(QDate::currentDate().year());
-        QTest::newRow("income, letter") << true << "12а" << invalid;
-        QTest::newRow("income, quote") << true << "12'3" << invalid;
-        QTest::newRow("income, beyond the column") << true << "9999999999" << invalid;
-        QTest::newRow("expense, beyond the column") << false << "2147483648" << invalid;
-        QTest::newRow("expense, zero") << false << "0" << invalid;
-        QTest::newRow("income, taken")
-            << true << "4242"
-            << "Ордер № 4242 за " + year +
-                   " год в этой кассе уже есть. Введите в поле «№ Ордера» другой номер.";
-        QTest::newRow("expense, taken")
-            << false << "4343"
-            << "Ордер № 4343 за " + year +
-                   " год в этой кассе уже есть. Введите в поле «№ Ордера» другой номер.";
-    }
-
-    void orderNumberRefused() {
-        QFETCH(bool, income);
-        QFETCH(QString, typed);
-        QFETCH(QString, message);
-        fillFreeText(income);
-        w().payment.Order_Edit->setText(typed);
-        const int payments = rowCount(QStringLiteral("Payment"));
-        const int expenses = rowCount(QStringLiteral("Expense"));
-        dialogs_->answer(ui::Button::Ok);
-        w().AddBtnClick();
-        const auto messages = dialogs_->calls(Kind::Message);
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].text, message);
-        QCOMPARE(messages[0].caption, QStringLiteral("Уведомление"));
-        QCOMPARE(rowCount(QStringLiteral("Payment")), payments);
-        QCOMPARE(rowCount(QStringLiteral("Expense")), expenses);
-        QVERIFY(dialogs_->calls(Kind::Preview).isEmpty());
-        QCOMPARE(w().payment.Order_Edit->text(), typed);  // the cashier corrects it
-    }
-
-    void drawnNumberTakenMeanwhileIsDrawnAgain_data() {
-        QTest::addColumn<bool>("income");
-        QTest::newRow("income") << true;
-        QTest::newRow("expense") << false;
-    }
-
-    void drawnNumberTakenMeanwhileIsDrawnAgain() {
-        QFETCH(bool, income);
-        fillFreeText(income);
-        w().payment.Order_Edit->clear();
-        w().draw_order_number();
-        const int drawn = w().payment.Order_Edit->text().toInt();
-        QVERIFY(drawn > 4242);
-        // Another desk of the cash desk stores that number first.
-        const QString table = income ? QStringLiteral("Payment") : QStringLiteral("Expense");
-        fixture_->execute(QStringLiteral("INSERT INTO %1 (id_kassa, p103, p104) VALUES (1, "
-                                         "'%2 09:00:00', %3)")
-                              .arg(table, QDate::currentDate().toString(Qt::ISODate))
-                              .arg(drawn));
-        dialogs_->answer(ui::Button::Ok);
-        expectPreview();
-        w().AddBtnClick();
-        const auto messages = dialogs_->calls(Kind::Message);
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].text,
-                 QStringLiteral("Номер ордера %1 тем временем получила другая запись этой кассы. "
-                                "Запись сохранена под номером %2.")
-                     .arg(drawn)
-                     .arg(drawn + 1));
-        QCOMPARE(messages[0].icon, ui::Icon::Information);
-        const QVariantMap row =
-            lastRow(table, income ? QStringLiteral("id_payment") : QStringLiteral("id_expense"));
-        QCOMPARE(row.value("p104").toInt(), drawn + 1);
-        QCOMPARE(documents::document_data.order_no, QString::number(drawn + 1));
-    }
-
-    void terminalKindOnlyWithTerminalRights_data() {
-        QTest::addColumn<bool>("income");
-        QTest::newRow("income") << true;
-        QTest::newRow("expense") << false;
-    }
-
-    void terminalKindOnlyWithTerminalRights() {
-        QFETCH(bool, income);
-        const auto offered = [this] {
-            const ui::LookupList& kinds = w().payment.Vid_Oplaty_ComboBox->list();
-            for (int row = 0; row < kinds.rowCount(); ++row) {
-                if (kinds.keyAt(row).toInt() == 5) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        QVERIFY(!offered());
-        // Rights taken away while the cashier is logged in.
-        const QString rights =
-            QStringLiteral("UPDATE ZUR_User SET canTerminal = %1 WHERE ZUR_login = 'kassir'");
-        fixture_->execute(rights.arg(1));
-        openWindow();
-        QVERIFY(offered());
-        fixture_->execute(rights.arg(0));
-        fillFreeText(income);
-        w().payment.Vid_Oplaty_ComboBox->setKeyValue(5);
-        const int payments = rowCount(QStringLiteral("Payment"));
-        const int expenses = rowCount(QStringLiteral("Expense"));
-        dialogs_->answer(ui::Button::Ok);
-        w().AddBtnClick();
-        const auto messages = dialogs_->calls(Kind::Message);
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].text,
-                 QStringLiteral("Вы не можете проводить оплату по терминалу: у вас нет на это "
-                                "прав."));
-        QCOMPARE(rowCount(QStringLiteral("Payment")), payments);
-        QCOMPARE(rowCount(QStringLiteral("Expense")), expenses);
-    }
-
-    void failureAtEachStatementLeavesNoPartialRecord_data() {
-        QTest::addColumn<bool>("income");
-        QTest::newRow("income") << true;
-        QTest::newRow("expense") << false;
-    }
-
-    void failureAtEachStatementLeavesNoPartialRecord() {
-        QFETCH(bool, income);
-        fillFreeText(income);
-        const QString table = income ? QStringLiteral("Payment") : QStringLiteral("Expense");
-        const int first = rowCount(table);
-        int rows = first;
-        const int statements = test::failEachStatement(
-            fixture_->dm().ADOCon, [this] { w().runGuarded([this] { w().AddBtnClick(); }); },
-            [&] {
-                const int now = rowCount(table);
-                QVERIFY(now == rows || now == rows + 1);
-                rows = now;
-            });
-        qInfo("failures injected: %d, records stored: %d", statements, rows - first);
-        QVERIFY(statements > 4);
-        QVERIFY(rows > first);
     }
 };
 

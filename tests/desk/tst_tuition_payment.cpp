@@ -38,11 +38,11 @@ double amountOf(const QString& printed) {
 }
 
 const QString kDbName = QStringLiteral("tuition.db");
-constexpr int kCurrentYear = 7;    // the demo's academic year running today
-constexpr int kTuition = 1;        // the cash desk's tuition purpose, a tuition fee, here 0 % / 0 %
-constexpr int kEntryFee = 4;       // 5 % / 5 %, no tuition fee
-constexpr int kOtherIncome = 8;    // 0 % / 0 %, no tuition fee
-constexpr int kTenToNothing = 21;  // 10 % / 0 %, added here
+constexpr int kCurrentYear = test::kCurrentYear;
+constexpr int kTuition = test::kTuition;  // a tuition fee, here 0 % / 0 %
+constexpr int kEntryFee = 4;              // 5 % / 5 %, no tuition fee
+constexpr int kOtherIncome = 8;           // 0 % / 0 %, no tuition fee
+constexpr int kTenToNothing = 21;         // 10 % / 0 %, added here
 constexpr int kForeignGroup = 900;  // a group of a faculty no cash desk serves: no contract line
 
 // What the receipt said, kept while the preview was shown.
@@ -97,46 +97,10 @@ class TestTuitionPayment : public QObject {
         w().payment.Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
     }
 
-    // Faculty 1, the current year, speciality 1, `course`, its first group (or `group`), a
-    // student other than the two with privileges; the faculty's default purpose is proposed.
-    int walkToStudent(int course, int group = 0) {
-        pick(w().tuition.Faculty_Lookup, 1);
-        pick(w().tuition.Speciality_Lookup, 1);
-        pick(w().tuition.Rate_ComboBox, course);
-        if (group != 0) {
-            pick(w().tuition.Group_ComboBox, group);
-        }
-        const ui::LookupList& students = w().tuition.Student_Lookup->list();
-        for (int row = 0; row < students.rowCount(); ++row) {
-            const int id = students.keyAt(row).toInt();
-            if (id != 1 && id != 3) {
-                w().tuition.Student_Lookup->setKeyValue(id);
-                return id;
-            }
-        }
-        return 0;
-    }
+    int walkToStudent(int course, int group = 0) { return test::walkToStudent(w(), course, group); }
 
-    // The contract of the chosen student's course and what was paid on it.
     void setContract(int student, double price, double paid) {
-        const QString course = QStringLiteral("id_group = %1 AND id_rate = %2")
-                                   .arg(w().tuition.Group_ComboBox->keyValue().toInt())
-                                   .arg(w().tuition.Rate_ComboBox->keyValue().toInt());
-        fixture_->execute(QStringLiteral("UPDATE Groups_payment SET price = %1 WHERE %2 AND "
-                                         "id_a_year = %3")
-                              .arg(price)
-                              .arg(course)
-                              .arg(kCurrentYear));
-        fixture_->execute(QStringLiteral("DELETE FROM Payment WHERE id_student = %1").arg(student));
-        fixture_->execute(
-            QStringLiteral("INSERT INTO Payment (id_student, id_a_year, id_uslug, p102, "
-                           "id_group, id_rate) SELECT %1, %2, %3, %4, id_group, id_rate "
-                           "FROM Groups_payment WHERE %5 AND id_a_year = %2")
-                .arg(student)
-                .arg(kCurrentYear)
-                .arg(kTuition)
-                .arg(paid)
-                .arg(course));
+        test::setContract(*fixture_, w(), student, price, paid);
     }
 
     void expectReceipt() {
@@ -528,65 +492,6 @@ class TestTuitionPayment : public QObject {
         expectReceipt();
         pay();
         QVERIFY(!receipt_.transferEnabled);
-    }
-
-    void failureAtEachStatementLeavesNoPartialRecord_data() {
-        QTest::addColumn<int>("road");
-        QTest::newRow("student with carry-over") << 0;
-        QTest::newRow("applicant") << 1;
-        QTest::newRow("listener") << 2;
-    }
-
-    void failureAtEachStatementLeavesNoPartialRecord() {
-        QFETCH(int, road);
-        const int applicant = 7;
-        if (road == 0) {
-            setContract(walkToStudent(1), 20000, 15000);
-        } else if (road == 1) {
-            pick(w().tuition.Faculty_Lookup, 1);
-            w().tuition.PageControl2->setCurrentIndex(desk::kApplicantSubPage);
-            pick(w().tuition.Ab_Speciality_Lookup, 1);
-            w().tuition.Ab_Student_Lookup->setKeyValue(applicant);
-            pick(w().tuition.Uslug_DBLookupComboBox, kTuition);
-        } else {
-            pick(w().tuition.Faculty_Lookup, 1);
-            w().tuition.PageControl2->setCurrentIndex(desk::kListenerSubPage);
-            pick(w().tuition.DBLookupComboBox3, 1);
-            pick(w().tuition.DBLookupComboBox2, w().tuition.DBLookupComboBox2->list().keyAt(0));
-        }
-        fillPayment(QStringLiteral("6000"));
-        // Everything a registration writes: the payment, its transfer, the admission record.
-        struct Written {
-            int payments = 0;
-            int transfers = 0;
-            QString admission;
-        };
-        const auto written = [this, applicant] {
-            return Written{
-                scalar(QStringLiteral("SELECT COUNT(*) FROM Payment")).toInt(),
-                scalar(QStringLiteral("SELECT COUNT(*) FROM PaymentTransfer")).toInt(),
-                scalar(QStringLiteral("SELECT printf('%d-%d', Payment_fr_kass, ifnull(pay, 0)) "
-                                      "FROM ReceptInfo WHERE IDStudent = %1")
-                           .arg(applicant))
-                    .toString()};
-        };
-        Written before = written();
-        int stored = 0;
-        const int statements = test::failEachStatement(
-            fixture_->dm().ADOCon, [this] { w().runGuarded([this] { w().AddBtnClick(); }); },
-            [&] {
-                const Written now = written();
-                const int added = now.payments - before.payments;
-                QVERIFY(added == 0 || added == 1);
-                QCOMPARE(now.transfers - before.transfers, road == 0 ? added : 0);
-                QCOMPARE(now.admission,
-                         road == 1 && added == 1 ? QStringLiteral("6000-1") : before.admission);
-                stored += added;
-                before = now;
-            });
-        qInfo("failures injected: %d, records stored: %d", statements, stored);
-        QVERIFY(statements > 5);
-        QVERIFY(stored >= 1);
     }
 };
 

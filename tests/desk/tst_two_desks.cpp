@@ -50,14 +50,15 @@ class TestTwoDesks : public QObject {
 
     std::unique_ptr<test::DeskFixture> fixture_;
 
-    // The order numbers of the incomes `login` registered through the driver, in order.
-    QStringList stored(const QString& login) {
+    // The order numbers of the incomes `login` registered after the payment `after`, in order.
+    QStringList stored(const QString& login, int after) {
         QStringList numbers;
         for (const QVector<QVariant>& row :
              fixture_
                  ->query(QStringLiteral("SELECT p104 FROM Payment WHERE ZUR_USER = '%1' AND "
-                                        "dopol LIKE 'Касса %' ORDER BY id_payment")
-                             .arg(login))
+                                        "id_payment > %2 ORDER BY id_payment")
+                             .arg(login)
+                             .arg(after))
                  .rows) {
             numbers.append(row[0].toString());
         }
@@ -75,6 +76,8 @@ class TestTwoDesks : public QObject {
 
     void registeringAtOnceGivesDistinctNumbersAsPrinted() {
         const int count = 40;
+        const int after =
+            fixture_->scalar(QStringLiteral("SELECT max(id_payment) FROM Payment")).toInt();
         QProcess* first = startDesk(QStringLiteral("kassir"), QStringLiteral("kassir1"), count);
         QProcess* second =
             startDesk(QStringLiteral("starshiy"), QStringLiteral("starshiy1"), count);
@@ -85,8 +88,8 @@ class TestTwoDesks : public QObject {
         QCOMPARE(two.exitCode, 0);
         QCOMPARE(one.printed.size(), count);
         QCOMPARE(two.printed.size(), count);
-        QCOMPARE(one.printed, stored(QStringLiteral("kassir")));
-        QCOMPARE(two.printed, stored(QStringLiteral("starshiy")));
+        QCOMPARE(one.printed, stored(QStringLiteral("kassir"), after));
+        QCOMPARE(two.printed, stored(QStringLiteral("starshiy"), after));
         const db::ResultSet series = fixture_->query(
             QStringLiteral("SELECT COUNT(p104), COUNT(DISTINCT p104) FROM Payment WHERE id_kassa "
                            "= 1 AND substr(p103, 1, 4) = '%1'")
