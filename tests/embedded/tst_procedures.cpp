@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QtTest>
+#include <future>
 #include <thread>
 
 using namespace zur;
@@ -273,16 +274,18 @@ void TestProcedures::loginWaitsForAnotherDesksWrite() {
     QFETCH(bool, answered);
     EmbeddedDb db(organisation());
     const QString path = db.path();
-    std::thread otherDesk([path, holdMs] {
+    std::promise<void> holding;
+    std::thread otherDesk([path, holdMs, &holding] {
         db::Connection desk;
         desk.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
         desk.open();
         desk.beginTransaction();
         desk.runNativeScript(QStringLiteral("UPDATE ZUR_User SET visible = visible"));
+        holding.set_value();
         std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
         desk.commit();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    holding.get_future().wait();
     db::Connection desk;
     desk.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
     desk.open();

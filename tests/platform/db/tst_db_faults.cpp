@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <future>
 #include <thread>
 
 using namespace zur::db;
@@ -144,19 +145,24 @@ class TestDbFaults : public QObject {
 
     void aWriteWaitsForAnotherDesksWrite() {
         const QString path = desk();
-        std::thread other([path] {
+        std::promise<void> holding;
+        std::thread other([path, &holding] {
             Connection holder;
             open(holder, path);
             holder.beginTransaction();
             holder.runNativeScript(
                 QStringLiteral("INSERT INTO person (p1) VALUES ('другая касса')"));
+            holding.set_value();
             std::this_thread::sleep_for(std::chrono::milliseconds(700));
             holder.commit();
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        holding.get_future().wait();
         Connection connection;
         open(connection, path);
+        QElapsedTimer waited;
+        waited.start();
         connection.beginTransaction();  // waits for the other desk's commit
+        QVERIFY(waited.elapsed() >= 300);
         connection.execute(QStringLiteral("INSERT INTO person (p1) VALUES ('эта касса')"));
         connection.commit();
         other.join();
