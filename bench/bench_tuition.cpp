@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
         pick(w.tuition.Rate_ComboBox, 1);
         w.tuition.Student_Lookup->setKeyValue(w.tuition.Student_Lookup->list().keyAt(round));
         w.payment.Oplata_Edit->setText(QStringLiteral("1500"));
-        w.payment.Order_Edit->setText(QString::number(9000 + round));
+        // A typed number must be free in the cash desk's year: beyond every drawn one.
+        w.payment.Order_Edit->setText(QString::number(2000000000 + round));
         w.payment.Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
 
         QElapsedTimer timer;

@@ -22,6 +22,11 @@ class TDM_Smeta : public QObject {
     void setSearchWindow(SearchWindowLink* window) { searchWindow_ = window; }
     SearchWindowLink* searchWindow() const { return searchWindow_; }
 
+    // The payment kind "Оплата по терминалу": only a user with terminal rights gives it.
+    static constexpr int kTerminalPayment = 5;
+    // Whether the logged-in user has terminal rights (`canTerminal`), read now on ADOQ_Exec.
+    bool userCanTerminal();
+
     db::Connection ADOCon;
 
     // Record sets that windows edit.
@@ -127,7 +132,6 @@ class TDM_Smeta : public QObject {
     void paymentBeforeEdit();
     void setApplyEnabled(bool enabled);
     void stampRecord(db::DataSet& record);
-    bool userCanTerminal();
 
     SearchWindowLink* searchWindow_ = nullptr;
 };

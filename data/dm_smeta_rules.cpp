@@ -15,7 +15,6 @@ using db::DataSet;
 
 namespace {
 
-const int kTerminalPayment = 5;
 const QString kNotice = QStringLiteral("Уведомление");
 
 void refuse(DataSet&) {

@@ -148,6 +148,8 @@ struct PaymentGroup {
     QLabel* Label17 = nullptr;  // "Примечание:"
     QPlainTextEdit* Primechanie_RichEdit = nullptr;
     QPushButton* AddBtn = nullptr;
+    // The number the desk last put into Order_Edit; any other text there was typed.
+    QString drawn_order_no;
 
     // The kind, the amount, the date, the order number and the basis emptied and closed.
     void reset_payment_group();

@@ -3,6 +3,7 @@
 #include "data/dm_smeta.h"
 #include "data/session_context.h"
 #include "desk/desk_controls.h"
+#include "desk/order_number_claim.h"
 #include "desk/other_registration.h"
 #include "desk/payment_prelude.h"
 #include "documents/document_data.h"
@@ -99,7 +100,6 @@ bool ExpenseRegistration::storeExpense(double total) {
         {QStringLiteral("id_uslug"), page_.Expense_CellNaznachenie_ComboBox->keyValue()},
         {QStringLiteral("id_v_opl"), payment_.Vid_Oplaty_ComboBox->keyValue()},
         {QStringLiteral("P102"), total},
-        {QStringLiteral("P104"), payment_.Order_Edit->text()},
         {QStringLiteral("P104_1"), payment_.Order_Edit2->text()},
         {QStringLiteral("P103"), payment_.DateTimePicker->dateTime()},
     };
@@ -108,7 +108,14 @@ bool ExpenseRegistration::storeExpense(double total) {
     }
     values += {{QStringLiteral("ZUR_User"), session_.current_login},
                {QStringLiteral("ZUR_Update"), QDate::currentDate()}};
-    if (!db::insert_record(*dm_.ADOQ_Exec, kExpenseColumns, values, QStringLiteral("id_expense"))) {
+    const bool stored =
+        store_under_order_number(dm_, payment_, session_.cash_desk_id, 0, [&](qint64 number) {
+            values += {QStringLiteral("P104"), number};
+            return db::insert_record(*dm_.ADOQ_Exec, kExpenseColumns, values,
+                                     QStringLiteral("id_expense"))
+                .has_value();
+        });
+    if (!stored) {
         return false;
     }
     // The return is recorded: the window leaves return mode only now, so that a refused

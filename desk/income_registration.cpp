@@ -3,6 +3,7 @@
 #include "data/dm_smeta.h"
 #include "data/session_context.h"
 #include "desk/desk_controls.h"
+#include "desk/order_number_claim.h"
 #include "desk/other_registration.h"
 #include "desk/payment_prelude.h"
 #include "documents/document_data.h"
@@ -60,7 +61,8 @@ bool IncomeRegistration::formComplete() const {
 }
 
 bool IncomeRegistration::storePayment(double total) {
-    // A value a column cannot take leaves the column empty, except the additional number.
+    // A value a column cannot take leaves the column empty, except the additional number and the
+    // order number (checked before).
     const auto quiet = [](const char* column, const QVariant& value) {
         return db::ColumnValue{QString::fromLatin1(column), value, true};
     };
@@ -82,14 +84,17 @@ bool IncomeRegistration::storePayment(double total) {
                quiet("id_uslug", page_.Usluga_Lookup->keyValue()),
                quiet("id_v_opl", payment_.Vid_Oplaty_ComboBox->keyValue()),
                quiet("P102", total),
-               quiet("P104", payment_.Order_Edit->text()),
                {QStringLiteral("P104_1"), payment_.Order_Edit2->text()},
                quiet("P103", payment_.DateTimePicker->dateTime()),
                quiet("id_oplata", kIncomeRecord),
                quiet("ZUR_User", session_.current_login),
                quiet("ZUR_Update", QDate::currentDate())};
-    return db::insert_record(*dm_.ADOQ_Exec, kPaymentColumns, values, QStringLiteral("id_payment"))
-        .has_value();
+    return store_under_order_number(dm_, payment_, session_.cash_desk_id, 1, [&](qint64 number) {
+        values += {QStringLiteral("P104"), number};
+        return db::insert_record(*dm_.ADOQ_Exec, kPaymentColumns, values,
+                                 QStringLiteral("id_payment"))
+            .has_value();
+    });
 }
 
 void IncomeRegistration::fillDocument() {

@@ -2,7 +2,9 @@
 
 #include "data/dm_smeta.h"
 #include "desk/desk_controls.h"
+#include "desk/order_number_claim.h"
 #include "documents/document_data.h"
+#include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/dialogs.h"
 
 #include <QDateTimeEdit>
@@ -36,6 +38,16 @@ std::optional<PaymentAmounts> payment_prelude(PaymentGroup& payment, data::TDM_S
     const std::optional<double> amount = documents::read_amount(payment.Oplata_Edit->text());
     if (!amount) {
         ui::message(kAmountNotNumber);
+        return std::nullopt;
+    }
+    if (!read_order_number(payment.Order_Edit->text())) {
+        ui::message(kOrderNumberInvalid);
+        return std::nullopt;
+    }
+    const QVariant kind = payment.Vid_Oplaty_ComboBox->keyValue();
+    if (!kind.isNull() && kind.toLongLong() == data::TDM_Smeta::kTerminalPayment &&
+        !dm.userCanTerminal()) {
+        ui::message(kTerminalNotAllowed);
         return std::nullopt;
     }
     dm.ADOQ_Order1->close();

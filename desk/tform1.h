@@ -101,7 +101,7 @@ class TForm1 : public QMainWindow {
     void draw_order_number();
     void CheckBox4Click();
     // The highest order number the statement returns, plus 1; 1 when it returns none.
-    int next_number(const QString& statement);
+    qint64 next_number(const QString& statement);
     // The date argument of the numbering procedures: the picker's date as "dd.MM.yyyy".
     QString orderDate() const;
 

@@ -4,6 +4,7 @@
 #include "data/dm_smeta.h"
 #include "data/session_context.h"
 #include "desk/desk_kit.h"
+#include "desk/order_number_claim.h"
 #include "desk/tform1.h"
 #include "platform/ui/db_lookup_combo_box.h"
 
@@ -16,20 +17,11 @@ namespace zur::desk {
 
 namespace {
 
-// The statements' common head: "'date', user, ".
-QString dateAndUser(const QString& date) {
-    return date + QStringLiteral("', ") +
-           QString::number(data::SessionContext::instance().current_user_id) + QStringLiteral(", ");
-}
-
-QString getNum(const QString& date, int direction, const QString& kind) {
-    return QStringLiteral("EXEC GetNum '") + dateAndUser(date) + QString::number(direction) +
-           QStringLiteral(", ") + kind;
-}
-
 QString getThreeNums(const QString& date, int direction, int which) {
-    return QStringLiteral("EXEC GetThreeNums '") + dateAndUser(date) + QString::number(direction) +
-           QStringLiteral(", ") + QString::number(which);
+    return QStringLiteral("EXEC GetThreeNums '") + date + QStringLiteral("', ") +
+           QString::number(data::SessionContext::instance().current_user_id) +
+           QStringLiteral(", ") + QString::number(direction) + QStringLiteral(", ") +
+           QString::number(which);
 }
 
 void reopen(db::DataSet& list, const QString& statement) {
@@ -51,13 +43,15 @@ void TForm1::Vid_Oplaty_ComboBoxClick() {
         return;
     }
     reopen(*dm().ADOQ_Exec,
-           getNum(orderDate(), 1, payment.Vid_Oplaty_ComboBox->keyValue().toString()));
+           get_num_statement(orderDate(), 1, payment.Vid_Oplaty_ComboBox->keyValue().toString()));
 }
 
-int TForm1::next_number(const QString& statement) {
+qint64 TForm1::next_number(const QString& statement) {
     db::DataSet& exec = *dm().ADOQ_Exec;
     reopen(exec, statement);
-    const int number = exec.isEmpty() ? 1 : exec.field(0).value().toInt() + 1;
+    // Read in 64 bits: a number beyond the column's range is refused at registration rather
+    // than wrapped here.
+    const qint64 number = number_after(exec.isEmpty() ? QVariant() : exec.field(0).value());
     dm().ADOQ_Order1->close();
     return number;
 }
@@ -69,14 +63,15 @@ void TForm1::draw_order_number() {
     const int page = frame.PageControl1->currentIndex();
     const int direction = page == kExpensePage ? 0 : 1;
     const QString date = orderDate();
-    const int number =
-        next_number(getNum(date, direction, payment.Vid_Oplaty_ComboBox->keyValue().toString()));
+    const qint64 number = next_number(
+        get_num_statement(date, direction, payment.Vid_Oplaty_ComboBox->keyValue().toString()));
     reopen(*dm().ADOQ_Order1, getThreeNums(date, direction, 1));
     reopen(*dm().ADOQ_Order2, getThreeNums(date, direction, 0));
     if (page == kTuitionPage) {
         CheckBox4Click();
     }
-    payment.Order_Edit->setText(QString::number(number));
+    payment.drawn_order_no = QString::number(number);
+    payment.Order_Edit->setText(payment.drawn_order_no);
 }
 
 void TForm1::CheckBox4Click() {

@@ -4,6 +4,7 @@
 #include "data/session_context.h"
 #include "desk/desk_controls.h"
 #include "desk/desk_kit.h"
+#include "desk/order_number_claim.h"
 #include "desk/payment_prelude.h"
 #include "desk/tform19.h"
 #include "documents/document_data.h"
@@ -84,9 +85,6 @@ bool TuitionPayment::run() {
         if (!storePayment()) {
             documents::next_year_transfer = false;
             return false;
-        }
-        if (subPage_ == kApplicantSubPage) {
-            updateAdmissionRecord();
         }
         fillDocument();
         applicant_ = page_.Ab_Student_Lookup->keyValue();
@@ -209,7 +207,6 @@ bool TuitionPayment::storePayment() {
         {QStringLiteral("id_a_year"), page_.Year_Lookup->keyValue()},
         {QStringLiteral("id_uslug"), page_.Uslug_DBLookupComboBox->keyValue()},
         {QStringLiteral("id_v_opl"), payment_.Vid_Oplaty_ComboBox->keyValue()},
-        {QStringLiteral("P104"), payment_.Order_Edit->text()},
         {QStringLiteral("P104_1"), payment_.Order_Edit2->text()},
         {QStringLiteral("P103"), payment_.DateTimePicker->dateTime()},
         {QStringLiteral("id_oplata"), 1},
@@ -233,29 +230,37 @@ bool TuitionPayment::storePayment() {
                        {QStringLiteral("id_group_slushatel"), page_.DBLookupComboBox3->keyValue()}};
             break;
     }
-    // The payment and the part of it carried to another year stand or fall together.
-    db::Transaction transaction(dm_.ADOCon);
-    const std::optional<QVariant> id =
-        db::insert_record(*dm_.ADOQ_Exec, {kPaymentColumns}, values, QStringLiteral("id_payment"));
-    if (!id) {
-        return false;
-    }
-    if (transfer_.amount != 0) {
-        const QVector<db::ColumnValue> transfer{
-            {QStringLiteral("p102NewSpec"), transfer_.amount},
-            {QStringLiteral("id_newYear"), transfer_.year},
-            {QStringLiteral("id_newRate"), transfer_.course},
-            {QStringLiteral("id_newSpecP102"), page_.Speciality_Lookup->keyValue()},
-            {QStringLiteral("id_newGroup"), page_.Group_ComboBox->keyValue()},
-            {QStringLiteral("id_payment"), *id},
-        };
-        if (!db::insert_record(*dm_.ADOQ_temp, {kTransferColumns}, transfer,
-                               QStringLiteral("id_PaymentTransfer"))) {
+    // The payment, the part of it carried to another year and an applicant's admission record
+    // stand or fall together.
+    return store_under_order_number(dm_, payment_, session_.cash_desk_id, 1, [&](qint64 number) {
+        values += {QStringLiteral("P104"), number};
+        const std::optional<QVariant> id = db::insert_record(*dm_.ADOQ_Exec, {kPaymentColumns},
+                                                             values, QStringLiteral("id_payment"));
+        if (!id || !storeTransfer(*id)) {
             return false;
         }
+        if (subPage_ == kApplicantSubPage) {
+            updateAdmissionRecord();
+        }
+        return true;
+    });
+}
+
+bool TuitionPayment::storeTransfer(const QVariant& payment) {
+    if (transfer_.amount == 0) {
+        return true;
     }
-    transaction.commit();
-    return true;
+    const QVector<db::ColumnValue> transfer{
+        {QStringLiteral("p102NewSpec"), transfer_.amount},
+        {QStringLiteral("id_newYear"), transfer_.year},
+        {QStringLiteral("id_newRate"), transfer_.course},
+        {QStringLiteral("id_newSpecP102"), page_.Speciality_Lookup->keyValue()},
+        {QStringLiteral("id_newGroup"), page_.Group_ComboBox->keyValue()},
+        {QStringLiteral("id_payment"), payment},
+    };
+    return db::insert_record(*dm_.ADOQ_temp, {kTransferColumns}, transfer,
+                             QStringLiteral("id_PaymentTransfer"))
+        .has_value();
 }
 
 void TuitionPayment::updateAdmissionRecord() {

@@ -2,14 +2,14 @@
 // "Произвести оплату" on the tuition page: a student, an applicant or a listener pays. The form
 // is checked, an enrolled applicant is refused, the amount is split between the purpose's two
 // accounts, a student's tuition fee is compared with the course's contract (an overpayment on a
-// course that is not the last may go to another academic year), the payment and its transfer are
-// stored together, an applicant's admission record is updated, the receipt is previewed, an
-// applicant is enrolled and the window is cleared for the next payer.
+// course that is not the last may go to another academic year), the payment, its transfer and an
+// applicant's admission record are stored together, the receipt is previewed, an applicant is
+// enrolled and the window is cleared for the next payer.
 //
 // Database errors go through (db::DbError): before the payment is stored nothing is; when the
-// payment and its transfer cannot both be stored neither is and the window stays as it was;
-// a failure after that (admission record, receipt, enrolment) keeps the payment and leaves the
-// window unreset.
+// payment, its transfer and an applicant's admission record cannot all be stored none is and the
+// window stays as it was; a failure after that (receipt, enrolment) keeps the payment and leaves
+// the window unreset.
 
 #include <QDateTime>
 #include <QString>
@@ -57,8 +57,11 @@ class TuitionPayment {
     // False when the registration must stop (the speciality is not in its list).
     bool checkContract();
     void offerTransfer(double contract, double paid);
-    // False when a rule of the data module refused the record (nothing is stored).
+    // The payment with its transfer and an applicant's admission record, in one transaction
+    // under the order number claimed. False when a rule of the data module refused a row or
+    // the order number was refused (nothing is stored).
     [[nodiscard]] bool storePayment();
+    [[nodiscard]] bool storeTransfer(const QVariant& payment);
     void updateAdmissionRecord();
     void fillDocument();
     void showReceipt();

@@ -165,8 +165,9 @@ INSERT INTO Payment (id_kassa, id_faculty, id_student, p102, p103, p104, id_v_op
                      id_a_year, id_speciality, id_rate, id_group, id_oplata, osnovanie,
                      ZUR_USER, ZUR_Update)
 SELECT 1, g.id_faculty, m.id_student, 15000, date('now', 'localtime', '-1 day') || ' 10:15:00',
-       (SELECT ifnull(max(p104), 0) + 1 FROM Payment
-        WHERE id_kassa = 1 AND substr(p103, 1, 4) = strftime('%Y', 'now', 'localtime', '-1 day')),
+       (SELECT ifnull(max(p104), 0) FROM Payment
+        WHERE id_kassa = 1 AND substr(p103, 1, 4) = strftime('%Y', 'now', 'localtime', '-1 day'))
+         + row_number() OVER (ORDER BY m.id_student),
        1, 1, y.id_a_year, gs.id_speciality, m.id_rate, m.id_group, 1, 'Договор на обучение',
        'kassir', date('now', 'localtime', '-1 day') || ' 00:00:00'
 FROM movement_t m JOIN [group] g ON g.id_group = m.id_group

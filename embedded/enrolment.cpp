@@ -40,6 +40,8 @@ db::ResultSet doAutoRecepted(db::ProcedureContext& context, const db::ProcedureA
         {QStringLiteral("year"), integerArgument(args, 3, QStringLiteral("id_a_year"))}};
     db::ResultSet none;
     none.rowsAffected = 0;
+    // The check and the enrolment under one write lock: two desks cannot both enrol.
+    WriteScope scope(context);
     if (enrollableApplicant(context, applicant, speciality).isNull()) {
         return none;
     }
@@ -48,7 +50,6 @@ db::ResultSet doAutoRecepted(db::ProcedureContext& context, const db::ProcedureA
         return none;
     }
     const db::Param applicantParam{QStringLiteral("applicant"), applicant};
-    Savepoint savepoint(context);
     context.run(QStringLiteral("INSERT INTO Student (p1, p2, p3, idid, BirthDate, SerialPas, "
                                "NumberPas, DateGivenPas, GivenPas, Citizenship) "
                                "SELECT p1, p2, p3, idid, BirthDate, SerialPas, NumberPas, "
@@ -66,7 +67,7 @@ db::ResultSet doAutoRecepted(db::ProcedureContext& context, const db::ProcedureA
     context.run(QStringLiteral("UPDATE Abiturient SET isStudent = 1, id_new_student = :student "
                                "WHERE id_student = :applicant"),
                 {{QStringLiteral("student"), student}, applicantParam});
-    savepoint.release();
+    scope.release();
     none.rowsAffected = 1;
     return none;
 }

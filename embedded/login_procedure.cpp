@@ -129,12 +129,12 @@ db::ResultSet getUser(db::ProcedureContext& context, const db::ProcedureArgs& ar
     const QVariant newHash = args.get(2, QStringLiteral("new_password"));
     const int minimalVersion = setting(context, kSettingMinimalVersion, 0);
 
-    Savepoint savepoint(context);
+    WriteScope scope(context);
     UserRow user;
     const QString message =
         findUser(context, login, user) ? authenticate(context, user, hash, newHash) : kWrongLogin;
     recordAttempt(context, args, login, user.id, message);
-    savepoint.release();
+    scope.release();
 
     const QStringList columns = {QStringLiteral("db_user"),     QStringLiteral("db_password"),
                                  QStringLiteral("id_ZUR_user"), QStringLiteral("password_state"),

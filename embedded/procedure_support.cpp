@@ -52,15 +52,24 @@ qlonglong integerArgument(const db::ProcedureArgs& args, int position, const QSt
     return number;
 }
 
-Savepoint::Savepoint(db::ProcedureContext& context) : context_(context) {
-    context_.run(QStringLiteral("SAVEPOINT zur_procedure"));
+WriteScope::WriteScope(db::ProcedureContext& context)
+    : context_(context), own_(!context.inTransaction()) {
+    if (own_) {
+        context_.begin();
+    } else {
+        context_.run(QStringLiteral("SAVEPOINT zur_procedure"));
+    }
 }
 
-Savepoint::~Savepoint() {
+WriteScope::~WriteScope() {
     if (released_) {
         return;
     }
     try {
+        if (own_) {
+            context_.rollback();
+            return;
+        }
         context_.run(QStringLiteral("ROLLBACK TO zur_procedure"));
         context_.run(QStringLiteral("RELEASE zur_procedure"));
     } catch (const db::DbError&) {
@@ -68,8 +77,12 @@ Savepoint::~Savepoint() {
     }
 }
 
-void Savepoint::release() {
-    context_.run(QStringLiteral("RELEASE zur_procedure"));
+void WriteScope::release() {
+    if (own_) {
+        context_.commit();
+    } else {
+        context_.run(QStringLiteral("RELEASE zur_procedure"));
+    }
     released_ = true;
 }
 

@@ -23,18 +23,21 @@ QDate dateArgument(const QVariant& value);
 // An integer argument; throws db::DbError when it is missing or not a whole number.
 qlonglong integerArgument(const db::ProcedureArgs& args, int position, const QString& name);
 
-// Statements that stand or fall together inside a procedure, whether or not the caller has a
-// transaction open: rolled back to the savepoint unless released.
-class Savepoint {
+// Statements that stand or fall together inside a procedure: rolled back unless released.
+// Without a transaction of the caller's, the procedure opens one that takes the write lock before
+// its first read, so that a read-then-write procedure waits for another desk's write instead of
+// failing at its own first write; inside the caller's transaction, a savepoint.
+class WriteScope {
   public:
-    explicit Savepoint(db::ProcedureContext& context);
-    ~Savepoint();
-    Savepoint(const Savepoint&) = delete;
-    Savepoint& operator=(const Savepoint&) = delete;
+    explicit WriteScope(db::ProcedureContext& context);
+    ~WriteScope();
+    WriteScope(const WriteScope&) = delete;
+    WriteScope& operator=(const WriteScope&) = delete;
     void release();
 
   private:
     db::ProcedureContext& context_;
+    bool own_;  // a transaction of its own rather than a savepoint
     bool released_ = false;
 };
 

@@ -5,6 +5,8 @@
 #include "embedded/order_numbers.h"
 #include "embedded/procedure_support.h"
 
+#include <vector>
+
 namespace zur::embedded {
 
 namespace {
@@ -20,12 +22,36 @@ db::ResultSet facultiesOfUser(db::ProcedureContext& context, const db::Procedure
 
 }  // namespace
 
+namespace {
+
+struct Named {
+    const char* name;
+    db::Procedure procedure;
+};
+
+const std::vector<Named>& procedures() {
+    static const std::vector<Named> all{{"GET_USER", getUser},
+                                        {"GetNum", getNum},
+                                        {"GetThreeNums", getThreeNums},
+                                        {"DoAutoRecepted", doAutoRecepted},
+                                        {"GetFacultyFromKassaForUser", facultiesOfUser}};
+    return all;
+}
+
+}  // namespace
+
 void registerProcedures() {
-    db::registerProcedure(QStringLiteral("GET_USER"), getUser);
-    db::registerProcedure(QStringLiteral("GetNum"), getNum);
-    db::registerProcedure(QStringLiteral("GetThreeNums"), getThreeNums);
-    db::registerProcedure(QStringLiteral("DoAutoRecepted"), doAutoRecepted);
-    db::registerProcedure(QStringLiteral("GetFacultyFromKassaForUser"), facultiesOfUser);
+    for (const Named& named : procedures()) {
+        db::registerProcedure(QString::fromLatin1(named.name), named.procedure);
+    }
+}
+
+QStringList procedureNames() {
+    QStringList names;
+    for (const Named& named : procedures()) {
+        names.append(QString::fromLatin1(named.name));
+    }
+    return names;
 }
 
 }  // namespace zur::embedded

@@ -43,12 +43,15 @@
 //   The faculties served by the user's cash desk (KasFak): id_faculty, p23-1, p23-2, RS_opl,
 //   id_vuz, ordered by p23-1.
 
-#include <QString>
+#include <QStringList>
 
 namespace zur::embedded {
 
 // Registers the procedures above with the embedded connections. Call once per process.
 void registerProcedures();
+
+// The names of the procedures above.
+QStringList procedureNames();
 
 // The settings of VuzDefaults that the procedures read.
 inline constexpr int kSettingMinimalVersion = 50;

@@ -362,6 +362,9 @@ CREATE INDEX Payment_faculty ON Payment (id_faculty);
 CREATE INDEX Payment_date ON Payment (p103);
 -- Order numbering per cash desk and calendar year (GetNum, GetThreeNums).
 CREATE INDEX Payment_number ON Payment (id_kassa, substr(p103, 1, 4), p104);
+-- No two records of a cash desk share an order number within a calendar year; also answers
+-- whether a number is taken.
+CREATE UNIQUE INDEX Payment_number_unique ON Payment (id_kassa, p104, substr(p103, 1, 4));
 CREATE INDEX Payment_extra_number ON Payment (id_kassa, substr(p103, 1, 4))
     WHERE p104_1 IS NOT NULL AND p104_1 <> '';
 
@@ -405,6 +408,7 @@ CREATE INDEX Expense_payment ON Expense (id_payment);
 CREATE INDEX Expense_faculty ON Expense (id_faculty);
 CREATE INDEX Expense_date ON Expense (p103);
 CREATE INDEX Expense_number ON Expense (id_kassa, substr(p103, 1, 4), p104);
+CREATE UNIQUE INDEX Expense_number_unique ON Expense (id_kassa, p104, substr(p103, 1, 4));
 CREATE INDEX Expense_extra_number ON Expense (id_kassa, substr(p103, 1, 4))
     WHERE p104_1 IS NOT NULL AND p104_1 <> '';
 

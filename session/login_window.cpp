@@ -226,11 +226,14 @@ bool TForm8::connect_and_authenticate(db::Connection& connection, const QString&
         hooks_.setProgramCaption(
             QStringLiteral(" V%1 [ %2 ] - Касса").arg(PROGRAM_VERSION).arg(stampText()));
     } catch (const db::DbError& error) {
+        // A database that cannot be reached is said so; asking it for the user would only end
+        // in a wrong-password message.
         QString text = error.message();
         if (!info.user.isEmpty()) {
             text.remove(info.user, Qt::CaseSensitive);
         }
         setMessage(text);
+        return false;
     }
 
     GetUserAnswer answer;
@@ -240,7 +243,8 @@ bool TForm8::connect_and_authenticate(db::Connection& connection, const QString&
         answer = read_get_user_answer(connection.query(get_user_statement(call)));
     } catch (const db::DbError& error) {
         ui::reportError(error);
-        setMessage(kWrongLogin);
+        // A fault of the database (busy, damaged, not a desk database...) is no wrong password.
+        setMessage(error.fault() == db::Fault::None ? kWrongLogin : error.summary());
         connection.close();
         return false;
     }
@@ -260,7 +264,7 @@ bool TForm8::connect_and_authenticate(db::Connection& connection, const QString&
         return true;
     } catch (const db::DbError& error) {
         ui::reportError(error);
-        setMessage(answer.message);
+        setMessage(error.fault() == db::Fault::None ? answer.message : error.summary());
         connection.close();
         return false;
     }

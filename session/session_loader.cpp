@@ -93,6 +93,12 @@ SessionSwitches load_session_context(data::TDM_Smeta& dm, data::SessionContext& 
                        "dbo.specialityRR.[p25_2]"));
     dm.ADOQ_Speciality->open();
     dm.ADOT_V_Opl->open();
+    // A cashier without terminal rights is not offered the terminal payment kind.
+    const bool terminal = dm.userCanTerminal();
+    dm.ADOT_V_Opl->setFilter(
+        terminal ? QString()
+                 : QStringLiteral("id_v_opl <> %1").arg(data::TDM_Smeta::kTerminalPayment));
+    dm.ADOT_V_Opl->setFiltered(!terminal);
 
     db::DataSet& defaults =
         runExec(dm, QStringLiteral("SELECT TOP 1 Def_Uslug.* From  [ZUR].dbo.Def_Uslug Where "

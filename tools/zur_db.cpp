@@ -4,7 +4,11 @@
 //   zur-db translate "<T-SQL>"
 //   zur-db write-credentials <file> --user U --password P --server S --database D
 //   zur-db barcode <file> <id_student>
+//   zur-db unlock-user <file> <login>
+//   zur-db backup <file> <copy>
+//   zur-db check <file>
 
+#include "embedded/admin.h"
 #include "embedded/barcode.h"
 #include "embedded/credentials_file.h"
 #include "embedded/demo.h"
@@ -104,26 +108,51 @@ int createDemo(const QStringList& args) {
     return 0;
 }
 
-// Opens the embedded database `path` with its procedures; false (and a message) when there is
-// no such file.
-bool openDatabase(db::Connection& connection, const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        err() << "Нет файла базы данных: " << path << Qt::endl;
-        return false;
-    }
+// Opens the existing database `path` (throws db::DbError, also when the file is missing).
+void openDatabase(db::Connection& connection, const QString& path) {
     embedded::registerProcedures();
     connection.setConnectionString(
         QStringLiteral("Data Source=sqlite:%1").arg(QFileInfo(path).absoluteFilePath()));
     connection.open();
-    return true;
 }
 
 int exec(const QStringList& args) {
     db::Connection connection;
-    if (!openDatabase(connection, args[2])) {
+    openDatabase(connection, args[2]);
+    printResult(connection.query(args[3]));
+    return 0;
+}
+
+int unlockUser(const QStringList& args) {
+    db::Connection connection;
+    openDatabase(connection, args[2]);
+    if (!embedded::unlockUser(connection, args[3])) {
+        err() << "Нет пользователя " << args[3] << Qt::endl;
         return 1;
     }
-    printResult(connection.query(args[3]));
+    out() << "Пользователь " << args[3] << " разблокирован" << Qt::endl;
+    return 0;
+}
+
+int backup(const QStringList& args) {
+    db::Connection connection;
+    openDatabase(connection, args[2]);
+    embedded::backupDatabase(connection, args[3]);
+    out() << "Копия записана: " << args[3] << Qt::endl;
+    return 0;
+}
+
+int check(const QStringList& args) {
+    db::Connection connection;
+    openDatabase(connection, args[2]);
+    const QStringList problems = embedded::checkDatabase(connection);
+    for (const QString& problem : problems) {
+        out() << problem << Qt::endl;
+    }
+    if (!problems.isEmpty()) {
+        return 1;
+    }
+    out() << "ok" << Qt::endl;
     return 0;
 }
 
@@ -134,9 +163,7 @@ int barcode(const QStringList& args) {
         throw UsageError();
     }
     db::Connection connection;
-    if (!openDatabase(connection, args[2])) {
-        return 1;
-    }
+    openDatabase(connection, args[2]);
     const std::optional<QString> code = embedded::student_barcode(connection, student);
     if (!code) {
         err() << "У студента " << student << " нет группы и курса для штрих-кода" << Qt::endl;
@@ -198,6 +225,15 @@ int run(const QStringList& args) {
     if (command == u"barcode" && args.size() == 4) {
         return barcode(args);
     }
+    if (command == u"unlock-user" && args.size() == 4) {
+        return unlockUser(args);
+    }
+    if (command == u"backup" && args.size() == 4) {
+        return backup(args);
+    }
+    if (command == u"check" && args.size() == 3) {
+        return check(args);
+    }
     throw UsageError();
 }
 
@@ -214,7 +250,10 @@ int main(int argc, char** argv) {
                  "  zur-db translate \"<T-SQL>\"\n"
                  "  zur-db write-credentials <file> --user U --password P --server S "
                  "--database D\n"
-                 "  zur-db barcode <file> <id_student>"
+                 "  zur-db barcode <file> <id_student>\n"
+                 "  zur-db unlock-user <file> <login>\n"
+                 "  zur-db backup <file> <copy>\n"
+                 "  zur-db check <file>"
               << Qt::endl;
         return 2;
     } catch (const db::DbError& error) {

@@ -13,9 +13,11 @@ class Backend {
     // Runs several statements separated by ';' (schema scripts); no parameters, no result.
     virtual void runScript(const QString& sql) = 0;
     virtual QVariant lastInsertId() = 0;
+    // A transaction that takes the write lock first (every transaction of the program writes).
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    virtual bool inTransaction() const = 0;
 };
 
 }  // namespace zur::db

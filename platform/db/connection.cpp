@@ -56,6 +56,9 @@ Backend& Connection::backend() {
 }
 
 ResultSet Connection::query(const QString& sql, const Params& params) {
+    if (hook_) {
+        hook_(sql);
+    }
     if (!translate_) {
         return backend().run(sql, params);
     }
@@ -100,10 +103,20 @@ void Connection::runNativeScript(const QString& sql) {
     backend().runScript(sql);
 }
 
+ResultSet Connection::queryNative(const QString& sql) {
+    return backend().run(sql, {});
+}
+
 void Connection::beginTransaction() {
+    if (hook_) {
+        hook_(QStringLiteral("BEGIN"));
+    }
     backend().begin();
 }
 void Connection::commit() {
+    if (hook_) {
+        hook_(QStringLiteral("COMMIT"));
+    }
     backend().commit();
 }
 void Connection::rollback() {

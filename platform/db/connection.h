@@ -6,6 +6,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/result_set.h"
 
+#include <functional>
 #include <memory>
 
 namespace zur::db {
@@ -37,10 +38,18 @@ class Connection {
 
     // Runs a script of the engine's own language (schema of the embedded database).
     void runNativeScript(const QString& sql);
+    // Runs one statement of the engine's own language and gives its rows (the embedded
+    // database's maintenance).
+    ResultSet queryNative(const QString& sql);
 
     void beginTransaction();
     void commit();
     void rollback();
+
+    // Called with every statement (and "BEGIN", "COMMIT") before it runs; what it throws ends the
+    // statement as a failure would. Tests inject failures and stops here.
+    using StatementHook = std::function<void(const QString& sql)>;
+    void setStatementHook(StatementHook hook) { hook_ = std::move(hook); }
 
   private:
     Backend& backend();
@@ -49,6 +58,7 @@ class Connection {
     QString connectionString_;
     std::unique_ptr<Backend> backend_;
     bool translate_ = false;
+    StatementHook hook_;
 };
 
 // Rolls back unless committed: statements that must stand or fall together.

@@ -4,6 +4,7 @@
 #include "platform/db/sql_values.h"
 #include "platform/db/tsql/translator.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
@@ -18,6 +19,40 @@ namespace {
 QString errorText(const QSqlError& error) {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return text.trimmed();
+}
+
+// SQL Server's failures that the desk names in its own words, by the server's (or the
+// driver's) error number and, for a server not reached, by the drivers' words.
+Fault faultOf(const QSqlError& error, const QString& text) {
+    static const QHash<QString, Fault> byNumber{
+        {QStringLiteral("1205"), Fault::Busy},            // chosen as deadlock victim
+        {QStringLiteral("1222"), Fault::Busy},            // the lock wait ran out
+        {QStringLiteral("208"), Fault::NotDeskDatabase},  // invalid object name
+        {QStringLiteral("3906"), Fault::ReadOnly},
+        {QStringLiteral("20009"), Fault::Unreachable},  // FreeTDS: unable to connect
+        {QStringLiteral("53"), Fault::Unreachable},     // named pipes: no server
+        {QStringLiteral("10060"), Fault::Unreachable},  // TCP: timed out
+        {QStringLiteral("10061"), Fault::Unreachable},  // TCP: refused
+        {QStringLiteral("11001"), Fault::Unreachable},  // no such host
+    };
+    const Fault known = byNumber.value(error.nativeErrorCode().trimmed(), Fault::None);
+    if (known != Fault::None) {
+        return known;
+    }
+    for (const char* words :
+         {"Unable to connect", "Login timeout expired", "TCP Provider",
+          "Communication link failure", "was not found or was not accessible"}) {
+        if (text.contains(QLatin1String(words), Qt::CaseInsensitive)) {
+            return Fault::Unreachable;
+        }
+    }
+    return Fault::None;
+}
+
+DbError odbcError(const QSqlError& error) {
+    const QString text = errorText(error);
+    const Fault fault = faultOf(error, text);
+    return fault == Fault::None ? DbError(text) : DbError(fault, text);
 }
 
 QVariant readValue(const QVariant& value) {
@@ -50,10 +85,10 @@ OdbcBackend::OdbcBackend(const QString& odbcConnectionString, bool sqliteDialect
     db.setDatabaseName(odbcConnectionString);
     db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=15"));
     if (!db.open()) {
-        const QString message = errorText(db.lastError());
+        const QSqlError error = db.lastError();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name_);
-        throw DbError(message);
+        throw odbcError(error);
     }
 }
 
@@ -70,7 +105,7 @@ ResultSet OdbcBackend::run(const QString& sql, const Params& params) {
     QSqlQuery query(QSqlDatabase::database(name_, false));
     query.setForwardOnly(true);
     if (!query.prepare(positional.sql)) {
-        throw DbError(errorText(query.lastError()));
+        throw odbcError(query.lastError());
     }
     for (const QString& name : positional.names) {
         const QVariant* value = findParam(params, name);
@@ -80,7 +115,7 @@ ResultSet OdbcBackend::run(const QString& sql, const Params& params) {
         query.addBindValue(storedValue(*value));
     }
     if (!query.exec()) {
-        throw DbError(errorText(query.lastError()));
+        throw odbcError(query.lastError());
     }
     ResultSet result;
     if (!query.isSelect()) {
@@ -115,19 +150,41 @@ QVariant OdbcBackend::lastInsertId() {
 }
 
 void OdbcBackend::begin() {
-    if (!QSqlDatabase::database(name_, false).transaction()) {
-        throw DbError(errorText(QSqlDatabase::database(name_, false).lastError()));
+    QSqlDatabase db = QSqlDatabase::database(name_, false);
+    // SQL Server: what a transaction reads stays as read until it ends (key-range locks), so
+    // two desks that both found an order number free cannot both store it: one waits or is
+    // rolled back as a deadlock victim.
+    if (!sqliteDialect_) {
+        run(QStringLiteral("SET TRANSACTION ISOLATION LEVEL SERIALIZABLE"), {});
     }
+    if (!db.transaction()) {
+        throw odbcError(db.lastError());
+    }
+    inTransaction_ = true;
 }
 
 void OdbcBackend::commit() {
-    if (!QSqlDatabase::database(name_, false).commit()) {
-        throw DbError(errorText(QSqlDatabase::database(name_, false).lastError()));
+    QSqlDatabase db = QSqlDatabase::database(name_, false);
+    if (!db.commit()) {
+        throw odbcError(db.lastError());
     }
+    endTransaction();
 }
 
 void OdbcBackend::rollback() {
     QSqlDatabase::database(name_, false).rollback();
+    endTransaction();
+}
+
+bool OdbcBackend::inTransaction() const {
+    return inTransaction_;
+}
+
+void OdbcBackend::endTransaction() {
+    inTransaction_ = false;
+    if (!sqliteDialect_) {
+        run(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"), {});
+    }
 }
 
 }  // namespace zur::db

@@ -20,10 +20,14 @@ class OdbcBackend : public Backend {
     void begin() override;
     void commit() override;
     void rollback() override;
+    bool inTransaction() const override;
 
   private:
+    void endTransaction();
+
     QString name_;
     bool sqliteDialect_;
+    bool inTransaction_ = false;
 };
 
 }  // namespace zur::db

@@ -14,6 +14,22 @@ QVariant ProcedureContext::lastInsertId() {
     return backend_.lastInsertId();
 }
 
+bool ProcedureContext::inTransaction() const {
+    return backend_.inTransaction();
+}
+
+void ProcedureContext::begin() {
+    backend_.begin();
+}
+
+void ProcedureContext::commit() {
+    backend_.commit();
+}
+
+void ProcedureContext::rollback() {
+    backend_.rollback();
+}
+
 QVariant ProcedureArgs::get(int position, const QString& name) const {
     for (const tsql::ExecArgument& arg : args_) {
         if (!arg.name.isEmpty() && arg.name.compare(name, Qt::CaseInsensitive) == 0) {

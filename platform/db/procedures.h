@@ -16,6 +16,11 @@ class ProcedureContext {
     explicit ProcedureContext(Backend& backend) : backend_(backend) {}
     ResultSet run(const QString& sql, const Params& params = {});
     QVariant lastInsertId();
+    // The caller's transaction, or one of the procedure's own that takes the write lock first.
+    bool inTransaction() const;
+    void begin();
+    void commit();
+    void rollback();
 
   private:
     Backend& backend_;

@@ -2,9 +2,11 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/sql_values.h"
+#include "platform/db/sqlite_faults.h"
 #include "platform/db/tsql/sqlite_functions.h"
 
 #include <sqlite3.h>
+#include <QFileInfo>
 
 namespace zur::db {
 
@@ -64,18 +66,32 @@ SqliteBackend::SqliteBackend(const QString& path, bool create) {
     // feel; nothing reads them. Takes effect only before the library's first use.
     static const int noMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     Q_UNUSED(noMemoryStatistics);
+    if (!create && !QFileInfo::exists(path)) {
+        throw DbError(Fault::FileMissing, path);
+    }
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+        const DbError error =
+            sqliteError(sqlite3_errcode(db_),
+                        QString::fromUtf8(sqlite3_errmsg(db_)) + QStringLiteral(": ") + path);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DbError(QStringLiteral("%1: %2").arg(message, path));
+        throw error;
     }
-    sqlite3_busy_timeout(db_, 5000);
-    // Sorting and DISTINCT over long lists in memory rather than in temporary files.
-    if (sqlite3_exec(db_, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK ||
+    // A desk that finds the database busy waits this long for the other desk's write.
+    sqlite3_busy_timeout(db_, kBusyWaitMs);
+    // Sorting and DISTINCT over long lists in memory rather than in temporary files. Several
+    // desks share the file: readers never wait for a writer (WAL), and a commit is on the disk
+    // before the desk goes on (full sync).
+    if (sqlite3_exec(db_,
+                     "PRAGMA temp_store = MEMORY; PRAGMA journal_mode = WAL; "
+                     "PRAGMA synchronous = FULL",
+                     nullptr, nullptr, nullptr) != SQLITE_OK ||
         tsql::registerFunctions(db_) != SQLITE_OK) {
-        fail();
+        const DbError error = sqliteError(db_);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw error;
     }
 }
 
@@ -92,7 +108,7 @@ void SqliteBackend::forgetStatements() {
 }
 
 void SqliteBackend::fail() const {
-    throw DbError(QString::fromUtf8(sqlite3_errmsg(db_)));
+    throw sqliteError(db_);
 }
 
 const SqliteBackend::Prepared& SqliteBackend::prepare(const QString& sql) {
@@ -205,10 +221,11 @@ void SqliteBackend::runScript(const QString& sql) {
 
 void SqliteBackend::execute(const QString& sql) {
     char* error = nullptr;
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(error);
         sqlite3_free(error);
-        throw DbError(message);
+        throw sqliteError(rc, message);
     }
 }
 
@@ -217,13 +234,18 @@ QVariant SqliteBackend::lastInsertId() {
 }
 
 void SqliteBackend::begin() {
-    execute(QStringLiteral("BEGIN"));
+    // Every transaction of the program writes: taking the write lock first makes a busy
+    // database wait (the busy timeout) instead of failing at the first write after a read.
+    execute(QStringLiteral("BEGIN IMMEDIATE"));
 }
 void SqliteBackend::commit() {
     execute(QStringLiteral("COMMIT"));
 }
 void SqliteBackend::rollback() {
     execute(QStringLiteral("ROLLBACK"));
+}
+bool SqliteBackend::inTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
 }
 
 }  // namespace zur::db

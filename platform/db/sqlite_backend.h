@@ -24,6 +24,10 @@ class SqliteBackend : public Backend {
     void begin() override;
     void commit() override;
     void rollback() override;
+    bool inTransaction() const override;
+
+    // How long a statement waits for another desk's write before it fails as busy.
+    static constexpr int kBusyWaitMs = 5000;
 
   private:
     // A prepared statement with the description of its result, kept for reuse.

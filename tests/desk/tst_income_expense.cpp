@@ -53,6 +53,8 @@ class TestIncomeExpense : public QObject {
     std::unique_ptr<desk::TForm1> window_;
     Printed printed_;
     QString passportShown_;
+    // The cash desk's numbers are unique within a year: each registration gets a new one.
+    int orderNo_ = 500;
 
     desk::TForm1& w() { return *window_; }
 
@@ -80,7 +82,7 @@ class TestIncomeExpense : public QObject {
     void fillPaymentGroup() {
         w().payment.Vid_Oplaty_ComboBox->setKeyValue(1);
         w().payment.Oplata_Edit->setText(QStringLiteral("1500"));
-        w().payment.Order_Edit->setText(QStringLiteral("501"));
+        w().payment.Order_Edit->setText(QString::number(++orderNo_));
         w().payment.Osnovanie_RichEdit->setPlainText(QStringLiteral("Заявление"));
         w().payment.Primechanie_RichEdit->setPlainText(QStringLiteral("За май"));
     }
@@ -216,7 +218,7 @@ class TestIncomeExpense : public QObject {
         QCOMPARE(row.value("id_kassa").toInt(), kCashDesk);
         QCOMPARE(row.value("id_uslug").toInt(), data::SessionContext::instance().income_purpose_id);
         QCOMPARE(row.value("p102").toDouble(), 1500.0);
-        QCOMPARE(row.value("p104").toInt(), 501);
+        QCOMPARE(row.value("p104").toInt(), orderNo_);
         QCOMPARE(row.value("osnovanie").toString(), QStringLiteral("Заявление"));
         QCOMPARE(row.value("primech").toString(), QStringLiteral("За май"));
         QCOMPARE(row.value("zur_user").toString(), QStringLiteral("kassir"));
@@ -392,12 +394,13 @@ class TestIncomeExpense : public QObject {
         w().payment.Order_Edit->setText(QStringLiteral("12a"));
         dialogs_->answer(ui::Button::Ok);
         w().runGuarded([this] { w().AddBtnClick(); });
-        QCOMPARE(dialogs_->calls(Kind::Message).last().caption, QStringLiteral("Ошибка"));
+        QCOMPARE(dialogs_->calls(Kind::Message).last().text,
+                 QStringLiteral("В поле «№ Ордера» должно быть целое число от 1 до 2147483647."));
         QCOMPARE(rowCount(QStringLiteral("Expense")), expenses);
         QVERIFY(w().expense.return_mode);
         QCOMPARE(w().expense.return_payment_id, 7);
 
-        w().payment.Order_Edit->setText(QStringLiteral("502"));
+        w().payment.Order_Edit->setText(QString::number(++orderNo_));
         expectPreview();
         w().AddBtnClick();
         const QVariantMap row = lastRow(QStringLiteral("Expense"), QStringLiteral("id_expense"));

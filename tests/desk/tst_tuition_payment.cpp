@@ -38,11 +38,11 @@ double amountOf(const QString& printed) {
 }
 
 const QString kDbName = QStringLiteral("tuition.db");
-constexpr int kCurrentYear = 7;    // the demo's academic year running today
-constexpr int kTuition = 1;        // the cash desk's tuition purpose, a tuition fee, here 0 % / 0 %
-constexpr int kEntryFee = 4;       // 5 % / 5 %, no tuition fee
-constexpr int kOtherIncome = 8;    // 0 % / 0 %, no tuition fee
-constexpr int kTenToNothing = 21;  // 10 % / 0 %, added here
+constexpr int kCurrentYear = test::kCurrentYear;
+constexpr int kTuition = test::kTuition;  // a tuition fee, here 0 % / 0 %
+constexpr int kEntryFee = 4;              // 5 % / 5 %, no tuition fee
+constexpr int kOtherIncome = 8;           // 0 % / 0 %, no tuition fee
+constexpr int kTenToNothing = 21;         // 10 % / 0 %, added here
 constexpr int kForeignGroup = 900;  // a group of a faculty no cash desk serves: no contract line
 
 // What the receipt said, kept while the preview was shown.
@@ -61,6 +61,8 @@ class TestTuitionPayment : public QObject {
     std::unique_ptr<test::ScriptedDialogs> dialogs_;
     std::unique_ptr<desk::TForm1> window_;
     Receipt receipt_;
+    // The cash desk's numbers are unique within a year: each payment gets a new one.
+    int orderNo_ = 7700;
 
     desk::TForm1& w() { return *window_; }
 
@@ -91,50 +93,14 @@ class TestTuitionPayment : public QObject {
     // The cashier's last steps: amount, order number, basis.
     void fillPayment(const QString& amount) {
         w().payment.Oplata_Edit->setText(amount);
-        w().payment.Order_Edit->setText(QStringLiteral("77"));
+        w().payment.Order_Edit->setText(QString::number(++orderNo_));
         w().payment.Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
     }
 
-    // Faculty 1, the current year, speciality 1, `course`, its first group (or `group`), a
-    // student other than the two with privileges; the faculty's default purpose is proposed.
-    int walkToStudent(int course, int group = 0) {
-        pick(w().tuition.Faculty_Lookup, 1);
-        pick(w().tuition.Speciality_Lookup, 1);
-        pick(w().tuition.Rate_ComboBox, course);
-        if (group != 0) {
-            pick(w().tuition.Group_ComboBox, group);
-        }
-        const ui::LookupList& students = w().tuition.Student_Lookup->list();
-        for (int row = 0; row < students.rowCount(); ++row) {
-            const int id = students.keyAt(row).toInt();
-            if (id != 1 && id != 3) {
-                w().tuition.Student_Lookup->setKeyValue(id);
-                return id;
-            }
-        }
-        return 0;
-    }
+    int walkToStudent(int course, int group = 0) { return test::walkToStudent(w(), course, group); }
 
-    // The contract of the chosen student's course and what was paid on it.
     void setContract(int student, double price, double paid) {
-        const QString course = QStringLiteral("id_group = %1 AND id_rate = %2")
-                                   .arg(w().tuition.Group_ComboBox->keyValue().toInt())
-                                   .arg(w().tuition.Rate_ComboBox->keyValue().toInt());
-        fixture_->execute(QStringLiteral("UPDATE Groups_payment SET price = %1 WHERE %2 AND "
-                                         "id_a_year = %3")
-                              .arg(price)
-                              .arg(course)
-                              .arg(kCurrentYear));
-        fixture_->execute(QStringLiteral("DELETE FROM Payment WHERE id_student = %1").arg(student));
-        fixture_->execute(
-            QStringLiteral("INSERT INTO Payment (id_student, id_a_year, id_uslug, p102, "
-                           "id_group, id_rate) SELECT %1, %2, %3, %4, id_group, id_rate "
-                           "FROM Groups_payment WHERE %5 AND id_a_year = %2")
-                .arg(student)
-                .arg(kCurrentYear)
-                .arg(kTuition)
-                .arg(paid)
-                .arg(course));
+        test::setContract(*fixture_, w(), student, price, paid);
     }
 
     void expectReceipt() {

@@ -26,8 +26,10 @@ constexpr int kBusyOrders = 1000;
 
 // The day: receipts of every payer kind on two kinds of payment and purposes of 5/5 % and 0/0 %,
 // numbers 1, 2, 2, 5 (printed "5/1"), 6; expenses 1, 3 (annulled), 4; one receipt of another
-// cash desk and one of the day before, which the report leaves out.
+// cash desk and one of the day before, which the report leaves out. The embedded database refuses
+// a repeated number; a site's database may hold one from before, so the index is dropped here.
 const char* kDayScript = R"(
+DROP INDEX Payment_number_unique;
 INSERT INTO Payment (id_kassa, id_student, p104, p104_1, p103, p102, id_v_opl, id_uslug)
     VALUES (1, 1, 1, NULL, '2030-01-15 09:00:00', 1000, 1, 1);
 INSERT INTO Payment (id_kassa, id_teacher, p104, p103, p102, id_v_opl, id_uslug)

@@ -132,9 +132,10 @@ void TestStoredDocument::expenseOfAStaffMember() {
     QFETCH(bool, hasPassport);
     const qlonglong id = insert(
         QStringLiteral("INSERT INTO Expense (id_kassa, id_teacher, p102, p103, p104, id_uslug, "
-                       "osnovanie, primech) VALUES (1, %1, 1500, '2015-06-19 12:00:00', 12, 900, "
+                       "osnovanie, primech) VALUES (1, %1, 1500, '2015-06-19 12:00:00', %2, 900, "
                        "'Командировка', '')")
-            .arg(teacher));
+            .arg(teacher)
+            .arg(teacher + 12));  // a number of its own in the cash desk's year
     const auto expense = load_stored_expense(connection_, id);
     QVERIFY(expense);
     QCOMPARE(expense->passport.isEmpty(), !hasPassport);

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QtTest>
+#include <future>
+#include <thread>
 
 using namespace zur;
 using embedded::test::EmbeddedDb;
@@ -61,12 +63,16 @@ class TestProcedures : public QObject {
     void newPasswordReplacesTheOldOne();
     void fifthWrongPasswordLocksTheUser();
     void everyAttemptIsRecorded();
+    void loginWaitsForAnotherDesksWrite_data();
+    void loginWaitsForAnotherDesksWrite();
 
     void orderNumbers_data();
     void orderNumbers();
     void recentNumbers_data();
     void recentNumbers();
     void badDateIsRefused();
+    void orderNumberTakenOncePerDeskDirectionAndYear_data();
+    void orderNumberTakenOncePerDeskDirectionAndYear();
 
     void autoRecepted_data();
     void autoRecepted();
@@ -255,6 +261,83 @@ QStringList column(const db::ResultSet& result) {
 }
 
 }  // namespace
+
+void TestProcedures::loginWaitsForAnotherDesksWrite_data() {
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("released within the wait") << 700 << true;
+    QTest::newRow("held beyond the wait") << 6500 << false;
+}
+
+void TestProcedures::loginWaitsForAnotherDesksWrite() {
+    QFETCH(int, holdMs);
+    QFETCH(bool, answered);
+    EmbeddedDb db(organisation());
+    const QString path = db.path();
+    std::promise<void> holding;
+    std::thread otherDesk([path, holdMs, &holding] {
+        db::Connection desk;
+        desk.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
+        desk.open();
+        desk.beginTransaction();
+        desk.runNativeScript(QStringLiteral("UPDATE ZUR_User SET visible = visible"));
+        holding.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+        desk.commit();
+    });
+    holding.get_future().wait();
+    db::Connection desk;
+    desk.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
+    desk.open();
+    // The attempt counter is read and written under one write lock: the call waits.
+    try {
+        desk.query(getUserCall(QStringLiteral("kassir"), QStringLiteral("wrong")));
+        QVERIFY(answered);
+        QCOMPARE(
+            db.scalar(QStringLiteral("SELECT failed_logins FROM ZUR_User WHERE id_ZUR_user = 1"))
+                .toInt(),
+            1);
+    } catch (const db::DbError& error) {
+        QVERIFY2(!answered, qPrintable(error.message()));
+        QCOMPARE(int(error.fault()), int(db::Fault::Busy));
+    }
+    otherDesk.join();
+}
+
+void TestProcedures::orderNumberTakenOncePerDeskDirectionAndYear_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("same desk, year and number")
+        << "Payment (id_kassa, p103, p104) VALUES (1, '2026-06-01 10:00:00', 9)" << false;
+    QTest::newRow("another year") << "Payment (id_kassa, p103, p104) VALUES (1, "
+                                     "'2027-01-01 10:00:00', 9)"
+                                  << true;
+    QTest::newRow("another desk")
+        << "Payment (id_kassa, p103, p104) VALUES (3, '2026-06-01 10:00:00', 9)" << true;
+    QTest::newRow("an expense") << "Expense (id_kassa, p103, p104) VALUES (1, "
+                                   "'2026-06-01 10:00:00', 9)"
+                                << true;
+    QTest::newRow("expense number taken")
+        << "Expense (id_kassa, p103, p104) VALUES (1, '2026-12-01 10:00:00', 7)" << false;
+    QTest::newRow("no number") << "Payment (id_kassa, p103, p104) VALUES (1, "
+                                  "'2026-06-01 10:00:00', NULL)"
+                               << true;
+}
+
+void TestProcedures::orderNumberTakenOncePerDeskDirectionAndYear() {
+    QFETCH(QString, row);
+    QFETCH(bool, stored);
+    EmbeddedDb db(numbered() +
+                  "INSERT INTO Payment (id_kassa, p103) VALUES (1, "
+                  "'2026-01-01 08:00:00');");
+    try {
+        db.connection().execute(QStringLiteral("INSERT INTO ") + row);
+        QVERIFY(stored);
+    } catch (const db::DbError& error) {
+        QVERIFY2(!stored, qPrintable(error.message()));
+        QVERIFY2(error.message().contains(QStringLiteral("UNIQUE")), qPrintable(error.message()));
+    }
+}
 
 void TestProcedures::orderNumbers_data() {
     QTest::addColumn<QString>("call");

@@ -284,8 +284,8 @@ class TestLogin : public QObject {
         auto window = makeWindow();
 
         db::registerProcedure(QStringLiteral("GET_USER"),
-                              [](db::ProcedureContext& context, const db::ProcedureArgs&) {
-                                  return context.run(QStringLiteral("SELECT * FROM missing"));
+                              [](db::ProcedureContext&, const db::ProcedureArgs&) -> db::ResultSet {
+                                  throw db::DbError(QStringLiteral("Login failed for user"));
                               });
         window->SpeedButton2Click();
         QCOMPARE(window->RzLabel1->text(), QStringLiteral("Неверно ввели логин или пароль."));
@@ -299,6 +299,56 @@ class TestLogin : public QObject {
         QCOMPARE(window->result(), int(QDialog::Rejected));
         QCOMPARE(dialogs.calls().size(), 2);
         QVERIFY(dialogs.calls()[1].text.contains(QStringLiteral("Def_Uslug")));
+    }
+
+    void databaseFaultsAreNoWrongPassword_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("busy after the wait")
+            << int(db::Fault::Busy)
+            << "База данных занята другой кассой и не освободилась за время ожидания. Повторите "
+               "действие.";
+        QTest::newRow("not a desk database")
+            << int(db::Fault::NotDeskDatabase)
+            << "Это не база данных кассы: в ней нет нужных таблиц.";
+        QTest::newRow("damaged") << int(db::Fault::Damaged)
+                                 << "База данных повреждена. Обратитесь к администратору "
+                                    "(проверка: zur-db check).";
+    }
+
+    void databaseFaultsAreNoWrongPassword() {
+        QFETCH(int, fault);
+        QFETCH(QString, sentence);
+        test::ScriptedDialogs dialogs;
+        dialogs.answer(ui::Button::Ok);
+        auto window = makeWindow();
+        db::registerProcedure(
+            QStringLiteral("GET_USER"),
+            [fault](db::ProcedureContext&, const db::ProcedureArgs&) -> db::ResultSet {
+                throw db::DbError(db::Fault(fault), QStringLiteral("engine text"));
+            });
+        window->SpeedButton2Click();
+        registerScriptedGetUser();
+        QCOMPARE(window->RzLabel1->text(), sentence);
+        QCOMPARE(dialogs.calls().at(0).text, sentence + QStringLiteral("\nengine text"));
+        QVERIFY(!connection_.isOpen());
+    }
+
+    void missingDatabaseFileIsSaid() {
+        const QString saved = credentials_;
+        credentials_ = dir_.filePath(QStringLiteral("to_missing"));
+        writeCredentials(
+            embedded::credentialsFile({QStringLiteral("tech"), QStringLiteral("secret"),
+                                       QStringLiteral("sqlite:gone.db"), QStringLiteral("ZUR")}));
+        test::ScriptedDialogs dialogs;
+        auto window = makeWindow();
+        window->SpeedButton2Click();
+        credentials_ = saved;
+        QCOMPARE(procedure.calls, 0);
+        const QStringList lines = window->RzLabel1->text().split(u'\n');
+        QCOMPARE(lines.value(0), QStringLiteral("Файл базы данных не найден."));
+        QVERIFY2(lines.value(1).endsWith(QStringLiteral("gone.db")), qPrintable(lines.value(1)));
+        QVERIFY(dialogs.calls().isEmpty());
     }
 
     void credentialsFileProblemsAreShown_data() {

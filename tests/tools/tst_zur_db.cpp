@@ -1,10 +1,14 @@
-// The admin tool as a cashier's support person uses it: a demo database, statements, translations.
+// The admin tool as a cashier's support person uses it: a demo database, statements, translations,
+// and the administrator's commands on a database that a desk has open.
 
+#include "platform/db/connection.h"
 #include "platform/text/md5_hex.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -20,6 +24,14 @@ Run zurDb(const QStringList& arguments) {
     process.waitForFinished(120000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A desk's connection to `path`.
+std::unique_ptr<zur::db::Connection> deskOn(const QString& path) {
+    auto desk = std::make_unique<zur::db::Connection>();
+    desk->setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
+    desk->open();
+    return desk;
 }
 
 }  // namespace
@@ -104,6 +116,75 @@ class TestZurDb : public QObject {
             zurDb({QStringLiteral("exec"), database_, QStringLiteral("SELECT * FROM nowhere")});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("nowhere")), qPrintable(run.err));
+    }
+
+    void unlocksAUserWhileADeskIsOpen() {
+        const auto desk = deskOn(database_);
+        desk->execute(QStringLiteral(
+            "UPDATE ZUR_User SET locked = 1, failed_logins = 5 WHERE ZUR_login = 'kassir'"));
+        const Run run = zurDb({QStringLiteral("unlock-user"), database_, QStringLiteral("KASSIR")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("Пользователь KASSIR разблокирован\n"));
+        const zur::db::ResultSet user = desk->query(QStringLiteral(
+            "SELECT locked, failed_logins FROM ZUR_User WHERE ZUR_login = 'kassir'"));
+        QCOMPARE(user.rows[0][0].toInt(), 0);
+        QCOMPARE(user.rows[0][1].toInt(), 0);
+
+        const Run unknown =
+            zurDb({QStringLiteral("unlock-user"), database_, QStringLiteral("nobody")});
+        QCOMPARE(unknown.exitCode, 1);
+        QCOMPARE(unknown.err, QStringLiteral("Нет пользователя nobody\n"));
+    }
+
+    void backsUpWhileADeskWrites() {
+        const auto desk = deskOn(database_);
+        desk->execute(QStringLiteral("INSERT INTO Kassa (name) VALUES ('Сохранённая касса')"));
+        desk->beginTransaction();
+        desk->execute(QStringLiteral("INSERT INTO Kassa (name) VALUES ('Незаписанная касса')"));
+        const QString copy = dir_.filePath(QStringLiteral("copy.db"));
+        const Run run = zurDb({QStringLiteral("backup"), database_, copy});
+        desk->commit();
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("Копия записана: ") + copy + u'\n');
+        // The copy is the database as committed when it was taken, and a sound one.
+        const auto restored = deskOn(copy);
+        QCOMPARE(
+            restored
+                ->query(QStringLiteral("SELECT name FROM Kassa WHERE name IN ('Сохранённая касса', "
+                                       "'Незаписанная касса')"))
+                .rows.size(),
+            1);
+        QCOMPARE(zurDb({QStringLiteral("check"), copy}).out, QStringLiteral("ok\n"));
+
+        const Run again = zurDb({QStringLiteral("backup"), database_, copy});
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY2(again.err.contains(QStringLiteral("уже есть")), qPrintable(again.err));
+    }
+
+    void checksIntegrityAndTheDesksTablesViewsAndProcedures() {
+        const auto desk = deskOn(database_);
+        const Run sound = zurDb({QStringLiteral("check"), database_});
+        QCOMPARE(sound.exitCode, 0);
+        QCOMPARE(sound.out, QStringLiteral("ok\n"));
+
+        const QString stripped = dir_.filePath(QStringLiteral("stripped.db"));
+        QVERIFY(QFile::copy(database_, stripped));
+        deskOn(stripped)->runNativeScript(
+            QStringLiteral("DROP VIEW Lookup_S_FIO_Abit; DROP TABLE ZUR_Login_Log;"));
+        const Run missing = zurDb({QStringLiteral("check"), stripped});
+        QCOMPARE(missing.exitCode, 1);
+        QCOMPARE(missing.out, QStringLiteral("Нет таблицы ZUR_Login_Log\nНет представления "
+                                             "Lookup_S_FIO_Abit\n"));
+
+        const QString garbage = dir_.filePath(QStringLiteral("garbage.db"));
+        QFile file(garbage);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'z'));
+        file.close();
+        const Run damaged = zurDb({QStringLiteral("check"), garbage});
+        QCOMPARE(damaged.exitCode, 1);
+        QVERIFY2(damaged.err.startsWith(QStringLiteral("База данных повреждена.")),
+                 qPrintable(damaged.err));
     }
 
     void translates() {
