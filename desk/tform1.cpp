@@ -30,6 +30,7 @@ TForm1::TForm1(const LoginRunner& login, QWidget* parent) : QMainWindow(parent) 
     connectCascade();
     connectPaymentGroup();
     connectOtherPages();
+    connectNameSearch();
     installKeyFilters();
     FormCreate(login);
 }

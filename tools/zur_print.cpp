@@ -1,10 +1,12 @@
-// zur-print: the cash order of a stored record as a PDF file.
+// zur-print: the cash order of a stored record, or a student's card, as a PDF file.
 //   zur-print <database file> payment|expense <id> <out.pdf>
+//   zur-print card <database file> <id_student> <out.pdf>
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "card/card_document.h"
 #include "documents/stored_document.h"
 #include "platform/db/connection.h"
 #include "platform/report/painter.h"
@@ -19,8 +21,25 @@ QTextStream& err() {
 }
 
 int usage() {
-    err() << "usage: zur-print <database file> payment|expense <id> <out.pdf>" << Qt::endl;
+    err() << "usage: zur-print <database file> payment|expense <id> <out.pdf>" << Qt::endl
+          << "       zur-print card <database file> <id_student> <out.pdf>" << Qt::endl;
     return 2;
+}
+
+// Renders the card of the student as the first user who sees it sees it; 1 when there is no
+// such student or the file cannot be written.
+int printCard(db::Connection& connection, qlonglong student, const QString& out) {
+    const card::CardContents contents = card::load_card(
+        connection, int(student), card::first_user_seeing(connection, int(student)));
+    if (contents.person.isEmpty()) {
+        err() << "Нет студента с id_student = " << student << Qt::endl;
+        return 1;
+    }
+    if (!report::renderToPdf(*card::card_document(contents), out)) {
+        err() << "Не удалось записать файл: " << out << Qt::endl;
+        return 1;
+    }
+    return 0;
 }
 
 // Renders the order of the record; 1 when there is no such record or the file cannot be written.
@@ -64,13 +83,18 @@ int main(int argc, char** argv) {
     }
 #endif
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
     if (args.size() != 5) {
         return usage();
     }
+    const bool card = args[1] == QStringLiteral("card");
+    if (card) {
+        args.swapItemsAt(1, 2);  // the database first, as for the orders
+    }
     bool idOk = false;
     const qlonglong id = args[3].toLongLong(&idOk);
-    if (!idOk || (args[2] != QStringLiteral("payment") && args[2] != QStringLiteral("expense"))) {
+    if (!idOk ||
+        (!card && args[2] != QStringLiteral("payment") && args[2] != QStringLiteral("expense"))) {
         return usage();
     }
     if (!QFileInfo::exists(args[1])) {
@@ -82,7 +106,8 @@ int main(int argc, char** argv) {
         connection.setConnectionString(
             QStringLiteral("Data Source=sqlite:%1").arg(QFileInfo(args[1]).absoluteFilePath()));
         connection.open();
-        return printRecord(connection, args[2], id, args[4]);
+        return card ? printCard(connection, id, args[4])
+                    : printRecord(connection, args[2], id, args[4]);
     } catch (const db::DbError& error) {
         err() << error.message() << Qt::endl;
         return 1;
