@@ -25,7 +25,7 @@ namespace {
 constexpr int kWidth = 1184;
 constexpr int kHeight = 714;
 constexpr int kChooserWidth = 507;
-constexpr int kNamesWidth = 300;
+constexpr int kNamesWidth = 340;
 constexpr int kGridMinimum = 100;
 
 const QString kPrivilegeWindowMissing =

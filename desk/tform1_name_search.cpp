@@ -18,6 +18,7 @@
 namespace zur::desk {
 
 void TForm1::connectNameSearch() {
+    LookupFIOEditChange();  // "Найти" waits for a name
     connect(tuition.LookupFIOEdit, &QLineEdit::textChanged, this,
             [this] { runGuarded([this] { LookupFIOEditChange(); }); });
     connect(tuition.LookupFIOEdit, &QLineEdit::returnPressed, this,

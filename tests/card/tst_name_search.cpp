@@ -70,6 +70,7 @@ class TestNameSearch : public QObject {
     void buttonFollowsTheText() {
         QFETCH(QString, text);
         QFETCH(bool, enabled);
+        QVERIFY(!w().tuition.LookupBtn->isEnabled());  // a fresh window waits for a name
         w().tuition.LookupFIOEdit->setText(QStringLiteral("x"));
         w().tuition.LookupFIOEdit->setText(text);
         QCOMPARE(w().tuition.LookupBtn->isEnabled(), enabled);
