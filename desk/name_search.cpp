@@ -8,9 +8,16 @@ namespace zur::desk {
 
 namespace {
 
-// The fragment between two '%' wildcards, as a quoted literal.
+// The fragment between two '%' wildcards, as a quoted literal. The typed text is matched as
+// typed: its own wildcard characters are each put in a one-character set ("[%]"), which both
+// database engines read as the character itself.
 QString anywhere(const QString& typed) {
-    return db::sqlString(u'%' + typed + u'%');
+    QString literal;
+    for (const QChar c : typed) {
+        const bool wildcard = c == u'%' || c == u'_' || c == u'[';
+        literal += wildcard ? u'[' + QString(c) + u']' : QString(c);
+    }
+    return db::sqlString(u'%' + literal + u'%');
 }
 
 QString studentsBySurname(const QString& pattern, const QString& desk) {

@@ -121,6 +121,12 @@ class TestNameSearch : public QObject {
             << int(NameField::FullName) << "Эркиновна [25000002" << QStringList{kNuralieva};
         QTest::newRow("an apostrophe is text")
             << int(NameField::Surname) << "'Арк" << QStringList{"Д'Арк Жанна [90000900]"};
+        QTest::newRow("brackets are text")
+            << int(NameField::FullName) << "[25000002]" << QStringList{kNuralieva};
+        QTest::newRow("a percent sign is text")
+            << int(NameField::FullName) << "Нуралиева%[25000002]" << QStringList{};
+        QTest::newRow("an underscore is text")
+            << int(NameField::FullName) << "Нуралиева_Мария" << QStringList{};
         QTest::newRow("a statement cannot be slipped in")
             << int(NameField::FullName) << "x' OR 1=1 --" << QStringList{};
     }
@@ -159,6 +165,7 @@ class TestNameSearch : public QObject {
         QCOMPARE(w().tuition.Student_Lookup->keyValue().toInt(), kNuralievaId);
         QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("25500"));
         QVERIFY(w().payment.DateTimePicker->isEnabled());
+        QCOMPARE(w().focusWidget(), w().payment.DateTimePicker);
         QVERIFY(w().tuition.Uslug_DBLookupComboBox->hasValue());
         for (db::DataSet* set : {data::DM_Smeta->ADOQ_Lookup, data::DM_Smeta->ADOQ_Payment1V,
                                  data::DM_Smeta->ADOQ_Payment2V, data::DM_Smeta->ADOQ_Payment3V}) {
@@ -184,23 +191,56 @@ class TestNameSearch : public QObject {
         QCOMPARE(w().tuition.Student_Lookup->keyValue().toInt(), kNuralievaId);
     }
 
-    // The close box, or "Оплатить" with nobody found, leaves the main window as it was.
+    // The close box, or "Оплатить" with nobody found or without a contract line, leaves the
+    // main window as it was.
     void nothingChanges_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("close box") << "Нуралиева" << false;
+        QTest::newRow("close box") << kNuralievaCode << false;
         QTest::newRow("nobody found") << "Щщщщ" << true;
+        QTest::newRow("no contract line") << "90000901" << true;
     }
     void nothingChanges() {
         QFETCH(QString, text);
         QFETCH(bool, confirm);
-        s_->search(desk::kStudentSubPage, text, [confirm](card::TForm12& card) {
-            return confirm ? pay(card) : int(QDialog::Rejected);
-        });
+        // A student of the desk whose only stage has no course: he has no contract line.
+        s_->fixture.execute(QStringLiteral(
+            "INSERT INTO Student (id_student, p1, p2, idid) VALUES (901, 'Осмонов', 'Бакыт', "
+            "'90000901')"));
+        s_->fixture.execute(QStringLiteral(
+            "INSERT INTO movement_t (id_student, id_group, id_rate) VALUES (901, 1, 99)"));
+        int listed = 0;
+        s_->search(
+            desk::kStudentSubPage, text,
+            [confirm, &listed](card::TForm12& card) {
+                listed = test::CardSearch::names().size();
+                return confirm ? pay(card) : int(QDialog::Rejected);
+            },
+            NameField::FullName);
+        QCOMPARE(listed, text == QStringLiteral("Щщщщ") ? 0 : 1);
         QVERIFY(!w().tuition.Faculty_Lookup->hasValue());
         QVERIFY(!w().tuition.Student_Lookup->hasValue());
         QVERIFY(w().payment.Oplata_Edit->text().isEmpty());
         QVERIFY(!w().payment.AddBtn->isEnabled());
+    }
+
+    // A remainder the database leaves null proposes no amount; the amount field takes the focus.
+    void nullRemainder() {
+        s_->search(
+            desk::kStudentSubPage, kNuralievaCode,
+            [](card::TForm12& card) {
+                db::DataSet& lines = *data::DM_Smeta->ADOQ_Payment1V;
+                lines.reopen(QStringLiteral(
+                    "SELECT id_student, id_ZUR_user, id_a_year, id_group, id_rate, id_faculty, "
+                    "id_speciality, sum_opl, p106, NULL AS ost_sum, p20, p22, p32, sh_st, p25_2, "
+                    "come_date, percent_privilege, privilege_coment, isPrivelag FROM Payment1V "
+                    "WHERE id_student = 2 AND id_ZUR_user = 1"));
+                return pay(card);
+            },
+            NameField::FullName);
+        QCOMPARE(w().tuition.Student_Lookup->keyValue().toInt(), kNuralievaId);
+        QVERIFY(w().payment.Oplata_Edit->text().isEmpty());
+        QCOMPARE(w().focusWidget(), w().payment.Oplata_Edit);
     }
 
     // The listener's earlier payments for the group count, however much was paid.
