@@ -1,6 +1,8 @@
 // The name search and the student card on a demo database of 100 000 students: a surname search
 // until the card is shown with the first person loaded, a move to the next person in the list,
-// and the card of a student with five years of payments printed to PDF.
+// and the card of a student with five years of payments printed to PDF. Each figure is given as
+// elapsed time and as the processor time of the program, which other programs running on the
+// machine do not inflate.
 
 #include "bench/bench_support.h"
 #include "card/card_document.h"
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -28,46 +31,63 @@ constexpr int kPayments = 1000000;
 constexpr int kRounds = 9;
 constexpr int kMoves = 20;
 
+// Elapsed and processor time since it was started, in milliseconds.
+class Stopwatch {
+  public:
+    Stopwatch() : cpu_(std::clock()) { wall_.start(); }
+    struct Lap {
+        double wall;
+        double cpu;
+    };
+    Lap lap() const {
+        return {double(wall_.nsecsElapsed()) / 1e6,
+                double(std::clock() - cpu_) * 1000.0 / CLOCKS_PER_SEC};
+    }
+
+  private:
+    QElapsedTimer wall_;
+    std::clock_t cpu_;
+};
+
+using Laps = std::vector<Stopwatch::Lap>;
+
+void report(const char* what, Laps laps, double goal) {
+    const auto median = [&laps](double Stopwatch::Lap::*part) {
+        std::sort(laps.begin(), laps.end(),
+                  [part](const auto& a, const auto& b) { return a.*part < b.*part; });
+        return std::pair{laps[laps.size() / 2].*part, laps.back().*part};
+    };
+    const auto [cpu, cpuWorst] = median(&Stopwatch::Lap::cpu);
+    const auto [wall, wallWorst] = median(&Stopwatch::Lap::wall);
+    std::printf(
+        "%-46s elapsed median %7.2f ms (worst %7.2f), processor median %7.2f ms "
+        "(worst %7.2f); goal < %.0f ms\n",
+        what, wall, wallWorst, cpu, cpuWorst, goal);
+}
+
 // Notes when the card is shown, then moves through its name list, timing each move.
 struct CardDialogs : zur::ui::Dialogs {
-    QElapsedTimer* timer = nullptr;
-    double shownAt = -1;
-    std::vector<double> moves;
+    const Stopwatch* search = nullptr;
+    Stopwatch::Lap shownAt{-1, -1};
+    Laps moves;
     zur::ui::Button message(const QString& text, const QString&, zur::ui::Icon,
                             zur::ui::Buttons) override {
         std::printf("message: %s\n", qPrintable(text));
         return zur::ui::Button::Ok;
     }
     int runModal(QDialog&) override {
-        shownAt = double(timer->nsecsElapsed()) / 1e6;
+        shownAt = search->lap();
         zur::db::DataSet& persons = *zur::data::DM_Smeta->ADOQ_Lookup;
         for (int i = 0; i < kMoves && persons.recNo() < persons.recordCount(); ++i) {
-            QElapsedTimer move;
-            move.start();
+            const Stopwatch move;
             persons.next();
-            moves.push_back(double(move.nsecsElapsed()) / 1e6);
+            moves.push_back(move.lap());
         }
         return QDialog::Rejected;
     }
     void printPreview(const zur::report::Printable&) override {}
     bool openUrl(const QUrl&) override { return true; }
 };
-
-struct Figures {
-    double median;
-    double worst;
-};
-
-Figures figures(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
-}
-
-void report(const char* what, const std::vector<double>& times, double goal) {
-    const Figures f = figures(times);
-    std::printf("%-52s median %7.2f ms, worst %7.2f ms (goal < %.0f ms)\n", what, f.median, f.worst,
-                goal);
-}
 
 // The student with the most academic years of payments (five in the generated demo).
 int studentWithFiveYears(zur::db::Connection& connection) {
@@ -95,21 +115,20 @@ int main(int argc, char** argv) {
     zur::ui::Dialogs::install(&dialogs);
 
     for (const QString& fragment : {QStringLiteral("Нуралиев"), QStringLiteral("Абдыкер")}) {
-        std::vector<double> searches;
-        std::vector<double> moves;
+        Laps searches;
+        Laps moves;
         int listed = 0;
+        dm.ADOQ_Lookup->afterOpen = [&listed](zur::db::DataSet& set) {
+            listed = set.recordCount();
+        };
         for (int round = 0; round < kRounds; ++round) {
             w.tuition.LookupFIOEdit->setText(fragment);
-            QElapsedTimer timer;
-            dialogs.timer = &timer;
-            dialogs.shownAt = -1;
+            dialogs.shownAt = {-1, -1};
             dialogs.moves.clear();
-            dm.ADOQ_Lookup->afterOpen = [&listed](zur::db::DataSet& set) {
-                listed = set.recordCount();
-            };
-            timer.start();
+            const Stopwatch search;
+            dialogs.search = &search;
             w.LookupBtnClick();
-            if (dialogs.shownAt < 0) {
+            if (dialogs.shownAt.wall < 0) {
                 std::printf("the card was not shown\n");
                 return 1;
             }
@@ -123,36 +142,34 @@ int main(int argc, char** argv) {
     }
 
     // Where the search's time goes: the statement alone, and an empty card window.
-    std::vector<double> statements;
-    std::vector<double> windows;
+    Laps statements;
+    Laps windows;
     for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
+        const Stopwatch statement;
         dm.ADOQ_Lookup->close();
         dm.ADOQ_Lookup->setSql(zur::desk::name_search_statement(zur::desk::kStudentSubPage,
                                                                 zur::desk::NameField::Surname,
                                                                 QStringLiteral("Нуралиев"), 1, 1));
         dm.ADOQ_Lookup->open();
-        statements.push_back(double(timer.nsecsElapsed()) / 1e6);
+        statements.push_back(statement.lap());
         dm.ADOQ_Lookup->close();
-        timer.restart();
+        const Stopwatch window;
         { zur::card::TForm12 card(zur::card::CardLayout::Full); }
-        windows.push_back(double(timer.nsecsElapsed()) / 1e6);
+        windows.push_back(window.lap());
     }
     report("  of which the surname statement (\"Нуралиев\")", statements, 50);
     report("  of which creating the card window", windows, 50);
 
     const int student = studentWithFiveYears(dm.ADOCon);
-    std::vector<double> prints;
+    Laps prints;
     for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
+        const Stopwatch print;
         const auto document = zur::card::card_document(zur::card::load_card(dm.ADOCon, student, 1));
         if (!zur::report::renderToPdf(*document, dir.filePath(QStringLiteral("card.pdf")))) {
             std::printf("the PDF could not be written\n");
             return 1;
         }
-        prints.push_back(double(timer.nsecsElapsed()) / 1e6);
+        prints.push_back(print.lap());
     }
     std::printf("card of student %d (five years of payments) to PDF:\n", student);
     report("  read, laid out and written", prints, 50);

@@ -72,8 +72,11 @@ SqliteBackend::SqliteBackend(const QString& path, bool create) {
         throw DbError(QStringLiteral("%1: %2").arg(message, path));
     }
     sqlite3_busy_timeout(db_, 5000);
-    // Sorting and DISTINCT over long lists in memory rather than in temporary files.
-    if (sqlite3_exec(db_, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK ||
+    // Sorting and DISTINCT over long lists in memory rather than in temporary files; the file
+    // read through a memory map, so that scanning a long table (a name search) does not copy
+    // every page out of the system's cache again.
+    if (sqlite3_exec(db_, "PRAGMA temp_store = MEMORY; PRAGMA mmap_size = 268435456", nullptr,
+                     nullptr, nullptr) != SQLITE_OK ||
         tsql::registerFunctions(db_) != SQLITE_OK) {
         fail();
     }

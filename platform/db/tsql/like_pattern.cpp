@@ -79,7 +79,18 @@ QVector<Element> parse(const QString& p, QChar escape) {
 }  // namespace
 
 LikePattern::LikePattern(const QString& pattern, QChar escape)
-    : elements_(parse(pattern.toCaseFolded(), escape.toCaseFolded())) {}
+    : elements_(parse(pattern.toCaseFolded(), escape.toCaseFolded())) {
+    const auto anyRun = [](const Element& e) { return e.kind == Element::Kind::AnyRun; };
+    if (elements_.size() < 3 || !anyRun(elements_.front()) || !anyRun(elements_.back()))
+        return;
+    std::u16string inner;
+    for (qsizetype i = 1; i + 1 < elements_.size(); ++i) {
+        if (elements_[i].kind != Element::Kind::Literal)
+            return;
+        inner += elements_[i].chars.front().unicode();
+    }
+    inner_ = std::move(inner);
+}
 
 bool likeMatches(const QString& pattern, const QString& value, QChar escape) {
     return LikePattern(pattern, escape).matches(value);
@@ -100,6 +111,8 @@ bool LikePattern::matchesUtf8(std::string_view value) const {
 }
 
 bool LikePattern::matchesFolded(std::u16string_view s) const {
+    if (inner_)
+        return s.find(*inner_) != std::u16string_view::npos;
     const QVector<Element>& p = elements_;
     qsizetype pi = 0, si = 0, starP = -1, starS = 0;
     while (si < qsizetype(s.size())) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QVector>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -34,6 +36,8 @@ class LikePattern {
     bool matchesFolded(std::u16string_view folded) const;
 
     QVector<Element> elements_;
+    // "%text%" with no other wildcard, the most common pattern: the folded text to look for.
+    std::optional<std::u16string> inner_;
 };
 
 // `value` LIKE `pattern`, the pattern read for this one value.
