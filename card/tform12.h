@@ -90,7 +90,8 @@ class TForm12 : public QDialog {
     // The report server's base address (row 22), read fresh; empty when there is none.
     QString reportServer();
     // The print commands: the report `reportPath` of the current person on the report server,
-    // or, without a server, `ownDocument` in the print preview; nothing without a person.
+    // or, without a server, the card (with `movement`: the movement) in the print preview;
+    // nothing without a person.
     void printCard(const QString& reportPath, bool movement);
 
     CardLayout layout_;

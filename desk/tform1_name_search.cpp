@@ -48,7 +48,7 @@ void TForm1::LookupBtnClick() {
     const auto closeAll = qScopeGuard([&module] {
         for (db::DataSet* set :
              {module.ADOQ_P102NewSpec, module.ADOQ_Payment1V, module.ADOQ_Payment2V,
-              module.ADOQ_Payment3V, module.ADOQ_Lookup}) {
+              module.ADOQ_Payment3V, module.ADOQ_V_PaymentTransferVirtual, module.ADOQ_Lookup}) {
             set->close();
         }
     });
