@@ -31,6 +31,7 @@ std::optional<int> currentPerson() {
     return persons.value(QStringLiteral("id_student")).toInt();
 }
 
+// A browser that does not start is not reported: the cashier sees no report and may try again.
 void openReport(const QString& server, const QString& path, int person) {
     (void)ui::Dialogs::instance().openUrl(
         QUrl::fromUserInput(server + path + QString::number(person)));
