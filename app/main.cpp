@@ -2,6 +2,7 @@
 // progress window, and the message loop.
 
 #include "app/tform25.h"
+#include "card/tform12.h"
 #include "data/dm_smeta.h"
 #include "desk/tform1.h"
 #include "embedded/procedures.h"
@@ -22,6 +23,9 @@ int main(int argc, char* argv[]) {
     if (!mainWindow.loggedIn()) {
         return 0;
     }
+    mainWindow.nameSearchCard = [](zur::desk::SubPage kind) {
+        return zur::card::run_name_search_card(zur::card::CardLayout(int(kind)));
+    };
     zur::app::TForm25 progress;
     // Centred on the desktop.
     mainWindow.move(mainWindow.screen()->availableGeometry().center() - mainWindow.rect().center());

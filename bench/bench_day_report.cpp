@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         const zur::documents::DayReport report =
             zur::documents::load_day_report(connection, 1, kDay);
         const qint64 loaded = timer.nsecsElapsed();
-        const zur::report::Book book =
+        const zur::report::PageBook book =
             zur::documents::day_report_document(report, QDateTime::currentDateTime());
         const qint64 built = timer.nsecsElapsed();
         if (!zur::report::renderToPdf(book, dir.filePath(QStringLiteral("day.pdf")))) {

@@ -210,10 +210,11 @@ void TDM_Smeta::createCardLists() {
                                 "id_ZUR_user=:@id_ZUR_user ORDER BY id_rate"});
     ADOQ_Payment2V =
         make("ADOQ_Payment2V",
-             {"SELECT zur.dbo.Payment2V.*, SumP102 FROM zur.dbo.Payment2V     left outer join (   "
-              "SELECT id_payment ,SUM(p102NewSpec)as SumP102 FROM ZUR.dbo.PaymentTransfer Group by "
-              "id_payment   ) as PayTransf on PayTransf.id_payment=Payment2V.id_payment WHERE "
-              "id_student=:@id_student AND id_ZUR_user=:@id_ZUR_user"});
+             // SumP102 per payment read beside it: summing every payment's transfers first
+             // and joining them afterwards costs a scan of all transfers for each student.
+             {"SELECT zur.dbo.Payment2V.*, (SELECT SUM(p102NewSpec) FROM ZUR.dbo.PaymentTransfer "
+              "WHERE PaymentTransfer.id_payment = Payment2V.id_payment) AS SumP102 FROM "
+              "zur.dbo.Payment2V WHERE id_student=:@id_student AND id_ZUR_user=:@id_ZUR_user"});
     ADOQ_Payment3V =
         make("ADOQ_Payment3V", {"SELECT * FROM Payment3V WHERE id_student=:@id_student"});
     ADOQ_V_PaymentTransferVirtual = make("ADOQ_V_PaymentTransferVirtual");

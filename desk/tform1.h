@@ -10,11 +10,15 @@
 // "Ошибка", error icon) and leaves the window usable. Code of other windows that calls a step
 // from its own event runs it through runGuarded() too.
 //
+// The name search. LookupBtnClick() lists the persons found in the student card, which the
+// program plugs in as nameSearchCard; a confirmed person sets the tuition page through payFor().
+//
 // Registering a record. AddBtnClick() runs the registration of the page shown; a registration
 // receives only the groups of controls it works on (its page and the payment group). The income
 // and expense page steps declared below are defined in desk/income_expense_steps.cpp.
 
 #include "desk/desk_controls.h"
+#include "desk/name_search.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -127,6 +131,17 @@ class TForm1 : public QMainWindow {
     static inline const QString kBarcodeUnknown =
         QStringLiteral("Штрих-код «%1» не подходит: в списках нет значения «%2» с кодом %3.");
 
+    // ---- the name search (desk/tform1_name_search.cpp)
+    void LookupFIOEditChange();
+    void LookupFIOEditKeyDown(int key);
+    void LookupBtnClick();
+    // Sets the tuition page to a payer and proposes the amount: each list takes its key and runs
+    // its step as if the cashier had picked it.
+    void payFor(const PayerChoice& choice);
+    // Shows the persons of ADOQ_Lookup (its statement set, closed) for the payers of the sub-page
+    // modally; true when the cashier confirmed one. Unset: the search shows nothing.
+    std::function<bool(SubPage)> nameSearchCard;
+
     // ---- income and expense page steps (desk/income_expense_steps.cpp)
     void Faculty_2_LookupClick();
     void Usluga_LookupClick();
@@ -176,6 +191,9 @@ class TForm1 : public QMainWindow {
     // desk/tform1_activation.cpp
     void watchOtherWindows();
     void noteOtherWindowActivated(QObject* watched);
+    // desk/tform1_name_search.cpp
+    void connectNameSearch();
+    std::optional<PayerChoice> chosenPayer(SubPage kind);
     // desk/tform1_add_button.cpp
     void focusAfterTuitionPayment();
     // desk/tform1_cascade.cpp

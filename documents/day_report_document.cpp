@@ -28,7 +28,7 @@ double heightOf(const QString& text, const report::TextFont& font, double widthM
 // fit the rest of a sheet goes onto a new one.
 class Sheets {
   public:
-    Sheets(report::Book& book, const DayReport& report, const QDateTime& printedAt)
+    Sheets(report::PageBook& book, const DayReport& report, const QDateTime& printedAt)
         : book_(book), report_(report), printedAt_(printedAt) {
         newSheet();
     }
@@ -63,9 +63,7 @@ class Sheets {
     }
 
     void newSheet() {
-        page_ =
-            &book_.addPage(report::Page(kTitle.arg(report_.day.toString(u"dd.MM.yyyy")),
-                                        QPageSize(QPageSize::A4), QPageLayout::Portrait, kMargins));
+        page_ = &book_.addPage(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMargins);
         area_ = QRectF(QPointF(), page_->areaMm());
         const report::TextFont small = times(9, Weight::Regular);
         put(QRectF(0, 0, width() - 35, 7), page_->title(), times(13, Weight::Bold));
@@ -83,13 +81,13 @@ class Sheets {
     void finish() {
         const int sheets = int(book_.pages().size());
         for (int i = 0; i < sheets; ++i) {
-            book_.pages()[i].setText(QStringLiteral("SheetNumber"),
-                                     QStringLiteral("Лист %1 из %2").arg(i + 1).arg(sheets));
+            book_.page(i).setText(QStringLiteral("SheetNumber"),
+                                  QStringLiteral("Лист %1 из %2").arg(i + 1).arg(sheets));
         }
     }
 
   private:
-    report::Book& book_;
+    report::PageBook& book_;
     const DayReport& report_;
     QDateTime printedAt_;
     report::Page* page_ = nullptr;
@@ -268,8 +266,8 @@ void signatures(Sheets& sheets, const Officials& officials) {
 
 }  // namespace
 
-report::Book day_report_document(const DayReport& report, const QDateTime& printedAt) {
-    report::Book book(kTitle.arg(report.day.toString(u"dd.MM.yyyy")));
+report::PageBook day_report_document(const DayReport& report, const QDateTime& printedAt) {
+    report::PageBook book(kTitle.arg(report.day.toString(u"dd.MM.yyyy")));
     Sheets sheets(book, report, printedAt);
     if (report.empty()) {
         paragraph(sheets, QStringLiteral("За день ордеров нет"), times(11, Weight::Bold), 4);

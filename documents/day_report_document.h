@@ -3,12 +3,12 @@
 // each sheet with the heading and "Лист N из M".
 
 #include "documents/day_report.h"
-#include "platform/report/book.h"
+#include "platform/report/page_book.h"
 
 namespace zur::documents {
 
 // The printed report; `printedAt` is stated under the heading.
-report::Book day_report_document(const DayReport& report, const QDateTime& printedAt);
+report::PageBook day_report_document(const DayReport& report, const QDateTime& printedAt);
 
 // "5, 7–9": ranges of numbers as the report lists them.
 QString number_ranges(const QVector<QPair<qlonglong, qlonglong>>& ranges);

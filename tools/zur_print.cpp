@@ -1,5 +1,7 @@
-// zur-print: the cash order of a stored record, or the cashier's day report, as a PDF file.
+// zur-print: the cash order of a stored record, a student's card or the cashier's day report, as
+// a PDF file.
 //   zur-print <database file> payment|expense <id> <out.pdf>
+//   zur-print card <database file> <id_student> <out.pdf>
 //   zur-print day <database file> <id_kassa> <dd.mm.yyyy> <out.pdf>
 
 #include <QDateTime>
@@ -7,6 +9,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "card/card_document.h"
 #include "documents/day_report_document.h"
 #include "documents/stored_document.h"
 #include "platform/db/connection.h"
@@ -23,9 +26,26 @@ QTextStream& err() {
 
 int usage() {
     err() << "usage: zur-print <database file> payment|expense <id> <out.pdf>\n"
+             "       zur-print card <database file> <id_student> <out.pdf>\n"
              "       zur-print day <database file> <id_kassa> <dd.mm.yyyy> <out.pdf>"
           << Qt::endl;
     return 2;
+}
+
+// Renders the card of the student as the first user who sees it sees it; 1 when there is no
+// such student or the file cannot be written.
+int printCard(db::Connection& connection, qlonglong student, const QString& out) {
+    const card::CardContents contents = card::load_card(
+        connection, int(student), card::first_user_seeing(connection, int(student)));
+    if (contents.person.isEmpty()) {
+        err() << "Нет студента с id_student = " << student << Qt::endl;
+        return 1;
+    }
+    if (!report::renderToPdf(*card::card_document(contents), out)) {
+        err() << "Не удалось записать файл: " << out << Qt::endl;
+        return 1;
+    }
+    return 0;
 }
 
 // Renders the order of the record; 1 when there is no such record or the file cannot be written.
@@ -96,10 +116,15 @@ int run(const QStringList& args) {
         return openDatabase(connection, args[2]) ? printDay(connection, cashDesk, day, args[5]) : 1;
     }
     const qlonglong id = args[3].toLongLong(&idOk);
+    db::Connection connection;
+    if (args[1] == QStringLiteral("card")) {
+        return !idOk                               ? usage()
+               : openDatabase(connection, args[2]) ? printCard(connection, id, args[4])
+                                                   : 1;
+    }
     if (!idOk || (args[2] != QStringLiteral("payment") && args[2] != QStringLiteral("expense"))) {
         return usage();
     }
-    db::Connection connection;
     return openDatabase(connection, args[1]) ? printRecord(connection, args[2], id, args[4]) : 1;
 }
 

@@ -80,12 +80,13 @@ SqliteBackend::SqliteBackend(const QString& path, bool create) {
     }
     // A desk that finds the database busy waits this long for the other desk's write.
     sqlite3_busy_timeout(db_, kBusyWaitMs);
-    // Sorting and DISTINCT over long lists in memory rather than in temporary files. Several
-    // desks share the file: readers never wait for a writer (WAL), and a commit is on the disk
-    // before the desk goes on (full sync).
+    // Sorting and DISTINCT over long lists in memory rather than in temporary files; the file
+    // read through a memory map, so that scanning a long table (a name search) does not copy
+    // every page out of the system's cache again. Several desks share the file: readers never
+    // wait for a writer (WAL), and a commit is on the disk before the desk goes on (full sync).
     if (sqlite3_exec(db_,
-                     "PRAGMA temp_store = MEMORY; PRAGMA journal_mode = WAL; "
-                     "PRAGMA synchronous = FULL",
+                     "PRAGMA temp_store = MEMORY; PRAGMA mmap_size = 268435456; "
+                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL",
                      nullptr, nullptr, nullptr) != SQLITE_OK ||
         tsql::registerFunctions(db_) != SQLITE_OK) {
         const DbError error = sqliteError(db_);

@@ -24,7 +24,27 @@
 
 namespace zur::test {
 
+namespace {
+
+// The tests' own connection, to the database of the latest fixture.
+db::Connection& ownConnection() {
+    static db::Connection connection;
+    return connection;
+}
+
+db::Connection* openOwn(const QString& path) {
+    db::Connection& connection = ownConnection();
+    if (!connection.isOpen()) {
+        connection.setConnectionString(QStringLiteral("Data Source=sqlite:%1").arg(path));
+        connection.open();
+    }
+    return &connection;
+}
+
+}  // namespace
+
 DeskFixture::DeskFixture(const QString& name) {
+    ownConnection().close();  // a database made again under its name is another file
     embedded::registerProcedures();
     const QDir programDir(QCoreApplication::applicationDirPath());
     path_ = programDir.filePath(name);
@@ -50,19 +70,6 @@ std::unique_ptr<desk::TForm1> DeskFixture::openWindow(ScriptedDialogs& dialogs) 
     });
     return std::make_unique<desk::TForm1>(session::run_login_over<desk::TForm1>);
 }
-
-namespace {
-
-db::Connection* openOwn(const QString& path) {
-    static db::Connection connection;
-    if (!connection.isOpen()) {
-        connection.setConnectionString(QStringLiteral("Data Source=sqlite:%1").arg(path));
-        connection.open();
-    }
-    return &connection;
-}
-
-}  // namespace
 
 void DeskFixture::execute(const QString& statement) {
     openOwn(path_)->execute(statement);

@@ -84,7 +84,7 @@ class TestDayReport : public QObject {
 
     QString pdfOf(const DayReport& report, const QString& name) {
         const QString path = dir_.filePath(name);
-        const report::Book book = day_report_document(report, QDateTime(kDay, QTime(18, 0)));
+        const report::PageBook book = day_report_document(report, QDateTime(kDay, QTime(18, 0)));
         if (!report::renderToPdf(book, path)) {
             return {};
         }
@@ -184,13 +184,14 @@ class TestDayReport : public QObject {
             QSKIP("pdftotext is not installed");
         }
         const DayReport report = load_day_report(connection_, 1, kDay);
-        const report::Book book = day_report_document(report, QDateTime(kDay, QTime(18, 0)));
+        const report::PageBook book = day_report_document(report, QDateTime(kDay, QTime(18, 0)));
         for (const report::Page& page : book.pages()) {
             QVERIFY2(page.overflow().isEmpty(), qPrintable(page.overflow().join(u',')));
         }
         const QString text = pdfOf(report, QStringLiteral("day.pdf"));
         for (const QString& expected :
-             {QStringLiteral("Отчёт кассира за 15.01.2030"), QStringLiteral("Лист 1 из %1").arg(book.pageCount()),
+             {QStringLiteral("Отчёт кассира за 15.01.2030"),
+              QStringLiteral("Лист 1 из %1").arg(book.pageCount()),
               QStringLiteral("Касса: Главная касса"),
               QStringLiteral("Иванов Иван- [дополнительно]"),
               QStringLiteral("Петров Пётр- [дополнительно]"), QStringLiteral("(аннулирован)"),
@@ -222,7 +223,8 @@ class TestDayReport : public QObject {
         const DayReport report = load_day_report(connection_, 1, kBusyDay);
         QCOMPARE(report.receipts.orders.size(), kBusyOrders);
         QCOMPARE(numbering_finding(report.receipts), QStringLiteral("Нарушений нумерации нет"));
-        const report::Book book = day_report_document(report, QDateTime(kBusyDay, QTime(18, 0)));
+        const report::PageBook book =
+            day_report_document(report, QDateTime(kBusyDay, QTime(18, 0)));
         const int sheets = book.pageCount();
         QVERIFY(sheets > 10);
         for (int i = 0; i < sheets; ++i) {

@@ -6,7 +6,7 @@
 #include "desk/tform1.h"
 #include "embedded/barcode.h"
 #include "platform/db/connection.h"
-#include "platform/report/book.h"
+#include "platform/report/page_book.h"
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
@@ -294,9 +294,9 @@ class TestReference : public QObject {
             return dialog.result();
         });
         dialogs_->preview([&](const report::Printable& document) {
-            const auto& book = static_cast<const report::Book&>(document);
+            const auto& book = static_cast<const report::PageBook&>(document);
             sheets = book.pageCount();
-            heading = book.pages().first().title();
+            heading = book.pages().front().title();
         });
         w().DayReportBtnClick();
         QCOMPARE(heading, QStringLiteral("Отчёт кассира за 13.01.2030"));

@@ -192,4 +192,12 @@ int compareFolded(std::string_view left, std::string_view right) {
     }
 }
 
+bool foldUtf8(std::string_view text, std::u16string& out) {
+    out.clear();
+    FoldedUnits units(text);
+    for (int unit = units.next(); unit >= 0; unit = units.next())
+        out.push_back(char16_t(unit));
+    return units.wellFormed();
+}
+
 }  // namespace zur::tsql

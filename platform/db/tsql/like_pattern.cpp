@@ -1,36 +1,32 @@
 #include "platform/db/tsql/like_pattern.h"
 
+#include "platform/db/tsql/case_fold.h"
+
 #include <QVector>
 
 namespace zur::tsql {
 
+bool LikePattern::Element::matches(QChar c) const {
+    switch (kind) {
+        case Kind::One:
+            return true;
+        case Kind::Literal:
+            return chars.front() == c;
+        case Kind::Set: {
+            bool in = chars.contains(c);
+            for (const auto& [from, to] : ranges)
+                in = in || (c >= from && c <= to);
+            return in != negated;
+        }
+        case Kind::AnyRun:
+            return false;
+    }
+    return false;
+}
+
 namespace {
 
-struct Element {
-    enum class Kind { AnyRun, One, Set, Literal };
-    Kind kind = Kind::Literal;
-    QString chars;                            // Literal: the character; Set: single members
-    QVector<std::pair<QChar, QChar>> ranges;  // Set: a-z ranges
-    bool negated = false;
-
-    bool matches(QChar c) const {
-        switch (kind) {
-            case Kind::One:
-                return true;
-            case Kind::Literal:
-                return chars.front() == c;
-            case Kind::Set: {
-                bool in = chars.contains(c);
-                for (const auto& [from, to] : ranges)
-                    in = in || (c >= from && c <= to);
-                return in != negated;
-            }
-            case Kind::AnyRun:
-                return false;
-        }
-        return false;
-    }
-};
+using Element = LikePattern::Element;
 
 // Reads "[...]" starting at `open`; returns the index after ']' or -1 when there is none.
 qsizetype readSet(const QString& p, qsizetype open, Element& e) {
@@ -82,15 +78,48 @@ QVector<Element> parse(const QString& p, QChar escape) {
 
 }  // namespace
 
+LikePattern::LikePattern(const QString& pattern, QChar escape)
+    : elements_(parse(pattern.toCaseFolded(), escape.toCaseFolded())) {
+    const auto anyRun = [](const Element& e) { return e.kind == Element::Kind::AnyRun; };
+    if (elements_.size() < 3 || !anyRun(elements_.front()) || !anyRun(elements_.back()))
+        return;
+    std::u16string inner;
+    for (qsizetype i = 1; i + 1 < elements_.size(); ++i) {
+        if (elements_[i].kind != Element::Kind::Literal)
+            return;
+        inner += elements_[i].chars.front().unicode();
+    }
+    inner_ = std::move(inner);
+}
+
 bool likeMatches(const QString& pattern, const QString& value, QChar escape) {
-    const QVector<Element> p = parse(pattern.toCaseFolded(), escape.toCaseFolded());
-    const QString s = value.toCaseFolded();
+    return LikePattern(pattern, escape).matches(value);
+}
+
+bool LikePattern::matches(const QString& value) const {
+    const QString folded = value.toCaseFolded();
+    return matchesFolded(
+        std::u16string_view(reinterpret_cast<const char16_t*>(folded.utf16()), folded.size()));
+}
+
+bool LikePattern::matchesUtf8(std::string_view value) const {
+    thread_local std::u16string folded;
+    if (!foldUtf8(value, folded)) {
+        return matches(QString::fromUtf8(value.data(), qsizetype(value.size())));
+    }
+    return matchesFolded(folded);
+}
+
+bool LikePattern::matchesFolded(std::u16string_view s) const {
+    if (inner_)
+        return s.find(*inner_) != std::u16string_view::npos;
+    const QVector<Element>& p = elements_;
     qsizetype pi = 0, si = 0, starP = -1, starS = 0;
-    while (si < s.size()) {
+    while (si < qsizetype(s.size())) {
         if (pi < p.size() && p[pi].kind == Element::Kind::AnyRun) {
             starP = pi++;
             starS = si;
-        } else if (pi < p.size() && p[pi].matches(s[si])) {
+        } else if (pi < p.size() && p[pi].matches(QChar(s[si]))) {
             ++pi;
             ++si;
         } else if (starP >= 0) {

@@ -62,23 +62,29 @@ void date104(sqlite3_context* context, int, sqlite3_value** argv) {
         resultText(context, date->toString(QStringLiteral("dd.MM.yyyy")));
 }
 
-// like(pattern, value [, escape]) as SQLite calls it for `value LIKE pattern [ESCAPE e]`.
+// like(pattern, value [, escape]) as SQLite calls it for `value LIKE pattern [ESCAPE e]`. The
+// pattern of a two-argument call is read once per statement and kept with it.
 void like(sqlite3_context* context, int argc, sqlite3_value** argv) {
     for (int i = 0; i < argc; ++i) {
         if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
             return sqlite3_result_null(context);
     }
-    QChar escape;
-    if (argc == 3) {
-        const QString e = textArgument(argv[2]);
-        if (e.size() != 1) {
-            return sqlite3_result_error(context, "ESCAPE expression must be a single character",
-                                        -1);
-        }
-        escape = e.front();
+    const std::string_view value = utf8Argument(argv[1]);
+    if (argc == 2) {
+        if (const auto* kept = static_cast<const LikePattern*>(sqlite3_get_auxdata(context, 0)))
+            return sqlite3_result_int(context, kept->matchesUtf8(value) ? 1 : 0);
+        auto* pattern = new LikePattern(textArgument(argv[0]));
+        sqlite3_result_int(context, pattern->matchesUtf8(value) ? 1 : 0);
+        // Last: SQLite may drop the pattern at once when it cannot keep it.
+        return sqlite3_set_auxdata(context, 0, pattern,
+                                   [](void* kept) { delete static_cast<LikePattern*>(kept); });
+    }
+    const QString e = textArgument(argv[2]);
+    if (e.size() != 1) {
+        return sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
     }
     sqlite3_result_int(context,
-                       likeMatches(textArgument(argv[0]), textArgument(argv[1]), escape) ? 1 : 0);
+                       LikePattern(textArgument(argv[0]), e.front()).matchesUtf8(value) ? 1 : 0);
 }
 
 int collate(void*, int sizeA, const void* a, int sizeB, const void* b) {

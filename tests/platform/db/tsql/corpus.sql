@@ -118,9 +118,9 @@ SELECT * FROM Payment1V WHERE id_student=:@id_student AND id_ZUR_user=:@id_ZUR_u
 SELECT * FROM Payment1V WHERE id_student=@id_student AND id_ZUR_user=@id_ZUR_user ORDER BY id_rate
 
 -- name: payment2v_of_student
-SELECT zur.dbo.Payment2V.*, SumP102 FROM zur.dbo.Payment2V     left outer join (   SELECT id_payment ,SUM(p102NewSpec)as SumP102 FROM ZUR.dbo.PaymentTransfer Group by id_payment   ) as PayTransf on PayTransf.id_payment=Payment2V.id_payment WHERE id_student=:@id_student AND id_ZUR_user=:@id_ZUR_user
+SELECT zur.dbo.Payment2V.*, (SELECT SUM(p102NewSpec) FROM ZUR.dbo.PaymentTransfer WHERE PaymentTransfer.id_payment = Payment2V.id_payment) AS SumP102 FROM zur.dbo.Payment2V WHERE id_student=:@id_student AND id_ZUR_user=:@id_ZUR_user
 -- expect:
-SELECT Payment2V.*, SumP102 FROM Payment2V     left outer join (   SELECT id_payment ,SUM(p102NewSpec)as SumP102 FROM PaymentTransfer Group by id_payment   ) as PayTransf on PayTransf.id_payment=Payment2V.id_payment WHERE id_student=@id_student AND id_ZUR_user=@id_ZUR_user
+SELECT Payment2V.*, (SELECT SUM(p102NewSpec) FROM PaymentTransfer WHERE PaymentTransfer.id_payment = Payment2V.id_payment) AS SumP102 FROM Payment2V WHERE id_student=@id_student AND id_ZUR_user=@id_ZUR_user
 
 -- name: payment3v_of_student
 SELECT * FROM Payment3V WHERE id_student=:@id_student

@@ -521,6 +521,10 @@ class TstTsqlTranslator : public QObject {
             << "SELECT ?1 LIKE ?2 ESCAPE '!'" << QVariantList{"10%", "10!%"} << "1";
         QTest::newRow("escaped percent is literal")
             << "SELECT ?1 LIKE ?2 ESCAPE '!'" << QVariantList{"100", "10!%"} << "0";
+        QTest::newRow("like keeps its pattern over the rows")
+            << "SELECT group_concat(x) FROM (SELECT 'Иванов' AS x UNION ALL SELECT 'Петров' "
+               "UNION ALL SELECT 'ИВАНЕНКО' UNION ALL SELECT 'Ёлкин') WHERE x LIKE ?1"
+            << QVariantList{"%иван%"} << "Иванов,ИВАНЕНКО";
         QTest::newRow("like backtracks")
             << "SELECT ?1 LIKE ?2" << QVariantList{"abcabd", "%ab_"} << "1";
         QTest::newRow("collation ignores case")
