@@ -2,6 +2,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/sql_values.h"
+#include "platform/db/sqlite_statistics.h"
 #include "platform/db/tsql/sqlite_functions.h"
 
 #include <sqlite3.h>
@@ -77,6 +78,7 @@ SqliteBackend::SqliteBackend(const QString& path, bool create) {
         tsql::registerFunctions(db_) != SQLITE_OK) {
         fail();
     }
+    refreshStaleStatistics(db_);
 }
 
 SqliteBackend::~SqliteBackend() {
