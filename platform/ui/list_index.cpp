@@ -127,8 +127,26 @@ void KeyIndex::reset(int rows, KeyAt keyAt) {
     rows_ = rows;
     keyAt_ = std::move(keyAt);
     prepared_ = false;
+    scanned_ = false;
     whole_.clear();
     others_.clear();
+}
+
+int KeyIndex::scan(const QVariant& key) const {
+    const std::optional<qint64> whole = wholeKey(key);
+    const QString hashKey = whole ? QString() : db::valueKey(key);
+    for (int row = 0; row < rows_; ++row) {
+        const QVariant candidate = keyAt_(row);
+        if (candidate.isNull()) {
+            continue;
+        }
+        const std::optional<qint64> candidateWhole = wholeKey(candidate);
+        if (whole ? candidateWhole == whole
+                  : !candidateWhole && db::valueKey(candidate) == hashKey) {
+            return row;
+        }
+    }
+    return -1;
 }
 
 void KeyIndex::prepare() {
@@ -157,6 +175,10 @@ void KeyIndex::prepare() {
 int KeyIndex::find(const QVariant& key) {
     if (key.isNull()) {
         return -1;
+    }
+    if (!prepared_ && !scanned_) {
+        scanned_ = true;
+        return scan(key);
     }
     prepare();
     if (const std::optional<qint64> whole = wholeKey(key)) {

@@ -36,7 +36,8 @@ class PrefixSearch {
 };
 
 // The row of a key; equal keys give the first row, and numbers of any type meet (5, 5.0 and
-// "5" are one key).
+// "5" are one key). A search before the index is prepared passes over the rows once, which
+// costs less than indexing them; the next one prepares it.
 class KeyIndex {
   public:
     using KeyAt = std::function<QVariant(int row)>;
@@ -48,10 +49,12 @@ class KeyIndex {
     int find(const QVariant& key);
 
   private:
+    int scan(const QVariant& key) const;
 
     int rows_ = 0;
     KeyAt keyAt_;
     bool prepared_ = false;
+    bool scanned_ = false;  // a search passed over the rows since the last reset
     std::vector<std::pair<qint64, int>> whole_;  // whole-number keys with their rows, sorted
     QHash<QString, int> others_;                 // any other key, by its hash key
 };

@@ -92,6 +92,10 @@ class TestListIndex : public QObject {
         QFETCH(int, row);
         KeyIndex index;
         index.reset(int(keys.size()), [&](int at) { return keys[at]; });
+        QCOMPARE(index.find(key), row);  // before the index: one pass over the rows
+        QCOMPARE(index.find(key), row);  // through the index
+        index.reset(int(keys.size()), [&](int at) { return keys[at]; });
+        index.prepare();
         QCOMPARE(index.find(key), row);
     }
 };
