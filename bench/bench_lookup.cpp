@@ -92,7 +92,7 @@ void measure(StudentList& list, const char* label) {
     std::printf("first use: the list opened in the box (%d students): %.1f ms\n", list.rows(),
                 millis(timer));
     std::printf("key set by code at once, before the indexes (one pass): %.3f ms\n",
-                list.setKey(0));
+                list.setKey(7));
     timer.start();
     QApplication::processEvents();
     std::printf("then, while idle, its search and key indexes: %.1f ms\n", millis(timer));
