@@ -154,7 +154,7 @@ void TDM_Smeta::createLists() {
              "WHERE dbo.movement_t.id_rate =:id_rate and dbo.movement_t.id_group =:id_group "
              "GROUP BY dbo.s_fio.s_fio, %1, dbo.s_fio.id_student ORDER BY s_fio.s_fio")
              .arg(idid)});
-    // The view first: the same rows in the same order, and the planner sees the join is unique.
+    // The view first: the same rows in the same order, without a separate DISTINCT step.
     ADOQ_Grid2 = make(
         "ADOQ_Grid2",
         {QStringLiteral("SELECT DISTINCT TOP (100) PERCENT dbo.s_fio.s_fio AS Normal_s_fio, "
