@@ -84,10 +84,12 @@ void staleStatistics(const QString& path, const QTemporaryDir& dir) {
         connection.runNativeScript(QStringLiteral(
             "UPDATE sqlite_stat1 SET stat = '2 1' WHERE tbl IN ('PaymentTransfer', 'Expense')"));
     }
+    const double stale = openingMs(copy);
+    const double next = openingMs(copy);
     std::printf(
         "opening with stale statistics (taken again, sampled): %.1f ms, next opening "
         "%.1f ms\n",
-        openingMs(copy), openingMs(copy));
+        stale, next);
 }
 
 }  // namespace
