@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -140,8 +139,8 @@ int main(int argc, char** argv) {
     const QString given = QCoreApplication::arguments().value(1);
     if (given.isEmpty()) {
         embedded::createDemo(programDir.filePath(large), bench::kStudents, bench::kPayments);
-    } else if (!QFile::link(QFileInfo(given).absoluteFilePath(), programDir.filePath(large))) {
-        std::printf("cannot link %s\n", qPrintable(given));
+    } else if (!QFile::copy(given, programDir.filePath(large))) {  // the login writes its log
+        std::printf("cannot copy %s\n", qPrintable(given));
         return 1;
     }
     std::printf("large database: %s\n",

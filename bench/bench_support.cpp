@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <cstdio>
 
 namespace zur::bench {
@@ -31,6 +32,15 @@ QString benchDatabase(const QTemporaryDir& dir, int students, int payments) {
     }
     std::printf("database: %s\n", qPrintable(databaseSize(path)));
     return path;
+}
+
+QString writableCopy(const QString& path, const QTemporaryDir& dir) {
+    const QString copy = dir.filePath(QStringLiteral("written.db"));
+    if (!QFile::copy(path, copy)) {
+        std::printf("cannot copy %s\n", qPrintable(path));
+        return path;
+    }
+    return copy;
 }
 
 QString databaseSize(const QString& path) {

@@ -25,6 +25,10 @@ void offscreenUnlessNamed();
 // and prints what the database holds.
 QString benchDatabase(const QTemporaryDir& dir, int students = kStudents, int payments = kPayments);
 
+// A copy of the database at `path` in `dir`, for benchmarks that write: the given file stays as
+// generated (other measurements may be reading it).
+QString writableCopy(const QString& path, const QTemporaryDir& dir);
+
 // "N students, M payments" of the database at `path`.
 QString databaseSize(const QString& path);
 

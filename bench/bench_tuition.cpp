@@ -32,8 +32,9 @@ using zur::desk::TForm1;
 struct InstantDialogs : zur::ui::Dialogs {
     QElapsedTimer* timer = nullptr;
     double previewAt = -1;
-    zur::ui::Button message(const QString&, const QString&, zur::ui::Icon,
+    zur::ui::Button message(const QString& text, const QString&, zur::ui::Icon,
                             zur::ui::Buttons) override {
+        std::printf("message: %s\n", qPrintable(text));
         return zur::ui::Button::Ok;
     }
     int runModal(QDialog&) override { return QDialog::Rejected; }
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     zur::bench::offscreenUnlessNamed();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = zur::bench::benchDatabase(dir);
+    const QString path = zur::bench::writableCopy(zur::bench::benchDatabase(dir), dir);
     zur::data::TDM_Smeta dm;
     TForm1 w(zur::bench::sessionWithoutLoginWindow(dm, path));
     InstantDialogs dialogs;

@@ -97,8 +97,10 @@ void createDemo(const QString& path, int students, int payments, const DemoShare
                            "@id_speciality = 4, @id_rate = 1, @id_a_year = 7"));
         transaction.commit();
     }
+    // Write-ahead logging: a commit writes and syncs the log once, where a rollback journal
+    // syncs the journal, the database and the journal's removal.
     connection.runNativeScript(
-        QStringLiteral("ANALYZE; PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"));
+        QStringLiteral("ANALYZE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"));
     connection.close();
 }
 

@@ -73,8 +73,10 @@ SqliteBackend::SqliteBackend(const QString& path, bool create) {
         throw DbError(QStringLiteral("%1: %2").arg(message, path));
     }
     sqlite3_busy_timeout(db_, 5000);
-    // Sorting and DISTINCT over long lists in memory rather than in temporary files.
-    if (sqlite3_exec(db_, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK ||
+    // Sorting and DISTINCT over long lists in memory rather than in temporary files; every
+    // commit synced to the disk, so that a stored payment stays stored.
+    if (sqlite3_exec(db_, "PRAGMA temp_store = MEMORY; PRAGMA synchronous = FULL", nullptr, nullptr,
+                     nullptr) != SQLITE_OK ||
         tsql::registerFunctions(db_) != SQLITE_OK) {
         fail();
     }
