@@ -37,8 +37,8 @@ void measure(const char* name, const std::function<void()>& prepare,
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(times.begin(), times.end());
-    std::printf("%-34s median %6.2f ms, worst %6.2f ms (goal < %.0f ms)\n", name,
-                times[times.size() / 2], times.back(), kGoalMs);
+    zur::bench::printFigure(name, times[times.size() / 2], kGoalMs);
+    std::printf("    worst %.2f ms of %d\n", times.back(), kRounds);
 }
 
 }  // namespace
