@@ -16,12 +16,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace zur::desk {
 
 namespace {
 
 constexpr int kRecentListHeight = 43;
+// The window's controls are built this long after the login window opened: it is on the screen
+// by then, and a cashier needs far longer to type the login.
+constexpr int kBuildDelayMs = 100;
 
 bool runRealLogin(TForm1& window) {
     session::MainWindowHooks hooks;
@@ -35,24 +39,35 @@ bool runRealLogin(TForm1& window) {
 }  // namespace
 
 TForm1::TForm1(LoginRunner login, QWidget* parent) : QMainWindow(parent) {
+    FormCreate(login ? login : LoginRunner(runRealLogin));
+}
+
+void TForm1::build() {
+    if (built_) {
+        return;
+    }
+    built_ = true;
     createControls();
     connectCascade();
     connectPaymentGroup();
     connectOtherPages();
     installKeyFilters();
     wireRegistrations();
-    FormCreate(login ? login : LoginRunner(runRealLogin));
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(const LoginRunner& login) {
+    // Built while the login window waits for the cashier, or at once when the login's hooks need
+    // the window sooner.
+    QTimer::singleShot(kBuildDelayMs, this, &TForm1::build);
+    loggedIn_ = login(*this);
+    build();
     DateTimePicker->setDate(QDate::currentDate());
     return_mode = false;
     default_year_id.reset();
     DBLookupListBox1->setFixedHeight(kRecentListHeight);
     DBLookupListBox2->setFixedHeight(kRecentListHeight);
-    loggedIn_ = login(*this);
     PageControl2->setCurrentIndex(kStudentSubPage);
 }
 
@@ -66,12 +81,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::setCaptionSuffix(const QString& suffix) {
+    build();  // over the design caption
     const QString caption = kDesignCaption + suffix;
     setWindowTitle(caption);
     QGuiApplication::setApplicationDisplayName(caption);
 }
 
 void TForm1::applySwitches(const session::SessionSwitches& switches) {
+    build();
     if (switches.orderEditReadOnly) {
         Order_Edit->setReadOnly(*switches.orderEditReadOnly);
     }
