@@ -23,7 +23,7 @@ namespace zur::desk {
 namespace {
 
 constexpr int kRecentListHeight = 43;
-// The window's controls are built this long after the login window opened: it is on the screen
+// The window's controls are built this long after the login began: its window is on the screen
 // by then, and a cashier needs far longer to type the login.
 constexpr int kBuildDelayMs = 100;
 
