@@ -1,5 +1,6 @@
-// The steps of the desk's tuition cascade on a demo database of 100 000 students: each step from
-// the pick to the next list ready.
+// The steps of the desk's tuition cascade on the large demo database (100 000 students,
+// 1 000 000 payments in realistic shares): each step from the pick to the next list ready.
+//   bench_cascade [database file]
 
 #include "bench/bench_support.h"
 #include "data/dm_smeta.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int kStudents = 100000;
-constexpr int kPayments = 200000;
 constexpr int kRounds = 9;
 constexpr double kGoalMs = 30.0;
 
@@ -38,19 +37,17 @@ void measure(const char* name, const std::function<void()>& prepare,
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(times.begin(), times.end());
-    std::printf("%-34s median %6.2f ms, worst %6.2f ms (goal < %.0f ms)\n", name,
-                times[times.size() / 2], times.back(), kGoalMs);
+    zur::bench::printFigure(name, times[times.size() / 2], kGoalMs);
+    std::printf("    worst %.2f ms of %d\n", times.back(), kRounds);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    zur::bench::offscreenUnlessNamed();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = zur::bench::benchDatabase(dir, kStudents, kPayments);
+    const QString path = zur::bench::benchDatabase(dir);
     zur::data::TDM_Smeta dm;
     TForm1 w(zur::bench::sessionWithoutLoginWindow(dm, path));
     const auto pick = [](zur::ui::DBLookupComboBox* box, const QVariant& key) {

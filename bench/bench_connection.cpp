@@ -1,5 +1,7 @@
 // A simple indexed SELECT through the whole connection layer (translation, cached statement,
-// binding, result set) against the same SELECT on the bare sqlite3 API.
+// binding, result set) against the same SELECT on the bare sqlite3 API. The sides take turns in
+// short blocks within one run, so that a change of the machine's load weighs on all alike.
+// Goal: the layer within 1.25 times the bare API on a statement prepared once and reused.
 
 #include "platform/db/connection.h"
 
@@ -7,12 +9,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 constexpr int kRows = 100000;
-constexpr int kQueries = 200000;
+constexpr int kRounds = 100;
+constexpr int kBlock = 2000;  // queries of one side in one turn
+constexpr double kGoalRatio = 1.25;
 const char* kQuery = "SELECT p1, amount FROM person WHERE id_person = :id";
 
 void createDatabase(const QString& file) {
@@ -27,60 +33,19 @@ void createDatabase(const QString& file) {
             .arg(kRows));
 }
 
-double perQueryMicros(qint64 nanos) {
-    return double(nanos) / kQueries / 1000.0;
+void readRows(sqlite3_stmt* stmt) {
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        sqlite3_column_text(stmt, 0);
+        sqlite3_column_double(stmt, 1);
+    }
 }
 
-// Bare API as a program would write it: prepare, bind, step, read, finalize every time.
-double bareFresh(sqlite3* db) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kQueries; ++i) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, kQuery, -1, &stmt, nullptr);
-        sqlite3_bind_int(stmt, 1, i % kRows + 1);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            sqlite3_column_text(stmt, 0);
-            sqlite3_column_double(stmt, 1);
-        }
-        sqlite3_finalize(stmt);
-    }
-    return perQueryMicros(timer.nsecsElapsed());
-}
-
-// Bare API at its best: one statement prepared once and reused.
-double bareReused(sqlite3* db) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, kQuery, -1, &stmt, nullptr);
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kQueries; ++i) {
-        sqlite3_bind_int(stmt, 1, i % kRows + 1);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            sqlite3_column_text(stmt, 0);
-            sqlite3_column_double(stmt, 1);
-        }
-        sqlite3_reset(stmt);
-    }
-    const double result = perQueryMicros(timer.nsecsElapsed());
-    sqlite3_finalize(stmt);
-    return result;
-}
-
-double throughLayer(const QString& file) {
-    zur::db::Connection connection;
-    connection.setConnectionString(QStringLiteral("Data Source=sqlite:%1").arg(file));
-    connection.open();
-    const QString sql = QString::fromUtf8(kQuery);
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kQueries; ++i) {
-        const zur::db::ResultSet rs =
-            connection.query(sql, {{QStringLiteral("id"), i % kRows + 1}});
-        Q_UNUSED(rs);
-    }
-    return perQueryMicros(timer.nsecsElapsed());
-}
+// One side: runs query number i.
+struct Side {
+    const char* name;
+    std::function<void(int)> query;
+    qint64 nanos = 0;
+};
 
 }  // namespace
 
@@ -91,17 +56,61 @@ int main(int argc, char** argv) {
     createDatabase(file);
     sqlite3* db = nullptr;
     sqlite3_open(file.toUtf8().constData(), &db);
-    const double fresh = bareFresh(db);
-    const double reused = bareReused(db);
+    sqlite3_stmt* reused = nullptr;
+    sqlite3_prepare_v2(db, kQuery, -1, &reused, nullptr);
+    zur::db::Connection connection;
+    connection.setConnectionString(QStringLiteral("Data Source=sqlite:%1").arg(file));
+    connection.open();
+    const QString sql = QString::fromUtf8(kQuery);
+
+    std::array<Side, 3> sides{
+        Side{"bare sqlite3, prepared once and reused",
+             [&](int i) {
+                 sqlite3_bind_int(reused, 1, i % kRows + 1);
+                 readRows(reused);
+                 sqlite3_reset(reused);
+             }},
+        Side{"connection layer (T-SQL, statement kept)",
+             [&](int i) {
+                 const zur::db::ResultSet rs =
+                     connection.query(sql, {{QStringLiteral("id"), i % kRows + 1}});
+                 Q_UNUSED(rs);
+             }},
+        Side{"bare sqlite3, prepared each time",
+             [&](int i) {
+                 sqlite3_stmt* stmt = nullptr;
+                 sqlite3_prepare_v2(db, kQuery, -1, &stmt, nullptr);
+                 sqlite3_bind_int(stmt, 1, i % kRows + 1);
+                 readRows(stmt);
+                 sqlite3_finalize(stmt);
+             }},
+    };
+    int next = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t turn = 0; turn < sides.size(); ++turn) {
+            Side& side = sides[(std::size_t(round) + turn) % sides.size()];
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < kBlock; ++i) {
+                side.query(next + i);
+            }
+            side.nanos += timer.nsecsElapsed();
+        }
+        next += kBlock;
+    }
+    sqlite3_finalize(reused);
     sqlite3_close(db);
-    const double layer = throughLayer(file);
-    std::printf("indexed SELECT, %d queries over %d rows (microseconds per query)\n", kQueries,
-                kRows);
-    std::printf("  bare sqlite3, prepared each time : %.2f\n", fresh);
-    std::printf("  bare sqlite3, prepared once      : %.2f\n", reused);
-    std::printf(
-        "  connection layer (T-SQL, cached) : %.2f  (%+.0f%% vs prepared each time, %+.0f%% vs "
-        "prepared once)\n",
-        layer, (layer / fresh - 1) * 100, (layer / reused - 1) * 100);
+
+    constexpr double kQueries = double(kRounds) * kBlock;
+    std::printf("indexed SELECT over %d rows, %.0f queries per side in turns of %d\n", kRows,
+                kQueries, kBlock);
+    for (const Side& side : sides) {
+        std::printf("  %-42s %6.2f us per query\n", side.name, side.nanos / kQueries / 1000);
+    }
+    const double ratio = double(sides[1].nanos) / double(sides[0].nanos);
+    std::printf("layer / bare reused statement: %.2fx   (goal < %.2fx: %s)\n", ratio, kGoalRatio,
+                ratio < kGoalRatio ? "met" : "NOT met");
+    std::printf("layer / bare prepared each time: %.2fx\n",
+                double(sides[1].nanos) / double(sides[2].nanos));
     return 0;
 }

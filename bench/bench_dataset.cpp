@@ -1,6 +1,9 @@
-// Opening every student of a 100 000-student database into the data set that feeds the typed
-// search lookup box (ADOQ_Grid2 of the data module). Goal: under 300 ms.
-//   bench_dataset [database file]   (an existing file skips the generation)
+// The all-students list of the data module (ADOQ_Grid2) on the large demo database: the
+// statement as the list had it (Student first) against the statement it has now (the view
+// s_fio first), taking turns in one run; both must give the same rows in the same order. Then
+// the opening of the data set itself. The list is opened when a window first needs it, never
+// on the login path.
+//   bench_dataset [database file]
 
 #include "bench/bench_support.h"
 #include "data/dm_smeta.h"
@@ -10,49 +13,60 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 using namespace zur;
 
-constexpr int kStudents = 100000;
-constexpr int kPayments = 100000;  // the student list does not depend on them
 constexpr int kRuns = 7;
+
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::offscreenUnlessNamed();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = bench::benchDatabase(dir, kStudents, kPayments);
+    const QString path = bench::benchDatabase(dir);
     data::TDM_Smeta module;
     module.ADOCon.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
     module.ADOCon.open();
     db::DataSet& students = *module.ADOQ_Grid2;
+    const QString viewFirst = students.sqlText();
+    QString studentFirst = viewFirst;
+    studentFirst.replace(QStringLiteral("dbo.s_fio INNER JOIN dbo.Student"),
+                         QStringLiteral("dbo.Student INNER JOIN dbo.s_fio"));
 
-    // The statement alone, then the data set around it: the difference is the data set's own.
-    std::vector<double> statement;
+    std::vector<double> before;
+    std::vector<double> now;
     std::vector<double> opening;
+    bool same = true;
     for (int i = 0; i < kRuns; ++i) {
         QElapsedTimer timer;
         timer.start();
-        module.ADOCon.query(students.sqlText());
-        statement.push_back(timer.nsecsElapsed() / 1e6);
+        const db::ResultSet old = module.ADOCon.query(studentFirst);
+        before.push_back(timer.nsecsElapsed() / 1e6);
+        timer.start();
+        const db::ResultSet rows = module.ADOCon.query(viewFirst);
+        now.push_back(timer.nsecsElapsed() / 1e6);
+        same = same && old.rows == rows.rows;
         students.close();
         timer.start();
         students.open();
         opening.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(statement.begin(), statement.end());
-    std::sort(opening.begin(), opening.end());
-    std::printf("statement of ADOQ_Grid2 alone: median %.1f ms\n", statement[kRuns / 2]);
-    std::printf("open ADOQ_Grid2 (%d students): median %.1f ms, best %.1f ms, worst %.1f ms\n",
-                students.recordCount(), opening[kRuns / 2], opening.front(), opening.back());
-
-    QElapsedTimer timer;
-    timer.start();
-    const bool found = students.locate(QStringLiteral("id_student"), kStudents / 2);
-    std::printf("locate by id_student in the open list: %.1f ms (%s)\n", timer.nsecsElapsed() / 1e6,
-                found ? "found" : "not found");
+    std::printf("ADOQ_Grid2 statement, %d rows, same rows in the same order: %s\n",
+                students.recordCount(), same ? "yes" : "NO");
+    std::printf("  Student first (as it was): median %.1f ms\n", median(before));
+    std::printf("  s_fio first (as it is):    median %.1f ms (%.0f%% less)\n", median(now),
+                100 * (1 - median(now) / median(before)));
+    std::printf("open ADOQ_Grid2 as a data set: median %.1f ms, best %.1f ms, worst %.1f ms\n",
+                median(opening), *std::min_element(opening.begin(), opening.end()),
+                *std::max_element(opening.begin(), opening.end()));
     return 0;
 }

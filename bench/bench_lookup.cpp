@@ -1,78 +1,153 @@
-// All students of a 100 000-student database opened into a data set that feeds a typed-search
-// lookup box, and single keystrokes of typed search over that list.
+// The all-students list of the data module (ADOQ_Grid2, the real statement) in the typed-search
+// lookup box the income and expense pages show: its opening when first needed, a keystroke of
+// typed search, and setting the key by code (the return, the card's "Оплатить"). Given two
+// databases (e.g. 100 000 and 1 000 000 students), both lists stay open and their keystrokes
+// take turns, so that their ratio shows how the search grows with the list.
+//   bench_lookup [database file] [second database file]
 
-#include "platform/db/connection.h"
-#include "platform/db/dataset/dataset.h"
+#include "bench/bench_support.h"
+#include "data/dm_smeta.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
-constexpr int kStudents = 100000;
+using namespace zur;
 
-void createDatabase(zur::db::Connection& connection, const QString& file) {
-    connection.setConnectionString(QStringLiteral("Data Source=sqlite:%1;Create=1").arg(file));
-    connection.open();
-    connection.runNativeScript(
-        QStringLiteral(
-            "CREATE TABLE student (id_student INTEGER PRIMARY KEY, s_fio VARCHAR(60));"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-            "INSERT INTO student SELECT i, CASE i % 8 WHEN 0 THEN 'Иванов' WHEN 1 THEN 'Петров' "
-            "WHEN 2 THEN 'Сидоров' WHEN 3 THEN 'Абдыкеримов' WHEN 4 THEN 'Токтогулов' "
-            "WHEN 5 THEN 'Яковлев' WHEN 6 THEN 'Жумабеков' ELSE 'Кузнецов' END "
-            "|| ' Студент ' || i FROM n;")
-            .arg(kStudents));
-}
+constexpr double kKeystrokeGoalMs = 5;
+constexpr double kKeyGoalMs = 5;
+constexpr int kSamples = 300;
 
 double millis(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double worst(const std::vector<double>& times) {
+    return *std::max_element(times.begin(), times.end());
+}
+
+// One database with its data module and the lookup box over its all-students list.
+struct StudentList {
+    explicit StudentList(const QString& path) {
+        dm.ADOCon.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
+        dm.ADOCon.open();
+        dm.ADOQ_Grid2->deferOpen();  // as the login leaves it
+        box.setListSource(&source);
+        box.setListField(QStringLiteral("s_fio"));
+        box.setKeyField(QStringLiteral("id_student"));
+    }
+
+    int rows() { return box.list().rowCount(); }
+
+    // The typed texts: beginnings (1 to 12 letters) of names spread over the list, and a miss.
+    QStringList keystrokes() {
+        QStringList typed;
+        for (int i = 0; i < kSamples; ++i) {
+            const QString name = box.list().textAt(int((qint64(i) * 7919 * 104729) % rows()));
+            typed << name.left(1 + i % 12).toLower();
+        }
+        typed << QStringLiteral("щщ");
+        return typed;
+    }
+
+    double type(const QString& text) {
+        QElapsedTimer timer;
+        timer.start();
+        box.typeText(text);
+        return millis(timer);
+    }
+
+    double setKey(int sample) {
+        const QVariant key = box.list().keyAt(int((qint64(sample) * 104729) % rows()));
+        QElapsedTimer timer;
+        timer.start();
+        box.setKeyValue(key);
+        return millis(timer);
+    }
+
+    data::TDM_Smeta dm;
+    db::DataSource source{dm.ADOQ_Grid2};
+    ui::DBLookupComboboxEh box;
+};
+
+void measure(StudentList& list, const char* label) {
+    std::printf("-- %s\n", label);
+    QElapsedTimer timer;
+    timer.start();
+    list.box.list().needRows();
+    std::printf("first use: the list opened in the box (%d students): %.1f ms\n", list.rows(),
+                millis(timer));
+    std::printf("key set by code at once, before the indexes (one pass): %.3f ms\n",
+                list.setKey(7));
+    timer.start();
+    QApplication::processEvents();
+    std::printf("then, while idle, its search and key indexes: %.1f ms\n", millis(timer));
+    const QStringList typed = list.keystrokes();
+    std::printf("first keystroke: %.3f ms\n", list.type(typed[0]));
+    std::vector<double> keystrokes;
+    for (const QString& text : typed) {
+        keystrokes.push_back(list.type(text));
+    }
+    bench::printFigure("typed-search keystroke (median)", median(keystrokes), kKeystrokeGoalMs);
+    std::printf("    worst %.3f ms of %zu, \"щщ\" (no such name) %.3f ms\n", worst(keystrokes),
+                keystrokes.size(), keystrokes.back());
+    std::printf("first key set by code: %.3f ms\n", list.setKey(0));
+    std::vector<double> keys;
+    for (int i = 1; i <= kSamples; ++i) {
+        keys.push_back(list.setKey(i));
+    }
+    bench::printFigure("setting the key by code (median)", median(keys), kKeyGoalMs);
+    std::printf("    worst %.3f ms of %d\n", worst(keys), kSamples);
+}
+
+// Keystrokes of both lists in turns: the ratio of their medians against the ratio of the
+// logarithms of their lengths.
+void growth(StudentList& small, StudentList& large) {
+    const QStringList typedSmall = small.keystrokes();
+    const QStringList typedLarge = large.keystrokes();
+    std::vector<double> a;
+    std::vector<double> b;
+    for (int round = 0; round < 5; ++round) {
+        for (qsizetype i = 0; i < typedSmall.size(); ++i) {
+            a.push_back(small.type(typedSmall[i]));
+            b.push_back(large.type(typedLarge[i]));
+        }
+    }
+    std::printf(
+        "-- growth, keystrokes in turns: %d students %.3f ms, %d students %.3f ms: "
+        "%.2fx (logarithmic growth would be %.2fx, linear %.0fx)\n",
+        small.rows(), median(a), large.rows(), median(b), median(b) / median(a),
+        std::log2(large.rows()) / std::log2(small.rows()), double(large.rows()) / small.rows());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::offscreenUnlessNamed();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    zur::db::Connection connection;
-    createDatabase(connection, dir.filePath(QStringLiteral("students.db")));
-
-    zur::db::DataSet students(&connection);
-    students.setSql(QStringLiteral(
-        "SELECT s_fio AS Normal_s_fio, s_fio, id_student FROM student ORDER BY s_fio"));
-    zur::db::DataSource source(&students);
-    zur::ui::DBLookupComboboxEh box;
-    box.setObjectName(QStringLiteral("Student_Lookup"));
-    box.setListField(QStringLiteral("s_fio"));
-    box.setKeyField(QStringLiteral("id_student"));
-    box.setListSource(&source);
-
-    QElapsedTimer timer;
-    timer.start();
-    students.open();
-    const double open = millis(timer);
-    std::printf("open %d students into the lookup box: %.1f ms (goal < 300 ms)\n",
-                students.recordCount(), open);
-    timer.restart();
-    box.list().setListField(QStringLiteral("s_fio"));  // re-reads the rows of the open list
-    std::printf("  of which the box's own list: %.1f ms\n", millis(timer));
-
-    // Each prefix is one keystroke; the last finds nothing and scans the whole list.
-    const QStringList keystrokes = {QStringLiteral("я"), QStringLiteral("як"),
-                                    QStringLiteral("яковлев с"),
-                                    QStringLiteral("яковлев студент 9"), QStringLiteral("щ")};
-    for (const QString& typed : keystrokes) {
-        timer.restart();
-        box.typeText(typed);
-        std::printf("keystroke \"%s\": %.2f ms (goal < 30 ms), shows \"%s\"\n",
-                    typed.toUtf8().constData(), millis(timer),
-                    box.currentText().toUtf8().constData());
+    StudentList first(bench::benchDatabase(dir));
+    measure(first, "first database");
+    if (argc > 2) {
+        const QString second = QString::fromLocal8Bit(argv[2]);
+        std::printf("second database: %s\n", qPrintable(bench::databaseSize(second)));
+        StudentList other(second);
+        measure(other, "second database");
+        growth(first, other);
     }
     return 0;
 }

@@ -1,5 +1,5 @@
 // One cash receipt order filled and rendered to PDF, repeated; prints the median time per order.
-// An optional argument keeps the last PDF at that path for a look.
+// An optional argument keeps the last PDF at that path for a look. Runs without a display.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "documents/document_data.h"
 #include "documents/receipt_order.h"
 #include "platform/report/painter.h"
@@ -36,6 +37,7 @@ void fillRecord() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zur::bench::offscreenUnlessNamed();
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath("receipt.pdf");
@@ -57,7 +59,7 @@ int main(int argc, char** argv) {
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("receipt order to PDF: median %.1f ms, fastest %.1f ms (goal < 50 ms)\n",
-                ms[kRuns / 2], ms.front());
+    zur::bench::printFigure("receipt order to PDF (median)", ms[kRuns / 2], 50);
+    std::printf("    fastest %.1f ms of %d\n", ms.front(), kRuns);
     return 0;
 }

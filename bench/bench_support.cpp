@@ -4,27 +4,64 @@
 #include "data/session_context.h"
 #include "embedded/demo.h"
 #include "embedded/procedures.h"
+#include "platform/db/connection.h"
 #include "session/session_loader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <cstdio>
 
 namespace zur::bench {
 
+void offscreenUnlessNamed() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
 QString benchDatabase(const QTemporaryDir& dir, int students, int payments) {
     embedded::registerProcedures();
-    const QString given = QCoreApplication::arguments().value(1);
-    if (!given.isEmpty()) {
-        return given;
+    QString path = QCoreApplication::arguments().value(1);
+    if (path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("zur.db"));
+        QElapsedTimer timer;
+        timer.start();
+        embedded::createDemo(path, students, payments);
+        std::printf("demo database generated in %.1f s\n", double(timer.elapsed()) / 1000);
     }
-    const QString path = dir.filePath(QStringLiteral("zur.db"));
-    QElapsedTimer timer;
-    timer.start();
-    embedded::createDemo(path, students, payments);
-    std::printf("demo database of %d students and %d payments: %.1f s\n", students, payments,
-                double(timer.elapsed()) / 1000);
+    std::printf("database: %s\n", qPrintable(databaseSize(path)));
     return path;
+}
+
+QString writableCopy(const QString& path, const QTemporaryDir& dir) {
+    const QString copy = dir.filePath(QStringLiteral("written.db"));
+    if (!QFile::copy(path, copy)) {
+        std::printf("cannot copy %s\n", qPrintable(path));
+        return path;
+    }
+    return copy;
+}
+
+QString databaseSize(const QString& path) {
+    db::Connection connection;
+    connection.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
+    connection.open();
+    const auto count = [&](const char* table) {
+        return connection.query(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table))
+            .rows[0][0]
+            .toLongLong();
+    };
+    return QStringLiteral("%1 students, %2 payments, %3 transfers, %4 expenses")
+        .arg(count("Student"))
+        .arg(count("Payment"))
+        .arg(count("PaymentTransfer"))
+        .arg(count("Expense"));
+}
+
+void printFigure(const char* name, double ms, double goalMs) {
+    std::printf("%-52s %9.2f ms   (goal < %g ms: %s)\n", name, ms, goalMs,
+                ms < goalMs ? "met" : "NOT met");
 }
 
 desk::LoginRunner sessionWithoutLoginWindow(data::TDM_Smeta& dm, const QString& path) {

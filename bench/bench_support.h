@@ -12,9 +12,28 @@ class TDM_Smeta;
 
 namespace zur::bench {
 
-// The database to measure: the file named as the program's first argument, or a demo database of
-// the given size generated in `dir` (the time it took is printed). Registers the procedures.
-QString benchDatabase(const QTemporaryDir& dir, int students, int payments);
+// The size every goal is stated for: a large university's demo database with its realistic
+// shares of transfers, refunds, other payers and privileges.
+inline constexpr int kStudents = 100000;
+inline constexpr int kPayments = 1000000;
+
+// Benchmarks run without a display (a server, CI): the offscreen platform unless one is named.
+void offscreenUnlessNamed();
+
+// The database to measure: the file named as the program's first argument, or a demo database
+// of the given size generated in `dir` (the time it took is printed). Registers the procedures
+// and prints what the database holds.
+QString benchDatabase(const QTemporaryDir& dir, int students = kStudents, int payments = kPayments);
+
+// A copy of the database at `path` in `dir`, for benchmarks that write: the given file stays as
+// generated (other measurements may be reading it).
+QString writableCopy(const QString& path, const QTemporaryDir& dir);
+
+// "N students, M payments" of the database at `path`.
+QString databaseSize(const QString& path);
+
+// One figure next to its goal: "name  value ms  (goal < goal ms: met)".
+void printFigure(const char* name, double ms, double goalMs);
 
 // A login that leaves the session as the real one does, on `path`, without the login window:
 // the cashier `kassir` (user 1) with the session context loaded.

@@ -1,5 +1,7 @@
-// One tuition payment registration on a demo database of 100 000 students: from the click on
-// "Произвести оплату" to the receipt shown in the preview (answered at once).
+// One tuition payment registration on the large demo database (100 000 students, 1 000 000
+// payments in realistic shares): from the click on "Произвести оплату" to the receipt shown in
+// the preview (answered at once).
+//   bench_tuition [database file]
 
 #include "bench/bench_support.h"
 #include "data/dm_smeta.h"
@@ -21,10 +23,8 @@
 
 namespace {
 
-constexpr int kStudents = 100000;
-constexpr int kPayments = 200000;
 constexpr int kRounds = 9;
-constexpr double kGoalMs = 50.0;
+constexpr double kGoalMs = 20.0;
 
 using zur::desk::TForm1;
 
@@ -32,8 +32,9 @@ using zur::desk::TForm1;
 struct InstantDialogs : zur::ui::Dialogs {
     QElapsedTimer* timer = nullptr;
     double previewAt = -1;
-    zur::ui::Button message(const QString&, const QString&, zur::ui::Icon,
+    zur::ui::Button message(const QString& text, const QString&, zur::ui::Icon,
                             zur::ui::Buttons) override {
+        std::printf("message: %s\n", qPrintable(text));
         return zur::ui::Button::Ok;
     }
     int runModal(QDialog&) override { return QDialog::Rejected; }
@@ -46,12 +47,10 @@ struct InstantDialogs : zur::ui::Dialogs {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    zur::bench::offscreenUnlessNamed();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = zur::bench::benchDatabase(dir, kStudents, kPayments);
+    const QString path = zur::bench::writableCopy(zur::bench::benchDatabase(dir), dir);
     zur::data::TDM_Smeta dm;
     TForm1 w(zur::bench::sessionWithoutLoginWindow(dm, path));
     InstantDialogs dialogs;
@@ -85,9 +84,8 @@ int main(int argc, char** argv) {
     }
     zur::ui::Dialogs::install(nullptr);
     std::sort(times.begin(), times.end());
-    std::printf(
-        "tuition payment, click to receipt preview (%d students): median %.2f ms, "
-        "worst %.2f ms (goal < %.0f ms)\n",
-        kStudents, times[times.size() / 2], times.back(), kGoalMs);
+    zur::bench::printFigure("registration, click to receipt preview (median)",
+                            times[times.size() / 2], kGoalMs);
+    std::printf("    worst %.2f ms of %d rounds\n", times.back(), kRounds);
     return 0;
 }

@@ -154,11 +154,12 @@ void TDM_Smeta::createLists() {
              "WHERE dbo.movement_t.id_rate =:id_rate and dbo.movement_t.id_group =:id_group "
              "GROUP BY dbo.s_fio.s_fio, %1, dbo.s_fio.id_student ORDER BY s_fio.s_fio")
              .arg(idid)});
+    // The view first: the same rows in the same order, without a separate DISTINCT step.
     ADOQ_Grid2 = make(
         "ADOQ_Grid2",
         {QStringLiteral("SELECT DISTINCT TOP (100) PERCENT dbo.s_fio.s_fio AS Normal_s_fio, "
                         "dbo.s_fio.s_fio + ' (' + %1 + ')' AS s_fio, dbo.s_fio.id_student FROM  "
-                        "       dbo.Student INNER JOIN dbo.s_fio ON dbo.Student.id_student = "
+                        "       dbo.s_fio INNER JOIN dbo.Student ON dbo.Student.id_student = "
                         "dbo.s_fio.id_student ORDER BY s_fio")
              .arg(QLatin1String(kBirthDate))});
     ADOQ_Abiturient =

@@ -16,16 +16,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace zur::desk {
 
 namespace {
 
 constexpr int kRecentListHeight = 43;
+// The window's controls are built this long after the login began: its window is on the screen
+// by then, and a cashier needs far longer to type the login.
+constexpr int kBuildDelayMs = 100;
 
 }  // namespace
 
 TForm1::TForm1(const LoginRunner& login, QWidget* parent) : QMainWindow(parent) {
+    FormCreate(login);
+}
+
+void TForm1::build() {
+    if (built_) {
+        return;
+    }
+    built_ = true;
     createControls();
     connectCascade();
     connectPaymentGroup();
@@ -33,18 +45,21 @@ TForm1::TForm1(const LoginRunner& login, QWidget* parent) : QMainWindow(parent) 
     connectTopBar();
     connectNameSearch();
     installKeyFilters();
-    FormCreate(login);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(const LoginRunner& login) {
+    // Built while the login window waits for the cashier, or at once when the login's hooks need
+    // the window sooner.
+    QTimer::singleShot(kBuildDelayMs, this, &TForm1::build);
+    loggedIn_ = login(*this);
+    build();
     payment.DateTimePicker->setDate(QDate::currentDate());
     expense.return_mode = false;
     tuition.default_year_id.reset();
     payment.DBLookupListBox1->setFixedHeight(kRecentListHeight);
     payment.DBLookupListBox2->setFixedHeight(kRecentListHeight);
-    loggedIn_ = login(*this);
     tuition.PageControl2->setCurrentIndex(kStudentSubPage);
 }
 
@@ -58,12 +73,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::setCaptionSuffix(const QString& suffix) {
+    build();  // over the design caption
     const QString caption = kDesignCaption + suffix;
     setWindowTitle(caption);
     QGuiApplication::setApplicationDisplayName(caption);
 }
 
 void TForm1::applySwitches(const session::SessionSwitches& switches) {
+    build();
     if (switches.orderEditReadOnly) {
         payment.Order_Edit->setReadOnly(*switches.orderEditReadOnly);
     }

@@ -170,6 +170,8 @@ class TForm1 : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The controls, their events and the registrations; once.
+    void build();
     // desk/tform1_layout.cpp
     void createControls();
     QWidget* createTopBar();
@@ -205,6 +207,7 @@ class TForm1 : public QMainWindow {
     db::DataSource* source(db::DataSet* dataSet);
 
     QHash<db::DataSet*, db::DataSource*> sources_;
+    bool built_ = false;
     bool loggedIn_ = false;
     bool activatedOnce_ = false;
     bool otherWindowCounts_ = false;  // the last other window active was not modal

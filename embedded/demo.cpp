@@ -16,6 +16,13 @@ namespace {
 
 constexpr int kStudentsPerGroup = 25;
 constexpr int kGroupSlots = 6 * 5;  // specialities with groups times intakes
+// Per 1 000 students, beyond the fixed ones of the demo: applicants, listeners, staff.
+constexpr int kApplicantsPerMille = 50;
+constexpr int kListenersPerMille = 20;
+constexpr int kStaffPerMille = 25;
+constexpr int kFixedApplicants = 10;
+constexpr int kFixedListeners = 6;
+constexpr int kFixedStaff = 4;
 
 // The calendar year in which the current academic year began (September).
 int currentAcademicYear() {
@@ -33,19 +40,40 @@ QString usersScript() {
         .arg(text::md5_hex(u"kassir1"), text::md5_hex(u"starshiy1"), stamp);
 }
 
-QString scaleScript(int students, int payments) {
+// How many of a kind beyond the `fixed` ones the demo already has.
+int beyond(int students, int perMille, int fixed) {
+    return qMax(0, int(qint64(students) * perMille / 1000) - fixed);
+}
+
+QString perTenThousand(double percent) {
+    return QString::number(qRound(qBound(0.0, percent, 100.0) * 100));
+}
+
+QString scaleScript(int students, int payments, const DemoShares& shares) {
     const int groups =
         qMax(1, int(std::ceil(double(students) / (kGroupSlots * kStudentsPerGroup))));
-    return sqlScript("demo_scale.sql")
-        .replace(QStringLiteral("{CUR}"), QString::number(currentAcademicYear()))
-        .replace(QStringLiteral("{N}"), QString::number(students))
-        .replace(QStringLiteral("{M}"), QString::number(payments))
-        .replace(QStringLiteral("{G}"), QString::number(groups));
+    const QList<std::pair<const char*, QString>> values{
+        {"{CUR}", QString::number(currentAcademicYear())},
+        {"{N}", QString::number(students)},
+        {"{M}", QString::number(payments)},
+        {"{G}", QString::number(groups)},
+        {"{APPLICANTS}", QString::number(beyond(students, kApplicantsPerMille, kFixedApplicants))},
+        {"{LISTENERS}", QString::number(beyond(students, kListenersPerMille, kFixedListeners))},
+        {"{STAFF}", QString::number(beyond(students, kStaffPerMille, kFixedStaff))},
+        {"{TRANSFERRED}", perTenThousand(shares.transferred)},
+        {"{REFUNDED}", perTenThousand(shares.refunded)},
+        {"{OTHER}", perTenThousand(shares.otherPayers)},
+        {"{PRIVILEGED}", perTenThousand(shares.privileged)}};
+    QString script = sqlScript("demo_scale.sql");
+    for (const auto& [name, value] : values) {
+        script.replace(QLatin1String(name), value);
+    }
+    return script;
 }
 
 }  // namespace
 
-void createDemo(const QString& path, int students, int payments) {
+void createDemo(const QString& path, int students, int payments, const DemoShares& shares) {
     if (QFileInfo::exists(path)) {
         throw db::DbError(QStringLiteral("Файл уже существует: %1").arg(path));
     }
@@ -62,15 +90,17 @@ void createDemo(const QString& path, int students, int payments) {
         createSchema(connection);
         connection.runNativeScript(sqlScript("demo.sql"));
         connection.runNativeScript(usersScript());
-        connection.runNativeScript(scaleScript(qMax(students, 10), qMax(payments, 50)));
+        connection.runNativeScript(scaleScript(qMax(students, 10), qMax(payments, 50), shares));
         // Applicant 10 has paid: the university enrols the applicant as it would after the desk.
         connection.execute(
             QStringLiteral("EXEC DoAutoRecepted @id_abiturient = 10, "
                            "@id_speciality = 4, @id_rate = 1, @id_a_year = 7"));
         transaction.commit();
     }
+    // Write-ahead logging: a commit writes and syncs the log once, where a rollback journal
+    // syncs the journal, the database and the journal's removal.
     connection.runNativeScript(
-        QStringLiteral("ANALYZE; PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"));
+        QStringLiteral("ANALYZE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"));
     connection.close();
 }
 

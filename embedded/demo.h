@@ -9,9 +9,19 @@ namespace zur::embedded {
 inline constexpr int kDemoStudents = 150;
 inline constexpr int kDemoPayments = 400;
 
+// Shares of the generated records, in percent.
+struct DemoShares {
+    double transferred = 2;   // tuition payments partly carried to the next course and year
+    double refunded = 5;      // tuition payments partly refunded
+    double otherPayers = 10;  // payments by applicants and listeners instead of students
+    double privileged = 3;    // stages of study with a privilege
+};
+
 // Creates the demo database in the new file `path` with about `students` students and
-// `payments` generated payments (at least 10 and 50). Refuses an existing file. Throws
-// db::DbError.
-void createDemo(const QString& path, int students = kDemoStudents, int payments = kDemoPayments);
+// `payments` generated payments (at least 10 and 50); applicants, listeners and staff grow with
+// the students, transfers, refunds and privileges with `shares`. Refuses an existing file.
+// Throws db::DbError.
+void createDemo(const QString& path, int students = kDemoStudents, int payments = kDemoPayments,
+                const DemoShares& shares = {});
 
 }  // namespace zur::embedded

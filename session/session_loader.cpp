@@ -76,7 +76,8 @@ SessionSwitches load_session_context(data::TDM_Smeta& dm, data::SessionContext& 
     openTable(*dm.ADOQ_Faculty, QStringLiteral("EXEC GetFacultyFromKassaForUser ") + user);
     dm.ADOT_a_year->open();
     dm.ADOT_Rate->open();
-    dm.ADOQ_Grid2->open();
+    // Every student: the longest list, opened when a window first needs it.
+    dm.ADOQ_Grid2->deferOpen();
     dm.ADOQ_slushatel2->open();
     dm.ADOT_Teacher->open();
     dm.ADOT_Teacher->setSort(QStringLiteral("t_fio"));

@@ -1,5 +1,6 @@
 // zur-db: the embedded ZUR database from the command line.
-//   zur-db create-demo <file> [--students N --payments M]
+//   zur-db create-demo <file> [--students N --payments M] [--transferred P --refunded P
+//                                --other-payers P --privileged P]   (P: percent)
 //   zur-db exec <file> "<T-SQL>"
 //   zur-db translate "<T-SQL>"
 //   zur-db write-credentials <file> --user U --password P --server S --database D
@@ -66,6 +67,16 @@ int count(const QStringList& args, const QString& name, int fallback) {
     return value;
 }
 
+// A percentage option: a number from 0 to 100.
+double percent(const QStringList& args, const QString& name, double fallback) {
+    bool ok = false;
+    const double value = option(args, name, QString::number(fallback)).toDouble(&ok);
+    if (!ok || value < 0 || value > 100) {
+        throw UsageError();
+    }
+    return value;
+}
+
 QString cellText(const QVariant& value) {
     if (value.isNull()) {
         return QStringLiteral("NULL");
@@ -101,8 +112,13 @@ void printResult(const db::ResultSet& result) {
 
 int createDemo(const QStringList& args) {
     const QDateTime start = QDateTime::currentDateTime();
+    embedded::DemoShares shares;
+    shares.transferred = percent(args, QStringLiteral("transferred"), shares.transferred);
+    shares.refunded = percent(args, QStringLiteral("refunded"), shares.refunded);
+    shares.otherPayers = percent(args, QStringLiteral("other-payers"), shares.otherPayers);
+    shares.privileged = percent(args, QStringLiteral("privileged"), shares.privileged);
     embedded::createDemo(args[2], count(args, QStringLiteral("students"), embedded::kDemoStudents),
-                         count(args, QStringLiteral("payments"), embedded::kDemoPayments));
+                         count(args, QStringLiteral("payments"), embedded::kDemoPayments), shares);
     out() << "Создана демонстрационная база " << args[2] << " за "
           << start.msecsTo(QDateTime::currentDateTime()) / 1000.0 << " с" << Qt::endl;
     return 0;
@@ -246,6 +262,9 @@ int main(int argc, char** argv) {
     } catch (const UsageError&) {
         err() << "usage:\n"
                  "  zur-db create-demo <file> [--students N --payments M]\n"
+                 "      [--transferred P --refunded P --other-payers P --privileged P]\n"
+                 "      P: percent of tuition payments transferred (2) or refunded (5), of\n"
+                 "      payments by applicants and listeners (10), of stages with a privilege (3)\n"
                  "  zur-db exec <file> \"<T-SQL>\"\n"
                  "  zur-db translate \"<T-SQL>\"\n"
                  "  zur-db write-credentials <file> --user U --password P --server S "

@@ -3,6 +3,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/sql_values.h"
 #include "platform/db/sqlite_faults.h"
+#include "platform/db/sqlite_statistics.h"
 #include "platform/db/tsql/sqlite_functions.h"
 
 #include <sqlite3.h>
@@ -94,6 +95,7 @@ SqliteBackend::SqliteBackend(const QString& path, bool create) {
         db_ = nullptr;
         throw error;
     }
+    refreshStaleStatistics(db_);
 }
 
 SqliteBackend::~SqliteBackend() {

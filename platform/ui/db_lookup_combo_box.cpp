@@ -69,6 +69,23 @@ void DBLookupComboBox::pickRow(int row) {
     emit picked();
 }
 
+void DBLookupComboBox::showPopup() {
+    list_.needRows();
+    QComboBox::showPopup();
+}
+
+void DBLookupComboBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && isEnabled()) {
+        list_.needRows();
+    }
+    QComboBox::changeEvent(event);
+}
+
+void DBLookupComboBox::focusInEvent(QFocusEvent* event) {
+    list_.needRows();
+    QComboBox::focusInEvent(event);
+}
+
 void DBLookupComboBox::keyPressEvent(QKeyEvent* event) {
     if (!nullValueKey_.isEmpty() && QKeySequence(event->keyCombination()) == nullValueKey_) {
         pickRow(-1);

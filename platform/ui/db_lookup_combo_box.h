@@ -39,6 +39,8 @@ class DBLookupComboBox : public QComboBox {
     int dropDownWidth() const { return dropDownWidth_; }
     // A key that empties the choice as a pick would (none by default).
     void setNullValueKey(const QKeySequence& key) { nullValueKey_ = key; }
+    // A list whose opening was deferred opens when the box can be used or drops down.
+    void showPopup() override;
 
   signals:
     // The user chose a row (or emptied the choice with the null-value key).
@@ -46,6 +48,8 @@ class DBLookupComboBox : public QComboBox {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     // A choice made by the user: stores it, writes it to the bound field, reports the pick.
     void pickRow(int row);
     // Called after every change of the key or of the list.

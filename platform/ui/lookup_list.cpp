@@ -1,6 +1,8 @@
 #include "platform/ui/lookup_list.h"
 
-#include "platform/db/dataset/field_values.h"
+#include "platform/ui/data_link.h"
+
+#include <QTimer>
 
 namespace zur::ui {
 
@@ -48,10 +50,23 @@ void LookupList::reload() {
     rows_ = text && key ? dataSet_->recordCount() : 0;
     plainText_ = text && (text->type() == db::FieldType::String ||
                           text->type() == db::FieldType::WideString);
-    indexed_ = false;
-    rowsByKey_.clear();
+    keys_.reset(rows_, [this](int row) { return keyAt(row); });
+    texts_.reset(rows_, [this](int row) { return searchTextAt(row); });
     endResetModel();
+    prepareWhenIdle();
     emit reloaded();
+}
+
+void LookupList::prepareWhenIdle() {
+    if (rows_ == 0 || preparing_) {
+        return;
+    }
+    preparing_ = true;
+    QTimer::singleShot(0, this, [this] {
+        preparing_ = false;
+        keys_.prepare();
+        texts_.prepare();
+    });
 }
 
 QString LookupList::textAt(int row) const {
@@ -60,20 +75,6 @@ QString LookupList::textAt(int row) const {
 
 QVariant LookupList::keyAt(int row) const {
     return dataSet_->valueAt(row, keyIndex_);
-}
-
-void LookupList::buildKeyIndex() const {
-    if (indexed_) {
-        return;
-    }
-    indexed_ = true;
-    rowsByKey_.reserve(rows_);
-    for (int row = 0; row < rows_; ++row) {
-        const QString hashKey = db::valueKey(keyAt(row));
-        if (!rowsByKey_.contains(hashKey)) {  // equal keys: the first row, as a search finds
-            rowsByKey_.insert(hashKey, row);
-        }
-    }
 }
 
 QString LookupList::searchTextAt(int row) const {
@@ -101,21 +102,26 @@ QVariant LookupList::data(const QModelIndex& index, int role) const {
 }
 
 int LookupList::rowOfKey(const QVariant& key) const {
-    if (key.isNull() || rows_ == 0) {
+    if (key.isNull()) {
         return -1;
     }
-    buildKeyIndex();
-    return rowsByKey_.value(db::valueKey(key), -1);
+    needRows();
+    return keys_.find(key);
 }
 
-int LookupList::findPrefix(const QString& prefix, int from) const {
-    for (int step = 0; step < rows_; ++step) {
-        const int row = (from + step) % rows_;
-        if (searchTextAt(row).startsWith(prefix, Qt::CaseInsensitive)) {
-            return row;
+int LookupList::findPrefix(const QString& prefix) const {
+    needRows();
+    return texts_.find(prefix);
+}
+
+void LookupList::needRows() const {
+    if (dataSet_ && dataSet_->isOpenDeferred()) {
+        try {
+            dataSet_->openDeferred();
+        } catch (const db::DbError& error) {
+            reportError(error);
         }
     }
-    return -1;
 }
 
 void LookupList::moveListTo(int row) {

@@ -1,11 +1,12 @@
 #pragma once
 // The rows a lookup control chooses from: the shown text and the key of every record of a list
 // data set, in the data set's order (filter and sort applied), re-read whenever its rows change.
+// Typed search and keys are found through indexes prepared after each re-read.
 
 #include "platform/db/dataset/dataset.h"
+#include "platform/ui/list_index.h"
 
 #include <QAbstractListModel>
-#include <QHash>
 #include <QPointer>
 
 namespace zur::ui {
@@ -32,11 +33,14 @@ class LookupList : public QAbstractListModel {
     QVariant keyAt(int row) const;
     // The row whose key equals `key` (numbers of any type meet); -1 when none or null.
     int rowOfKey(const QVariant& key) const;
-    // The first row from `from` on (wrapping round) whose text begins with `prefix`, letter
-    // case ignored (Cyrillic too); -1 when none does.
-    int findPrefix(const QString& prefix, int from = 0) const;
+    // The first row whose text begins with `prefix`, letter case ignored (Cyrillic too); -1
+    // when none does.
+    int findPrefix(const QString& prefix) const;
     // Makes `row` the current record of the list data set.
     void moveListTo(int row);
+    // Opens a list data set whose opening was deferred, now that its rows are needed; a
+    // failure is shown as database errors are.
+    void needRows() const;
 
   signals:
     void reloaded();
@@ -44,10 +48,9 @@ class LookupList : public QAbstractListModel {
   private:
     void connectDataSet();
     void reload();
-    // The key index is built at the first use after each re-read, so that opening a long list
-    // stays cheap.
-    void buildKeyIndex() const;
     QString searchTextAt(int row) const;
+    // Prepares the indexes once the program is idle, so that the first search finds them.
+    void prepareWhenIdle();
 
     QPointer<db::DataSource> source_;
     QPointer<db::DataSet> dataSet_;
@@ -57,8 +60,9 @@ class LookupList : public QAbstractListModel {
     int textIndex_ = -1;
     int keyIndex_ = -1;
     bool plainText_ = false;  // the list field holds text
-    mutable bool indexed_ = false;
-    mutable QHash<QString, int> rowsByKey_;
+    mutable KeyIndex keys_;
+    mutable PrefixSearch texts_;
+    bool preparing_ = false;
     QList<QMetaObject::Connection> connections_;
 };
 

@@ -174,6 +174,12 @@ class TestNameSearch : public QObject {
     }
 
     void remainderWithKopecks() {
+        // The second course paid 26 500 so far, whatever else the demo holds.
+        s_->fixture.execute(QStringLiteral(
+            "DELETE FROM Payment WHERE id_student = 2 AND id_group = 2 AND id_rate = 2"));
+        s_->fixture.execute(QStringLiteral(
+            "INSERT INTO Payment (id_student, id_group, id_rate, id_a_year, p102, id_uslug) "
+            "SELECT 2, 2, 2, id_a_year, 26500, 1 FROM g_r_y WHERE id_group = 2 AND id_rate = 2"));
         s_->fixture.execute(QStringLiteral(
             "UPDATE Groups_payment SET price = 53000.5 WHERE id_group = 2 AND id_rate = 2"));
         s_->search(desk::kStudentSubPage, kNuralievaCode, payLine(2), NameField::FullName);
@@ -255,6 +261,16 @@ class TestNameSearch : public QObject {
     void listenerRemainder() {
         QFETCH(double, paidMore);
         QFETCH(QString, amount);
+        // Paid 4 500 of the group's 9 000 so far, whatever else the demo holds.
+        s_->fixture.execute(
+            QStringLiteral(
+                "DELETE FROM Payment WHERE id_slushatel = %1 AND id_group_slushatel = %2")
+                .arg(kListener)
+                .arg(kListenerGroup));
+        s_->fixture.execute(QStringLiteral("INSERT INTO Payment (id_slushatel, id_group_slushatel, "
+                                           "p102, id_uslug) VALUES (%1, %2, 4500, 5)")
+                                .arg(kListener)
+                                .arg(kListenerGroup));
         if (paidMore > 0) {
             s_->fixture.execute(QStringLiteral("INSERT INTO Payment (id_slushatel, "
                                                "id_group_slushatel, p102, id_uslug) VALUES "

@@ -23,6 +23,8 @@ class TestDemo : public QObject {
     void views();
     void existingFileIsKept();
     void corpusRuns();
+    void sharesScaleWithTheSize_data();
+    void sharesScaleWithTheSize();
 
   private:
     db::ResultSet query(const QString& sql) { return connection_.query(sql); }
@@ -116,6 +118,64 @@ void TestDemo::corpusRuns() {
         }
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+}
+
+void TestDemo::sharesScaleWithTheSize_data() {
+    QTest::addColumn<double>("transferred");
+    QTest::addColumn<double>("refunded");
+    QTest::addColumn<double>("otherPayers");
+    QTest::addColumn<double>("privileged");
+    QTest::newRow("usual shares") << 2.0 << 5.0 << 10.0 << 3.0;
+    QTest::newRow("other shares") << 10.0 << 1.0 << 30.0 << 20.0;
+    QTest::newRow("none") << 0.0 << 0.0 << 0.0 << 0.0;
+}
+
+// A larger demo holds every kind of record in the asked shares (within a percentage point of
+// sampling), and its order numbers stay unique per cash desk and calendar year.
+void TestDemo::sharesScaleWithTheSize() {
+    QFETCH(double, transferred);
+    QFETCH(double, refunded);
+    QFETCH(double, otherPayers);
+    QFETCH(double, privileged);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.db"));
+    embedded::createDemo(path, 2000, 20000, {transferred, refunded, otherPayers, privileged});
+    db::Connection db;
+    db.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
+    db.open();
+    const auto number = [&](const QString& sql) { return db.query(sql).rows[0][0].toDouble(); };
+    const auto percentOf = [&](const QString& part, const QString& whole) {
+        return 100 * number(part) / number(whole);
+    };
+    // Beyond the fixed cases (the first ten students and their own records).
+    const QString tuition = QStringLiteral(
+        "SELECT count(*) FROM Payment WHERE id_student > 10 AND id_uslug = 1 AND id_payment <= "
+        "20000");
+    QVERIFY(qAbs(percentOf(QStringLiteral("SELECT count(*) FROM PaymentTransfer t JOIN Payment p "
+                                          "ON p.id_payment = t.id_payment WHERE p.id_student > 10"),
+                           tuition) -
+                 transferred) < 1);
+    QVERIFY(qAbs(percentOf(QStringLiteral("SELECT count(*) FROM Expense e JOIN Payment p ON "
+                                          "p.id_payment = e.id_payment WHERE p.id_student > 10"),
+                           tuition) -
+                 refunded) < 1);
+    QVERIFY(qAbs(percentOf(QStringLiteral("SELECT count(*) FROM Payment WHERE id_payment <= 20000 "
+                                          "AND id_student IS NULL"),
+                           QStringLiteral("SELECT 20000")) -
+                 otherPayers) < 1);
+    QVERIFY(qAbs(percentOf(QStringLiteral("SELECT count(*) FROM movement_t WHERE id_student > 10 "
+                                          "AND priv_var IS NOT NULL"),
+                           QStringLiteral("SELECT count(*) FROM movement_t")) -
+                 privileged) < 1);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Abiturient")), 100.0);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM movement_slushatel")), 40.0);
+    QCOMPARE(number(QStringLiteral("SELECT count(*) FROM teacher")), 50.0);
+    for (const char* table : {"Payment", "Expense"}) {
+        QCOMPARE(number(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 GROUP BY id_kassa, "
+                                       "substr(p103, 1, 4), p104 HAVING count(*) > 1)")
+                            .arg(QLatin1String(table))),
+                 0.0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDemo)

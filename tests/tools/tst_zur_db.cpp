@@ -5,6 +5,7 @@
 #include "platform/text/md5_hex.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +53,31 @@ class TestZurDb : public QObject {
         const Run run = zurDb({QStringLiteral("create-demo"), database_});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(!run.err.isEmpty());
+    }
+
+    void createDemoOptions_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("every share")
+            << QStringList{"--students", "20",  "--payments",     "100", "--transferred", "0",
+                           "--refunded", "2.5", "--other-payers", "100", "--privileged",  "50"}
+            << 0;
+        QTest::newRow("above 100 %") << QStringList{"--refunded", "150"} << 2;
+        QTest::newRow("negative") << QStringList{"--privileged", "-1"} << 2;
+        QTest::newRow("not a number") << QStringList{"--transferred", "two"} << 2;
+        QTest::newRow("no value") << QStringList{"--other-payers"} << 2;
+    }
+
+    void createDemoOptions() {
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        const QString path = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".db");
+        const Run run = zurDb(QStringList{QStringLiteral("create-demo"), path} + options);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(QFileInfo::exists(path), exitCode == 0);
+        if (exitCode == 2) {
+            QVERIFY2(run.err.contains(QStringLiteral("--other-payers P")), qPrintable(run.err));
+        }
     }
 
     void printsAResultSet() {

@@ -266,8 +266,19 @@ void DataSet::loadRows(ResultSet& result) {
     }
 }
 
+void DataSet::deferOpen() {
+    openDeferred_ = !isOpen();
+}
+
+void DataSet::openDeferred() {
+    if (openDeferred_) {
+        open();
+    }
+}
+
 void DataSet::open() {
     if (isOpen()) {
+        openDeferred_ = false;
         return;
     }
     if (connection_ == nullptr) {
@@ -286,6 +297,7 @@ void DataSet::open() {
     d_->editRow = -1;
     modified_ = false;
     state_ = DataSetState::Browse;
+    openDeferred_ = false;
     rebuildView();
     current_ = view_.empty() ? -1 : 0;
     bof_ = true;
@@ -302,6 +314,7 @@ void DataSet::open() {
 }
 
 void DataSet::close() {
+    openDeferred_ = false;
     if (!isOpen()) {
         return;
     }

@@ -85,6 +85,12 @@ class DataSet : public QObject {
     // from the new result), the statement set and opened.
     void reopen(const QStringList& lines);
     void reopen(const QString& sql) { reopen(QStringList{sql}); }
+    // A long list kept off the path of the one who opens it: `deferOpen` marks it, and the
+    // first one who needs its rows opens it through `openDeferred` (a no-op without the mark).
+    // Opening or closing drops the mark; a failed opening keeps it.
+    void deferOpen();
+    bool isOpenDeferred() const { return openDeferred_; }
+    void openDeferred();
     bool isOpen() const { return state_ != DataSetState::Inactive; }
     DataSetState state() const { return state_; }
     bool isEditing() const;  // Edit or Insert
@@ -198,6 +204,7 @@ class DataSet : public QObject {
     std::vector<std::unique_ptr<Field>> fields_;
     bool persistentFields_ = false;
     DataSetState state_ = DataSetState::Inactive;
+    bool openDeferred_ = false;
     bool modified_ = false;
     std::vector<int> view_;  // indexes of the shown records, filter and sort applied
     int current_ = -1;

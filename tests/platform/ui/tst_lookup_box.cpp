@@ -2,6 +2,7 @@
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "tests/platform/ui/control_fixture.h"
 #include "tests/support/open_windows.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -190,6 +191,64 @@ class TestLookupBox : public QObject {
         QCOMPARE(changes.count(), 2);
         QVERIFY(!lookup->hasValue());
         QCOMPARE(picks.count(), 0);
+    }
+
+    // A list whose opening was deferred stays closed until a box needs its rows, and then
+    // shows them all.
+    void deferredListOpensWhenNeeded_data() {
+        QTest::addColumn<QString>("need");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("box enabled") << "enable" << true;
+        QTest::newRow("key set by code") << "key" << true;
+        QTest::newRow("typed search") << "type" << true;
+        QTest::newRow("drop-down") << "popup" << true;
+        QTest::newRow("box cleared") << "clear" << false;
+        QTest::newRow("box disabled") << "disable" << false;
+    }
+    void deferredListOpensWhenNeeded() {
+        QFETCH(QString, need);
+        QFETCH(bool, opened);
+        students_->close();
+        students_->deferOpen();
+        auto lookup = box<ui::DBLookupComboboxEh>("Student_2_Lookup");
+        lookup->setEnabled(false);
+        lookup->show();
+        QVERIFY(!students_->isOpen());
+        if (need == u"enable") {
+            lookup->setEnabled(true);
+        } else if (need == u"key") {
+            lookup->setKeyValue(3);
+            QCOMPARE(lookup->currentText(), "Петров Пётр");
+        } else if (need == u"type") {
+            lookup->typeText("як");
+            QCOMPARE(lookup->keyValue().toInt(), 4);
+        } else if (need == u"popup") {
+            lookup->showPopup();
+            lookup->hidePopup();
+        } else if (need == u"clear") {
+            lookup->clear();
+        }
+        QCOMPARE(students_->isOpen(), opened);
+        QCOMPARE(students_->isOpenDeferred(), !opened);
+        QCOMPARE(lookup->list().rowCount(), opened ? 5 : 0);
+    }
+
+    void failedDeferredOpeningIsShownAndTriedAgain() {
+        students_->close();
+        students_->setSql("SELECT id_student, s_fio FROM nowhere");
+        students_->deferOpen();
+        auto lookup = box<ui::DBLookupComboBox>("Expense_StudentComboBox");
+        lookup->setEnabled(false);
+        test::ScriptedDialogs dialogs;
+        dialogs.answer(ui::Button::Ok).answer(ui::Button::Ok);
+        lookup->setEnabled(true);
+        lookup->setKeyValue(3);
+        const auto shown = dialogs.calls(test::ScriptedDialogs::Kind::Message);
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown[0].text.contains("nowhere"), qPrintable(shown[0].text));
+        QCOMPARE(shown[0].caption, "Ошибка");
+        QCOMPARE(lookup->currentText(), QString());
+        QVERIFY(students_->isOpenDeferred());
     }
 };
 
