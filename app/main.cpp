@@ -6,6 +6,7 @@
 #include "desk/tform1.h"
 #include "embedded/procedures.h"
 #include "platform/ui/dialogs.h"
+#include "search/tform3.h"
 #include "session/login.h"
 
 #include <QApplication>
@@ -22,6 +23,10 @@ int main(int argc, char* argv[]) {
     if (!mainWindow.loggedIn()) {
         return 0;
     }
+    mainWindow.orderSearch = [&mainWindow] {
+        zur::search::TForm3 search(&mainWindow);
+        zur::ui::Dialogs::instance().runModal(search);
+    };
     zur::app::TForm25 progress;
     // Centred on the desktop.
     mainWindow.move(mainWindow.screen()->availableGeometry().center() - mainWindow.rect().center());

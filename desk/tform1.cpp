@@ -31,6 +31,7 @@ TForm1::TForm1(const LoginRunner& login, QWidget* parent) : QMainWindow(parent) 
     connectPaymentGroup();
     connectOtherPages();
     installKeyFilters();
+    connectTopBar();
     FormCreate(login);
 }
 

@@ -108,6 +108,13 @@ class TForm1 : public QMainWindow {
     // ---- registration
     void AddBtnClick();
 
+    // ---- top bar commands (desk/tform1_commands.cpp)
+    // Shows the order search window modally until it closes; the program sets it.
+    std::function<void()> orderSearch;
+    void SpeedButton1Click();
+    // Ctrl+F as well as the search button.
+    void Find_MClick();
+
     // ---- income and expense page steps (desk/income_expense_steps.cpp)
     void Faculty_2_LookupClick();
     void Usluga_LookupClick();
@@ -150,6 +157,7 @@ class TForm1 : public QMainWindow {
     void connectPaymentGroup();
     void connectOtherPages();
     void installKeyFilters();
+    void connectTopBar();
     // desk/tform1_keys.cpp
     bool handleKey(QObject* watched, QKeyEvent* key);
     bool moveOnEnter(QObject* watched, Qt::KeyboardModifiers modifiers);
