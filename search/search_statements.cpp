@@ -4,6 +4,8 @@
 
 #include "platform/db/sql_text.h"
 
+#include <algorithm>
+
 namespace zur::search {
 
 using db::sqlString;
@@ -200,13 +202,20 @@ QString number(const QVariant& value) {
     return QString::number(value.toLongLong());
 }
 
-// "(YEAR(t.p103) = Year('d') and Day(t.p103) = Day('d') and Month(t.p103) = Month('d'))"
+// The records of that calendar day: from its midnight to the next, so that the date index
+// serves the search.
 QString sameDay(const QString& table, const QDate& date) {
-    const QString d = sqlString(dateText(date));
-    return QStringLiteral(
-               "(YEAR(%1.p103) = Year(%2) and Day(%1.p103) = Day(%2) and "
-               "Month(%1.p103) = Month(%2))")
-        .arg(table, d);
+    return QStringLiteral("(%1.p103 >= %2 AND %1.p103 < %3)")
+        .arg(table, sqlString(dateText(date)), sqlString(dateText(date.addDays(1))));
+}
+
+// The criterion's condition goes before the grouping: every column it names is grouped and it
+// holds no aggregate, so it finds the same records, and the indexes of the record table serve it.
+void addCondition(QStringList& lines, const QString& condition) {
+    const auto groupBy = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("GROUP BY"));
+    });
+    lines.insert(groupBy, condition);
 }
 
 // The name parts joined with " AND ", each compared by prefix, on the student's or the
@@ -311,9 +320,10 @@ QStringList receiptsStatement(const OrderSearch& search, int uid, SortState sort
         lines = lines.mid(0, 8) + linesOf(kReceiptNameJoins) + lines.mid(14);
     }
     const QString user = QString::number(uid);
-    lines.append(QStringLiteral("HAVING (dbo.payment.id_abiturient IS NULL) AND ") +
-                 receiptsCondition(search) + QStringLiteral(" AND (dbo.user_faculty.id_login = ") +
-                 user + QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')');
+    addCondition(lines, QStringLiteral("WHERE (dbo.payment.id_abiturient IS NULL) AND ") +
+                            receiptsCondition(search) +
+                            QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
+                            QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')');
     lines.append(sortLine(receipt_sort_keys, sort.key, sort.direction));
     return lines;
 }
@@ -340,9 +350,10 @@ QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort
         joins += lines.mid(13, 3);  // lines 14-16
         lines = lines.mid(0, 8) + joins + lines.mid(16);
     }
-    lines.append(QStringLiteral("HAVING (dbo.Expense.id_abiturient IS NULL) AND ") +
-                 expensesCondition(search) + QStringLiteral("  AND (Zur_User.id_zur_user = ") +
-                 QString::number(uid) + u')');
+    addCondition(lines, QStringLiteral("WHERE (dbo.Expense.id_abiturient IS NULL) AND ") +
+                            expensesCondition(search) +
+                            QStringLiteral("  AND (Zur_User.id_zur_user = ") +
+                            QString::number(uid) + u')');
     lines.append(sortLine(expense_sort_keys, sort.key, sort.direction));
     return lines;
 }
