@@ -43,11 +43,11 @@ void measure(const char* name, const std::function<void()>& step) {
     timer.start();
     const auto rows = DM_Smeta->ADOCon.query(DM_Smeta->ADOQ_Payment->sqlText()).rows.size();
     const double statement = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("%-30s median %8.1f ms, worst %8.1f ms (goal < %.0f ms): %d receipts, %d "
-                "expenses; receipts statement alone %.1f ms for %d rows\n",
-                name, times[times.size() / 2], times.back(), kGoalMs,
-                DM_Smeta->ADOQ_Payment->recordCount(), DM_Smeta->ADOQ_Expense->recordCount(),
-                statement, int(rows));
+    std::printf(
+        "%-30s median %8.1f ms, worst %8.1f ms (goal < %.0f ms): %d receipts, %d "
+        "expenses; receipts statement alone %.1f ms for %d rows\n",
+        name, times[times.size() / 2], times.back(), kGoalMs, DM_Smeta->ADOQ_Payment->recordCount(),
+        DM_Smeta->ADOQ_Expense->recordCount(), statement, int(rows));
 }
 
 QString firstValue(const QString& statement) {
@@ -69,24 +69,25 @@ int main(int argc, char** argv) {
     zur::search::TForm3 w(&desk);
     w.show();
 
-    const QString number =
-        firstValue("SELECT p104 FROM Payment WHERE p104_1 IS NULL AND id_student IS NOT NULL "
-                   "ORDER BY id_payment DESC LIMIT 1");
+    const QString number = firstValue(
+        "SELECT p104 FROM Payment WHERE p104_1 IS NULL AND id_student IS NOT NULL "
+        "ORDER BY id_payment DESC LIMIT 1");
     w.LabeledEdit1->setText(number);
     measure(qPrintable("order number " + number), [&] { w.order_number_search(); });
 
     const QString surname =
-        firstValue("SELECT s.p1 FROM Student s JOIN Payment p ON p.id_student = s.id_student "
-                   "ORDER BY p.id_payment DESC LIMIT 1")
+        firstValue(
+            "SELECT s.p1 FROM Student s JOIN Payment p ON p.id_student = s.id_student "
+            "ORDER BY p.id_payment DESC LIMIT 1")
             .left(5);
     w.RadioButton2->click();
     w.LabeledEdit2->setText(surname);
     measure(qPrintable("surname prefix " + surname), [&] { w.name_search(); });
 
-    const QDate day = QDateTime::fromString(firstValue("SELECT max(p103) FROM Payment"),
-                                            Qt::ISODate)
-                          .date()
-                          .addDays(-1);
+    const QDate day =
+        QDateTime::fromString(firstValue("SELECT max(p103) FROM Payment"), Qt::ISODate)
+            .date()
+            .addDays(-1);
     w.RadioButton5->click();
     w.DateTimePicker1->setDate(day);
     measure(qPrintable("date " + day.toString("dd.MM.yyyy")), [&] { w.date_search(); });
@@ -94,8 +95,7 @@ int main(int argc, char** argv) {
     w.RadioButton4->click();
     for (const char* purpose : {"5", "4"}) {
         w.DBLookupComboboxEh2->setKeyValue(QString::fromLatin1(purpose).toInt());
-        measure(qPrintable(QStringLiteral("purpose %1").arg(purpose)),
-                [&] { w.purpose_search(); });
+        measure(qPrintable(QStringLiteral("purpose %1").arg(purpose)), [&] { w.purpose_search(); });
     }
     w.close();
     return 0;

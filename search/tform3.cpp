@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace zur::search {
 
@@ -37,6 +38,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     openSorted(*DM_Smeta->ADOT_Update_Year, QStringLiteral("p32"));
     openSorted(*DM_Smeta->ADOT_Update_V_Opl, QStringLiteral("p105"));
     DM_Smeta->ADOQ_Update_s_fio->open();
+    DM_Smeta->ADOQ_Group->open();  // the group names of the receipts grid
     DateTimePicker1->setDate(now.date());
     computer_name = session::computer_name().left(100);
     update_history =
@@ -44,6 +46,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     connectSearch();
     connectEditing();
     DM_Smeta->setSearchWindow(this);
+    // Maximised; also where no window manager maximises it.
+    resize(screen()->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
     LabeledEdit1->setFocus();
 }

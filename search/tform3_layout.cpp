@@ -28,7 +28,8 @@ namespace zur::search {
 
 namespace {
 
-const int kPanelClosed = 16;
+// Closed, the payment panel shows its caption with the check box that opens it.
+const int kPanelClosed = 23;
 
 // The list tabs, drawn as the cashiers know them: the shown tab silver with bold underlined
 // text, "Расход" light orange, the others in the button face colour.
@@ -257,11 +258,16 @@ QWidget* TForm3::createListenerTab() {
 
 QWidget* TForm3::createPaymentPanel() {
     GroupBox6 = new QGroupBox(QStringLiteral("  Оплата:"), this);
+    GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
+    GroupBox6->setStyleSheet(
+        QStringLiteral("#GroupBox6 { margin-top: 4px; } #GroupBox6::title { subcontrol-origin: "
+                       "margin; left: 20px; }"));
     GroupBox6->setFixedHeight(kPanelClosed);
     auto* column = new QVBoxLayout(GroupBox6);
-    column->setContentsMargins(4, 0, 4, 4);
+    column->setContentsMargins(4, kPanelClosed, 4, 4);
+    // Over the blanks that begin the caption.
     CheckBox4 = new QCheckBox(GroupBox6);
-    column->addWidget(CheckBox4);
+    CheckBox4->move(2, 0);
     auto* form = new QFormLayout;
     Vid_Oplaty_ComboBox = new ui::DBLookupComboBox(GroupBox6);
     Vid_Oplaty_ComboBox->setListSource(data::DM_Smeta->DS_V_Opl);
