@@ -18,6 +18,8 @@ class SearchFixture {
     void closeWindow();
     search::TForm3& w() { return *window_; }
     DeskFixture& db() { return fixture_; }
+    // The logged-in main window (after the first openWindow).
+    desk::TForm1& desk() { return *desk_; }
 
     // The keys of the records the receipts or expenses list shows; empty when it is closed.
     QSet<qint64> shownIds(bool receipts) const;

@@ -2,11 +2,13 @@
 // sorting by title, the tab switch, and quotes typed into every search box.
 
 #include "data/dm_smeta.h"
+#include "desk/tform1.h"
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "tests/search/search_fixture.h"
 #include "tests/support/open_windows.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -238,6 +240,22 @@ class TestSearch : public QObject {
         QVERIFY(!data::DM_Smeta->ADOQ_Payment->isOpen());
         QVERIFY(!data::DM_Smeta->ADOQ_Expense->isOpen());
         QVERIFY(w().DBGridEh1->isColumnHidden(1));
+    }
+
+    void topBarOpensTheSearch() {
+        desk::TForm1& desk = fixture_->desk();
+        int opened = 0;
+        desk.orderSearch = [&opened] { ++opened; };
+        desk.frame.PageControl1->setCurrentIndex(1);
+        desk.top.SpeedButton1->click();
+        QCOMPARE(opened, 1);
+        QCOMPARE(desk.frame.PageControl1->currentIndex(), 0);
+        // Ctrl+F reaches the window although the menu that holds the command is hidden.
+        QCOMPARE(desk.top.Find_M->shortcut(), QKeySequence("Ctrl+F"));
+        QVERIFY(desk.actions().contains(desk.top.Find_M));
+        desk.top.Find_M->trigger();
+        QCOMPARE(opened, 2);
+        desk.orderSearch = nullptr;
     }
 
     void purposeSearch() {
