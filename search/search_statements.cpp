@@ -209,15 +209,6 @@ QString sameDay(const QString& table, const QDate& date) {
         .arg(table, sqlString(dateText(date)), sqlString(dateText(date.addDays(1))));
 }
 
-// The criterion's condition goes before the grouping: every column it names is grouped and it
-// holds no aggregate, so it finds the same records, and the indexes of the record table serve it.
-void addCondition(QStringList& lines, const QString& condition) {
-    const auto groupBy = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
-        return line.startsWith(QStringLiteral("GROUP BY"));
-    });
-    lines.insert(groupBy, condition);
-}
-
 // The name parts joined with " AND ", each compared by prefix, on the student's or the
 // employee's columns.
 QString nameCondition(const NameParts& names, const char* const columns[3]) {
@@ -306,11 +297,32 @@ QString dateText(const QDate& date) {
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+namespace {
+
+bool nothingToCompare(const OrderSearch& search) {
+    return search.criterion == Criterion::Name && search.names.isEmpty();
+}
+
+// The body with the criterion's condition before the grouping and its sort line at the end.
+// The condition holds no aggregate and names only grouped columns: filtering before the
+// grouping finds the same records, and the indexes of the record table serve it.
+QStringList finished(QStringList lines, const QString& condition, const char* const keys[10],
+                     SortState sort) {
+    const auto groupBy = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("GROUP BY"));
+    });
+    lines.insert(groupBy, condition);
+    lines.append(sortLine(keys, sort.key, sort.direction));
+    return lines;
+}
+
+}  // namespace
+
 QStringList receiptsStatement(const OrderSearch& search, int uid, SortState sort) {
-    const bool byName = search.criterion == Criterion::Name;
-    if (byName && search.names.isEmpty()) {
+    if (nothingToCompare(search)) {
         return {};
     }
+    const bool byName = search.criterion == Criterion::Name;
     QStringList lines = linesOf(kReceiptBody);
     if (byName) {
         lines[21] = QStringLiteral(
@@ -320,19 +332,19 @@ QStringList receiptsStatement(const OrderSearch& search, int uid, SortState sort
         lines = lines.mid(0, 8) + linesOf(kReceiptNameJoins) + lines.mid(14);
     }
     const QString user = QString::number(uid);
-    addCondition(lines, QStringLiteral("WHERE (dbo.payment.id_abiturient IS NULL) AND ") +
-                            receiptsCondition(search) +
-                            QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
-                            QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')');
-    lines.append(sortLine(receipt_sort_keys, sort.key, sort.direction));
-    return lines;
+    return finished(lines,
+                    QStringLiteral("WHERE (dbo.payment.id_abiturient IS NULL) AND ") +
+                        receiptsCondition(search) +
+                        QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
+                        QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')',
+                    receipt_sort_keys, sort);
 }
 
 QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort) {
-    const bool byName = search.criterion == Criterion::Name;
-    if (byName && search.names.isEmpty()) {
+    if (nothingToCompare(search)) {
         return {};
     }
+    const bool byName = search.criterion == Criterion::Name;
     QStringList lines = linesOf(kExpenseBody);
     if (byName) {
         lines[20] = QStringLiteral(
@@ -350,12 +362,12 @@ QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort
         joins += lines.mid(13, 3);  // lines 14-16
         lines = lines.mid(0, 8) + joins + lines.mid(16);
     }
-    addCondition(lines, QStringLiteral("WHERE (dbo.Expense.id_abiturient IS NULL) AND ") +
-                            expensesCondition(search) +
-                            QStringLiteral("  AND (Zur_User.id_zur_user = ") +
-                            QString::number(uid) + u')');
-    lines.append(sortLine(expense_sort_keys, sort.key, sort.direction));
-    return lines;
+    return finished(lines,
+                    QStringLiteral("WHERE (dbo.Expense.id_abiturient IS NULL) AND ") +
+                        expensesCondition(search) +
+                        QStringLiteral("  AND (Zur_User.id_zur_user = ") + QString::number(uid) +
+                        u')',
+                    expense_sort_keys, sort);
 }
 
 QStringList applicantReceiptsStatement(const ApplicantSearch& search, int uid, SortState sort) {

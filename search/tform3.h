@@ -135,6 +135,9 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
                        const QString& keyField) override;
     void beginStore(db::DataSet& dataSet) override;
 
+    // Esc closes the window as its close box does: the apply question, then the lists close.
+    void reject() override { close(); }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -381,43 +381,39 @@ QWidget* TForm3::createHeaderPanel(bool isReceipts) {
 
 void TForm3::defineGridColumns() {
     using ui::GridColumn;
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    DBGridEh1->setColumns({
-        GridColumn::of(QStringLiteral("FIO"), QStringLiteral("ФИО")).readOnlyColumn().button(),
-        GridColumn::of(QStringLiteral("Group"), QStringLiteral("Группа")),
-        GridColumn::of(QStringLiteral("Speciality"), QStringLiteral("Специальность")).button(),
-        GridColumn::of(QStringLiteral("Rate"), QStringLiteral("Курс")),
-        GridColumn::of(QStringLiteral("Uslugi"), QStringLiteral("Целевое назначение")),
-        GridColumn::of(QStringLiteral("p104"), QStringLiteral("№ Ордера")).button(),
-        GridColumn::of(QStringLiteral("p104_1"), QStringLiteral("№ Ордера (доп.)"))
-            .align(right)
-            .button(),
-        GridColumn::of(QStringLiteral("v_opl"), QStringLiteral("Вид оплаты")).button(),
-        GridColumn::of(QStringLiteral("p102"), QStringLiteral("Сумма")).button(),
-        GridColumn::of(QStringLiteral("p103"), QStringLiteral("Дата")).button(),
-        GridColumn::of(QStringLiteral("Year"), QStringLiteral("Уч. год")).button(),
-        GridColumn::of(QStringLiteral("num_prikaz"), QStringLiteral("Корректировка|№ приказа")),
-        GridColumn::of(QStringLiteral("data_prikaz"), QStringLiteral("Корректировка|дата")),
-        GridColumn::of(QStringLiteral("dop_info"), QStringLiteral("Корректировка|примечание")),
-    });
-    DBGridEh3->setColumns({
-        GridColumn::of(QStringLiteral("FIO"), QStringLiteral("ФИО")).button(),
-        GridColumn::of(QStringLiteral("Group"), QStringLiteral("Группа")),
-        GridColumn::of(QStringLiteral("Speciality"), QStringLiteral("Специальность")),
-        GridColumn::of(QStringLiteral("Uslugi"), QStringLiteral("Услуга")).button(),
-        GridColumn::of(QStringLiteral("p104"), QStringLiteral("№ Ордера")).button(),
-        GridColumn::of(QStringLiteral("p104_1"), QStringLiteral("№ Ордера (доп.)"))
-            .align(right)
-            .button(),
-        GridColumn::of(QStringLiteral("v_opl"), QStringLiteral("Вид оплаты")).button(),
-        GridColumn::of(QStringLiteral("p102"), QStringLiteral("Сумма")).button(),
-        GridColumn::of(QStringLiteral("p103"), QStringLiteral("Дата")).button(),
-        GridColumn::of(QStringLiteral("Year"), QStringLiteral("Уч. год")).button(),
-        GridColumn::of(QStringLiteral("num_prikaz"), QStringLiteral("Корректировка|№ приказа")),
-        GridColumn::of(QStringLiteral("data_prikaz"), QStringLiteral("Корректировка|дата")),
-        GridColumn::of(QStringLiteral("dop_info"), QStringLiteral("При меч ание")),
-        GridColumn::of(QStringLiteral("Onul"), QStringLiteral("Анул")),
-    });
+    const auto column = [](const char* field, const QString& title, bool button = false) {
+        return GridColumn::of(QString::fromLatin1(field), title).button(button);
+    };
+    // The columns of the order, the same in both grids.
+    const QList<GridColumn> order{
+        column("p104", QStringLiteral("№ Ордера"), true),
+        column("p104_1", QStringLiteral("№ Ордера (доп.)"), true)
+            .align(Qt::AlignRight | Qt::AlignVCenter),
+        column("v_opl", QStringLiteral("Вид оплаты"), true),
+        column("p102", QStringLiteral("Сумма"), true),
+        column("p103", QStringLiteral("Дата"), true),
+        column("Year", QStringLiteral("Уч. год"), true),
+        column("num_prikaz", QStringLiteral("Корректировка|№ приказа")),
+        column("data_prikaz", QStringLiteral("Корректировка|дата")),
+    };
+    DBGridEh1->setColumns(
+        QList<GridColumn>{
+            column("FIO", QStringLiteral("ФИО"), true).readOnlyColumn(),
+            column("Group", QStringLiteral("Группа")),
+            column("Speciality", QStringLiteral("Специальность"), true),
+            column("Rate", QStringLiteral("Курс")),
+            column("Uslugi", QStringLiteral("Целевое назначение")),
+        } +
+        order + QList<GridColumn>{column("dop_info", QStringLiteral("Корректировка|примечание"))});
+    DBGridEh3->setColumns(QList<GridColumn>{
+                              column("FIO", QStringLiteral("ФИО"), true),
+                              column("Group", QStringLiteral("Группа")),
+                              column("Speciality", QStringLiteral("Специальность")),
+                              column("Uslugi", QStringLiteral("Услуга"), true),
+                          } +
+                          order +
+                          QList<GridColumn>{column("dop_info", QStringLiteral("При меч ание")),
+                                            column("Onul", QStringLiteral("Анул"))});
     DBGridEh3->setColumnHidden(10, true);
     DBGridEh3->setColumnHidden(11, true);
 }
