@@ -357,7 +357,8 @@ CREATE TABLE Payment (
 CREATE INDEX Payment_student ON Payment (id_student, id_group, id_rate);
 -- Partial: most records have no applicant, and "id_abiturient IS NULL" must not look selective.
 CREATE INDEX Payment_abiturient ON Payment (id_abiturient) WHERE id_abiturient IS NOT NULL;
-CREATE INDEX Payment_teacher ON Payment (id_teacher);
+-- Partial: most records have no employee, and an employee's key must look selective.
+CREATE INDEX Payment_teacher ON Payment (id_teacher) WHERE id_teacher IS NOT NULL;
 CREATE INDEX Payment_slushatel ON Payment (id_slushatel, id_group_slushatel);
 CREATE INDEX Payment_faculty ON Payment (id_faculty);
 CREATE INDEX Payment_date ON Payment (p103);

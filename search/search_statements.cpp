@@ -165,15 +165,16 @@ const char* const kApplicantExpenses[] = {
     "      dbo.specialityRR ON dbo.expense.id_speciality = dbo.specialityRR.id_speciality   ",
 };
 
-// The joins of the name search, in place of the receipts lines 9-14.
+// The joins of the name search, in place of the receipts lines 9-14. The payment kind is joined
+// last and on the receipt's side, so that a receipt whose kind is missing from v_opl is still
+// found (what a right join of v_opl to the rest gives) while the receipts are reached through
+// the payer's index.
 const char* const kReceiptNameJoins[] = {
-    "FROM dbo.v_opl RIGHT OUTER JOIN",
-    "     dbo.ZUR_User INNER JOIN",
-    "     dbo.payment INNER JOIN",
-    "     dbo.KasFak ON dbo.payment.id_faculty = dbo.KasFak.id_faculty ON dbo.ZUR_User.id_kassa = "
-    "dbo.KasFak.id_kassa LEFT OUTER JOIN",
-    "     dbo.teacher ON dbo.payment.id_teacher = dbo.teacher.id_teacher ON dbo.v_opl.id_v_opl = "
-    "dbo.payment.id_v_opl LEFT OUTER JOIN",
+    "FROM dbo.payment INNER JOIN",
+    "     dbo.KasFak ON dbo.payment.id_faculty = dbo.KasFak.id_faculty INNER JOIN",
+    "     dbo.ZUR_User ON dbo.ZUR_User.id_kassa = dbo.KasFak.id_kassa LEFT OUTER JOIN",
+    "     dbo.teacher ON dbo.payment.id_teacher = dbo.teacher.id_teacher LEFT OUTER JOIN",
+    "     dbo.v_opl ON dbo.v_opl.id_v_opl = dbo.payment.id_v_opl LEFT OUTER JOIN",
     "     dbo.user_faculty ON dbo.payment.id_faculty = dbo.user_faculty.faculty LEFT OUTER JOIN",
     "     dbo.t_fio ON dbo.payment.id_teacher = dbo.t_fio.id_teacher LEFT OUTER JOIN",
     "     dbo.Student ON dbo.payment.id_student = dbo.Student.id_student LEFT OUTER JOIN",
@@ -240,9 +241,16 @@ QString nameGroupColumns(const NameParts& names) {
     return columns;
 }
 
-QString bothNames(const NameParts& names) {
-    return QStringLiteral("((") + nameCondition(names, kStudentNames) + QStringLiteral(") OR (") +
-           nameCondition(names, kTeacherNames) + QStringLiteral("))");
+// The name condition on the joined student and employee, and the same condition on the record's
+// payer keys, which lets the payer indexes find the records instead of a pass over all of them.
+QString bothNames(const NameParts& names, const QString& table) {
+    const QString student = nameCondition(names, kStudentNames);
+    const QString teacher = nameCondition(names, kTeacherNames);
+    return QStringLiteral(
+               "((%1) OR (%2)) AND ((dbo.%3.id_student IN (SELECT student.id_student "
+               "FROM dbo.Student student WHERE %1)) OR (dbo.%3.id_teacher IN (SELECT "
+               "teacher.id_teacher FROM dbo.teacher teacher WHERE %2)))")
+        .arg(student, teacher, table);
 }
 
 QString orderNumberMatch(const QString& table, const QString& text) {
@@ -258,7 +266,7 @@ QString receiptsCondition(const OrderSearch& search) {
         case Criterion::OrderNumber:
             return u'(' + orderNumberMatch(QStringLiteral("payment"), search.orderNumber) + u')';
         case Criterion::Name:
-            return u' ' + bothNames(search.names);
+            return u' ' + bothNames(search.names, QStringLiteral("payment"));
         case Criterion::Speciality:
             return QStringLiteral("(dbo.payment.id_speciality = ") + number(search.key) + u')';
         case Criterion::Purpose:
@@ -275,7 +283,7 @@ QString expensesCondition(const OrderSearch& search) {
             return QStringLiteral("( ") +
                    orderNumberMatch(QStringLiteral("Expense"), search.orderNumber) + u')';
         case Criterion::Name:
-            return bothNames(search.names);
+            return bothNames(search.names, QStringLiteral("Expense"));
         case Criterion::Speciality:
             return QStringLiteral("(dbo.Expense.id_speciality = ") + number(search.key) + u')';
         case Criterion::Purpose:

@@ -178,6 +178,27 @@ class TestSearch : public QObject {
         QVERIFY(!expected.isEmpty());
         QCOMPARE(receipts(), expected);
 
+        // An employee found by surname; a receipt whose payment kind is missing is still found.
+        const qint64 unknownKind = *expected.begin();
+        const QVariant kind = fixture_->db().scalar(
+            QStringLiteral("SELECT id_v_opl FROM Payment WHERE id_payment = %1").arg(unknownKind));
+        fixture_->db().execute(
+            QStringLiteral("UPDATE Payment SET id_v_opl = 99 WHERE id_payment = %1")
+                .arg(unknownKind));
+        w().CheckBox1->click();
+        w().CheckBox2->click();
+        w().LabeledEdit2->setText("Сыд");
+        SearchFixture::press(w().LabeledEdit2);
+        QCOMPARE(expenses(), QSet<qint64>{2});
+        w().CheckBox2->click();
+        w().CheckBox1->click();
+        SearchFixture::press(w().LabeledEdit3);
+        QVERIFY(receipts().contains(unknownKind));
+        fixture_->db().execute(
+            QStringLiteral("UPDATE Payment SET id_v_opl = %1 WHERE id_payment = %2")
+                .arg(kind.toInt())
+                .arg(unknownKind));
+
         // With no name part ticked nothing is found, and nothing fails.
         w().CheckBox2->click();
         SearchFixture::press(w().LabeledEdit3);
