@@ -32,9 +32,13 @@ void reportAndAbort(const db::DbError& error) {
 }  // namespace
 
 void TDM_Smeta::attachRules() {
-    ADOQ_Payment->beforePost = [this](DataSet&) {
+    // The applicant lists share the rule, which acts on the payment being edited; only a post
+    // of the payment list itself stores that change.
+    ADOQ_Payment->beforePost = [this](DataSet& set) {
         paymentBeforePost();
-        beginStore(*ADOQ_Payment);
+        if (&set == ADOQ_Payment) {
+            beginStore(set);
+        }
     };
     ADOQ_Abiturient->beforePost = ADOQ_Payment->beforePost;
     ADOQ_Abiturient2->beforePost = ADOQ_Payment->beforePost;
