@@ -7,6 +7,7 @@
 #include "desk/tform1.h"
 #include "embedded/procedures.h"
 #include "platform/ui/dialogs.h"
+#include "search/tform3.h"
 #include "session/login.h"
 
 #include <QApplication>
@@ -25,6 +26,10 @@ int main(int argc, char* argv[]) {
     }
     mainWindow.nameSearchCard = [](zur::desk::SubPage kind) {
         return zur::card::run_name_search_card(zur::card::CardLayout(int(kind)));
+    };
+    mainWindow.orderSearch = [&mainWindow] {
+        zur::search::TForm3 search(&mainWindow);
+        zur::ui::Dialogs::instance().runModal(search);
     };
     zur::app::TForm25 progress;
     // Centred on the desktop.

@@ -74,6 +74,9 @@ DataSource* TDM_Smeta::dataSource(const QString& name) const {
 void TDM_Smeta::createLists() {
     ADOQ_Payment = make("ADOQ_Payment", {"SELECT TOP(0) Payment.* FROM Payment"});
     ADOQ_Expense = make("ADOQ_Expense", {"Select TOP(0) Expense.* From Expense"});
+    // The search statements join many tables; edits go to the record's own table.
+    ADOQ_Payment->setUpdateTable(QStringLiteral("Payment"), {QStringLiteral("id_payment")});
+    ADOQ_Expense->setUpdateTable(QStringLiteral("Expense"), {QStringLiteral("id_expense")});
     ADOQ_PayTransfer = make("ADOQ_PayTransfer");
     ADOQ_NewSpeciality =
         make("ADOQ_NewSpeciality",

@@ -128,10 +128,12 @@ class TDM_Smeta : public QObject {
 
     // The record rules.
     void paymentBeforePost();
+    void applyTerminalRule(db::DataSet& payment);
     void expenseBeforePost();
     void paymentBeforeEdit();
     void setApplyEnabled(bool enabled);
     void stampRecord(db::DataSet& record);
+    void beginStore(db::DataSet& record);
 
     SearchWindowLink* searchWindow_ = nullptr;
 };

@@ -31,10 +31,20 @@ void reportAndAbort(const db::DbError& error) {
 }  // namespace
 
 void TDM_Smeta::attachRules() {
-    ADOQ_Payment->beforePost = [this](DataSet&) { paymentBeforePost(); };
+    // The applicant lists share the rule, which acts on the payment being edited; only a post
+    // of the payment list itself stores that change.
+    ADOQ_Payment->beforePost = [this](DataSet& set) {
+        paymentBeforePost();
+        if (&set == ADOQ_Payment) {
+            beginStore(set);
+        }
+    };
     ADOQ_Abiturient->beforePost = ADOQ_Payment->beforePost;
     ADOQ_Abiturient2->beforePost = ADOQ_Payment->beforePost;
-    ADOQ_Expense->beforePost = [this](DataSet&) { expenseBeforePost(); };
+    ADOQ_Expense->beforePost = [this](DataSet&) {
+        expenseBeforePost();
+        beginStore(*ADOQ_Expense);
+    };
     ADOQ_Payment->beforeEdit = [this](DataSet&) { paymentBeforeEdit(); };
 
     const auto enableApply = [this](DataSet&) { setApplyEnabled(true); };
@@ -67,6 +77,12 @@ void TDM_Smeta::setApplyEnabled(bool enabled) {
     }
 }
 
+void TDM_Smeta::beginStore(DataSet& record) {
+    if (searchWindow_ != nullptr && record.isEditing()) {
+        searchWindow_->beginStore(record);
+    }
+}
+
 void TDM_Smeta::stampRecord(DataSet& record) {
     record.fieldByName(QStringLiteral("ZUR_USER"))
         .setValue(SessionContext::instance().current_login);
@@ -89,10 +105,17 @@ void TDM_Smeta::paymentBeforePost() {
     }
     if (searchWindow_ != nullptr) {
         searchWindow_->setApplyEnabled(false);
+    }
+    // The terminal rule comes before the change log: a kind put back is no change.
+    applyTerminalRule(payment);
+    if (searchWindow_ != nullptr) {
         searchWindow_->recordChanges(payment, QStringLiteral("Payment"),
                                      QStringLiteral("id_payment"));
     }
     stampRecord(payment);
+}
+
+void TDM_Smeta::applyTerminalRule(DataSet& payment) {
     try {
         if (userCanTerminal()) {
             return;

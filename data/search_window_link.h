@@ -23,6 +23,9 @@ class SearchWindowLink {
     // before-delete events, and records the changes of the current record now.
     virtual void recordChanges(db::DataSet& dataSet, const QString& table,
                                const QString& keyField) = 0;
+    // The before-post rule of `dataSet` has ended and the record is about to be written: the
+    // change and its log are stored together from here on.
+    virtual void beginStore(db::DataSet& dataSet) = 0;
 };
 
 }  // namespace zur::data

@@ -141,6 +141,11 @@ class TForm1 : public QMainWindow {
     // Shows the persons of ADOQ_Lookup (its statement set, closed) for the payers of the sub-page
     // modally; true when the cashier confirmed one. Unset: the search shows nothing.
     std::function<bool(SubPage)> nameSearchCard;
+    // Shows the order search window modally until it closes; the program sets it.
+    std::function<void()> orderSearch;
+    void SpeedButton1Click();
+    // Ctrl+F as well as the search button.
+    void Find_MClick();
 
     // ---- income and expense page steps (desk/income_expense_steps.cpp)
     void Faculty_2_LookupClick();

@@ -4,6 +4,7 @@
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -82,6 +83,10 @@ void TForm1::connectPaymentGroup() {
 
 void TForm1::connectTopBar() {
     const StepBinder on{this};
+    on(top.SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
+    // The menu that holds the command is hidden: the window itself takes its shortcut.
+    addAction(top.Find_M);
+    on(top.Find_M, &QAction::triggered, &TForm1::Find_MClick);
     on(top.CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
     on(top.Celi__Btn, &QToolButton::clicked, &TForm1::Celi__BtnClick);
     on(top.SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);

@@ -1,5 +1,6 @@
-// The top bar: the barcode switch and the barcode scan that drives the tuition cascade, the
-// reference windows with the filter and sort of the purpose list around them, and the day report.
+// The top bar: the order search, the barcode switch and the barcode scan that drives the tuition
+// cascade, the reference windows with the filter and sort of the purpose list around them, and
+// the day report.
 
 #include "data/dm_smeta.h"
 #include "data/session_context.h"
@@ -15,9 +16,11 @@
 #include "reference/tform7.h"
 #include "reference/tuslugi_form.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace zur::desk {
 
@@ -74,6 +77,17 @@ void choose(ui::DBLookupComboBox* list, int key) {
 }
 
 }  // namespace
+
+void TForm1::SpeedButton1Click() {
+    top.Find_M->trigger();
+}
+
+void TForm1::Find_MClick() {
+    frame.PageControl1->setCurrentIndex(kTuitionPage);
+    if (orderSearch) {
+        orderSearch();
+    }
+}
 
 void TForm1::CheckBox1Click() {
     top.Edit2->setEnabled(top.CheckBox1->isChecked());

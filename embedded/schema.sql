@@ -355,8 +355,10 @@ CREATE TABLE Payment (
     id_newGroup INTEGER
 );
 CREATE INDEX Payment_student ON Payment (id_student, id_group, id_rate);
-CREATE INDEX Payment_abiturient ON Payment (id_abiturient);
-CREATE INDEX Payment_teacher ON Payment (id_teacher);
+-- Partial: most records have no applicant, and "id_abiturient IS NULL" must not look selective.
+CREATE INDEX Payment_abiturient ON Payment (id_abiturient) WHERE id_abiturient IS NOT NULL;
+-- Partial: most records have no employee, and an employee's key must look selective.
+CREATE INDEX Payment_teacher ON Payment (id_teacher) WHERE id_teacher IS NOT NULL;
 CREATE INDEX Payment_slushatel ON Payment (id_slushatel, id_group_slushatel);
 CREATE INDEX Payment_faculty ON Payment (id_faculty);
 CREATE INDEX Payment_date ON Payment (p103);
@@ -367,6 +369,12 @@ CREATE INDEX Payment_number ON Payment (id_kassa, substr(p103, 1, 4), p104);
 CREATE UNIQUE INDEX Payment_number_unique ON Payment (id_kassa, p104, substr(p103, 1, 4));
 CREATE INDEX Payment_extra_number ON Payment (id_kassa, substr(p103, 1, 4))
     WHERE p104_1 IS NOT NULL AND p104_1 <> '';
+-- The order search by speciality and by purpose, which leaves out the applicants' records.
+CREATE INDEX Payment_speciality ON Payment (id_speciality) WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_purpose ON Payment (id_uslug) WHERE id_abiturient IS NULL;
+-- The order search by number: the additional number when there is one, else the number.
+CREATE INDEX Payment_order_text ON Payment (CASE WHEN (p104_1 IS NOT NULL) AND (p104_1 <> '')
+    THEN p104_1 ELSE CAST(p104 AS NVARCHAR(20)) END);
 
 CREATE TABLE Expense (
     id_expense INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -401,7 +409,7 @@ CREATE TABLE Expense (
     Onul BOOLEAN NOT NULL DEFAULT 0
 );
 CREATE INDEX Expense_student ON Expense (id_student);
-CREATE INDEX Expense_abiturient ON Expense (id_abiturient);
+CREATE INDEX Expense_abiturient ON Expense (id_abiturient) WHERE id_abiturient IS NOT NULL;
 CREATE INDEX Expense_teacher ON Expense (id_teacher);
 CREATE INDEX Expense_slushatel ON Expense (id_slushatel);
 CREATE INDEX Expense_payment ON Expense (id_payment);
@@ -411,6 +419,8 @@ CREATE INDEX Expense_number ON Expense (id_kassa, substr(p103, 1, 4), p104);
 CREATE UNIQUE INDEX Expense_number_unique ON Expense (id_kassa, p104, substr(p103, 1, 4));
 CREATE INDEX Expense_extra_number ON Expense (id_kassa, substr(p103, 1, 4))
     WHERE p104_1 IS NOT NULL AND p104_1 <> '';
+CREATE INDEX Expense_order_text ON Expense (CASE WHEN (p104_1 IS NOT NULL) AND (p104_1 <> '')
+    THEN p104_1 ELSE CAST(p104 AS NVARCHAR(20)) END);
 
 CREATE TABLE PaymentTransfer (
     id_PaymentTransfer INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -50,6 +50,7 @@ struct FakeSearchWindow : data::SearchWindowLink {
         calls.append(QString("record %1 %2 %3").arg(set.objectName(), table, key));
         stampSeenByHook = set.fieldByName("ZUR_USER").asString();
     }
+    void beginStore(DataSet& set) override { calls.append("store " + set.objectName()); }
 };
 
 }  // namespace
@@ -217,7 +218,7 @@ class TestDataModule : public QObject {
         QVERIFY(payment.cancel());
         QCOMPARE(window.calls,
                  (QStringList{"apply on", "apply off", "record ADOQ_Payment Payment id_payment",
-                              "apply on", "apply off"}));
+                              "store ADOQ_Payment", "apply on", "apply off"}));
         QCOMPARE(window.stampSeenByHook, "old");
 
         window.calls.clear();
@@ -228,7 +229,8 @@ class TestDataModule : public QObject {
         expense.fieldByName("p102").setValue(5);
         QVERIFY(expense.post());
         QCOMPARE(window.calls,
-                 (QStringList{"apply on", "apply off", "record ADOQ_Expense Expense id_expense"}));
+                 (QStringList{"apply on", "apply off", "record ADOQ_Expense Expense id_expense",
+                              "store ADOQ_Expense"}));
         QCOMPARE(scalar("SELECT ZUR_USER FROM Expense WHERE id_expense = 2").toString(), "kassir");
         dm_->setSearchWindow(nullptr);
     }

@@ -1,0 +1,67 @@
+#pragma once
+// The statements of the order search: the receipts and expenses statements of each criterion on
+// the tab "Остальные", of the applicant search and of the listener search, with their sort
+// lines. Every text the cashier typed is put in as an SQL literal (quotes doubled); dates go in
+// as day-month-year, the order the connection reads them in, whatever the workstation's locale.
+// The condition of a search on "Остальные" filters the records before they are grouped.
+
+#include <QDate>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace zur::search {
+
+// The sort keys of the titles, by index 0-9.
+extern const char* const receipt_sort_keys[10];
+extern const char* const expense_sort_keys[10];
+extern const char* const applicant_sort_keys[10];
+// By the title's sort marker: none, down, up.
+extern const char* const order_by_formats[3];
+
+// "ORDER BY <key>" in the direction's format.
+QString sortLine(const char* const keys[10], int key, int direction);
+
+// The name parts of the enabled name edits; a part left out is not compared.
+struct NameParts {
+    std::optional<QString> surname, firstName, patronymic;
+    bool isEmpty() const { return !surname && !firstName && !patronymic; }
+};
+
+// One search of the tab "Остальные".
+struct OrderSearch {
+    enum class Criterion { OrderNumber, Name, Speciality, Purpose, Date };
+    Criterion criterion = Criterion::OrderNumber;
+    QString orderNumber;
+    NameParts names;
+    QVariant key;  // speciality or purpose
+    QDate date;
+};
+
+struct SortState {
+    int key = 0;
+    int direction = 0;
+};
+
+// The date as the statements write it.
+QString dateText(const QDate& date);
+
+// The two statements of a search on "Остальные" (`uid` is the user's id). A name search with no
+// name part enabled has no statement: both are empty.
+QStringList receiptsStatement(const OrderSearch& search, int uid, SortState sort);
+QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort);
+
+// The applicant search: by the name typed (found anywhere in the name), or by the date.
+struct ApplicantSearch {
+    bool byName = true;
+    QString name;
+    QDate date;
+};
+QStringList applicantReceiptsStatement(const ApplicantSearch& search, int uid, SortState sort);
+QStringList applicantExpensesStatement(const ApplicantSearch& search, int uid);
+
+// The listener search: no restriction to desk, faculty or user, no sort line.
+QString listenerReceiptsStatement(const ApplicantSearch& search);
+QString listenerExpensesStatement(const ApplicantSearch& search);
+
+}  // namespace zur::search

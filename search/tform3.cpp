@@ -1,0 +1,108 @@
+// The order search window: creation, closing, and what the data module's rules reach.
+
+#include "search/tform3.h"
+
+#include "data/dm_smeta.h"
+#include "platform/db/dataset/dataset.h"
+#include "platform/ui/db_grid_eh.h"
+#include "platform/ui/dialogs.h"
+#include "session/workstation.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace zur::search {
+
+using data::DM_Smeta;
+
+namespace {
+
+void openSorted(db::DataSet& set, const QString& sort) {
+    if (!set.isOpen()) {
+        set.open();
+    }
+    set.setSort(sort);
+}
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent) {
+    DM_Smeta->ADOQ_Group_slushatel2->open();
+    createControls();
+    const QDateTime now = QDateTime::currentDateTime();
+    DateTimePicker2->setDate(now.date());
+    DateTimePicker3->setDate(now.date());
+    openSorted(*DM_Smeta->ADOT_Update_Year, QStringLiteral("p32"));
+    openSorted(*DM_Smeta->ADOT_Update_V_Opl, QStringLiteral("p105"));
+    DM_Smeta->ADOQ_Update_s_fio->open();
+    DM_Smeta->ADOQ_Group->open();  // the group names of the receipts grid
+    DateTimePicker1->setDate(now.date());
+    computer_name = session::computer_name().left(100);
+    update_history =
+        std::make_unique<data::ChangeLog>(computer_name + u'\\' + session::local_ip_address());
+    connectSearch();
+    connectEditing();
+    DM_Smeta->setSearchWindow(this);
+    // Maximised; also where no window manager maximises it.
+    resize(screen()->availableGeometry().size());
+    setWindowState(Qt::WindowMaximized);
+    LabeledEdit1->setFocus();
+}
+
+TForm3::~TForm3() {
+    if (DM_Smeta->searchWindow() == this) {
+        DM_Smeta->setSearchWindow(nullptr);
+    }
+    update_history.reset();
+}
+
+void TForm3::closeEvent(QCloseEvent* event) {
+    runGuarded([this] { offer_to_apply(); });
+    for (db::DataSet* set :
+         {DM_Smeta->ADOQ_Group_slushatel2, DM_Smeta->ADOT_Update_Year, DM_Smeta->ADOT_Update_V_Opl,
+          DM_Smeta->ADOQ_Update_s_fio, DM_Smeta->ADOQ_Payment}) {
+        set->close();
+    }
+    event->accept();
+}
+
+void TForm3::runGuarded(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const db::DbError& error) {
+        ui::reportError(error);
+    }
+}
+
+db::DataSource* TForm3::source(db::DataSet* dataSet) {
+    return new db::DataSource(dataSet, this);
+}
+
+db::DataSet& TForm3::receipts() const {
+    return *DM_Smeta->ADOQ_Payment;
+}
+
+db::DataSet& TForm3::expenses() const {
+    return *DM_Smeta->ADOQ_Expense;
+}
+
+void TForm3::setApplyEnabled(bool enabled) {
+    SavBtn->setEnabled(enabled);
+}
+
+void TForm3::setPaymentGridReadOnly() {
+    DBGridEh1->setReadOnly(true);
+}
+
+void TForm3::recordChanges(db::DataSet& dataSet, const QString& table, const QString& keyField) {
+    update_history->recordChanges(dataSet, table, keyField);
+}
+
+void TForm3::beginStore(db::DataSet& dataSet) {
+    update_history->beginStore(dataSet);
+}
+
+}  // namespace zur::search

@@ -1,0 +1,174 @@
+#pragma once
+// The order search window "Поиск по ордеру...": finds stored receipts and expenses by order
+// number, name, speciality, purpose or date (and those of applicants and listeners), shows them
+// in two grids over the data module's receipts and expenses lists, lets the cashier correct and
+// delete them, and logs every correction and deletion in ZUR_LOG.
+//
+// Steps named after their events may be called directly; the window's own events run them
+// through runGuarded(), which shows a database error in the error box.
+
+#include "data/change_log.h"
+#include "data/search_window_link.h"
+#include "search/search_statements.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace zur::db {
+class DataSource;
+class DataSet;
+}  // namespace zur::db
+
+namespace zur::ui {
+class DBDateEdit;
+class DBEdit;
+class DBGridEh;
+class DBLookupComboBox;
+class DBLookupComboboxEh;
+class DBMemo;
+}  // namespace zur::ui
+
+namespace zur::search {
+
+class TForm3 : public QDialog, public data::SearchWindowLink {
+    Q_OBJECT
+
+  public:
+    explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    // ---- search panel
+    QTabWidget* PageControl2;
+    QWidget *TabSheet2, *TabSheet4, *TabSheet5;
+    QPushButton *SavBtn, *PrintBtn;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5;
+    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5;
+    QLineEdit *LabeledEdit1, *LabeledEdit2, *LabeledEdit3, *LabeledEdit4;
+    QCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
+    ui::DBLookupComboboxEh *DBLookupComboboxEh1, *DBLookupComboboxEh2;
+    QDateEdit* DateTimePicker1;
+    QToolButton* SpeedButton3;
+    QPushButton* ReturnBtn;
+    QLineEdit* Ab_Student_FIO_Edt;
+    QRadioButton *RadioButton6, *RadioButton7;
+    QGroupBox* GroupBox7;
+    QDateEdit* DateTimePicker2;
+    QToolButton *SpeedButton1, *SpeedButton2;
+    QRadioButton *RadioButton9, *RadioButton10;
+    QLineEdit* Edit1;
+    QDateEdit* DateTimePicker3;
+    QToolButton* SpeedButton4;
+
+    // ---- payment panel "  Оплата:"
+    QGroupBox* GroupBox6;
+    QCheckBox *CheckBox4, *CheckBox5;
+    ui::DBLookupComboBox* Vid_Oplaty_ComboBox;
+    ui::DBEdit *Oplata_Edit, *Order_Edit;
+    ui::DBDateEdit* DBDateTimeEdit;
+    ui::DBMemo *Osnovanie, *Memo1;
+
+    // ---- the lists and their header panels
+    QTabWidget* PageControl1;
+    QWidget *TabSheet1, *TabSheet3, *Panel2, *Panel3;
+    ui::DBGridEh *DBGridEh1, *DBGridEh3;
+    QCheckBox *CheckBox6, *CheckBox7, *CheckBox8, *CheckBox13;
+    ui::DBLookupComboBox *Student_Lookup, *Teacher_Lookup, *Abiturient_Lookup;
+    ui::DBEdit* Dopol_Edit;
+    QCheckBox *CheckBox9, *CheckBox10, *CheckBox11, *CheckBox12;
+    ui::DBLookupComboBox *DBLookupComboBox1, *DBLookupComboBox2, *DBLookupComboBox3;
+    ui::DBEdit* DBEdit1;
+
+    // ---- state
+    int receipts_sort_key = 0;
+    int expenses_sort_key = 0;
+    int receipts_sort_direction = 0;
+    int expenses_sort_direction = 0;
+    QString computer_name;
+    data::ChangeLog& changeLog() { return *update_history; }
+
+    // ---- criteria and searches (search/tform3_search.cpp)
+    void RadioButtonClick(QRadioButton* button);
+    void CheckBoxNameClick();
+    void order_number_search();
+    void name_search();
+    void speciality_search();
+    void purpose_search();
+    void date_search();
+    void applicant_search(bool byName);
+    void listener_search(bool byName);
+    void SpeedButton3Click();
+    void SpeedButton1Click();
+    void SpeedButton4Click();
+    void DBGridEh1TitleBtnClick(int column, int marker);
+    void DBGridEh3TitleBtnClick(int column, int marker);
+    void rerun_current_search(int marker);
+    void PageControl2Change();
+    void PageControl1Change();
+
+    // ---- correction and deletion (search/tform3_edit.cpp)
+    void SavBtnClick();
+    void offer_to_apply();
+    void CheckBox4Click();
+    void CheckBox5Click();
+    // Key guard and deletion of a grid; true when the key was consumed.
+    bool gridKeyDown(ui::DBGridEh* grid, int key, Qt::KeyboardModifiers modifiers);
+    // A payer of one kind chosen in a header panel: the other three payer columns are cleared.
+    void payerChosen(bool receipts, int kind);
+
+    // Runs `step`; a database error is shown in the error box and swallowed.
+    void runGuarded(const std::function<void()>& step);
+
+    // SearchWindowLink
+    void setApplyEnabled(bool enabled) override;
+    void setPaymentGridReadOnly() override;
+    void recordChanges(db::DataSet& dataSet, const QString& table,
+                       const QString& keyField) override;
+    void beginStore(db::DataSet& dataSet) override;
+
+    // Esc closes the window as its close box does: the apply question, then the lists close.
+    void reject() override { close(); }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // search/tform3_layout.cpp
+    void createControls();
+    QWidget* createSearchPanel();
+    QWidget* createOthersTab();
+    QWidget* createApplicantTab();
+    QWidget* createListenerTab();
+    QWidget* createPaymentPanel();
+    QWidget* createLists();
+    QWidget* createHeaderPanel(bool receipts);
+    void defineGridColumns();
+    // search/tform3_events.cpp
+    void connectSearch();
+    void connectEditing();
+    // search/tform3_search.cpp
+    void runOrderSearch(const OrderSearch& search);
+    void showResults(const QStringList& receipts, const QStringList& expenses);
+    void rebindPaymentPanel(db::DataSource* source);
+    // search/tform3_edit.cpp
+    void deleteCurrent();
+    bool currentIsTerminalPayment() const;
+
+    db::DataSource* source(db::DataSet* dataSet);
+    db::DataSet& receipts() const;
+    db::DataSet& expenses() const;
+
+    std::unique_ptr<data::ChangeLog> update_history;
+};
+
+}  // namespace zur::search

@@ -1,0 +1,421 @@
+// The controls of the order search window.
+
+#include "data/dm_smeta.h"
+#include "platform/ui/db_date_edit.h"
+#include "platform/ui/db_edit.h"
+#include "platform/ui/db_grid_eh.h"
+#include "platform/ui/db_lookup_combobox_eh.h"
+#include "platform/ui/db_memo.h"
+#include "search/tform3.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zur::search {
+
+namespace {
+
+// Closed, the payment panel shows its caption with the check box that opens it.
+const int kPanelClosed = 23;
+
+// The list tabs, drawn as the cashiers know them: the shown tab silver with bold underlined
+// text, "Расход" light orange, the others in the button face colour.
+class ListTabBar : public QTabBar {
+  public:
+    using QTabBar::QTabBar;
+
+  protected:
+    QSize tabSizeHint(int) const override { return {400, 30}; }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        for (int i = 0; i < count(); ++i) {
+            const QRect rect = tabRect(i);
+            const bool selected = i == currentIndex();
+            QFont font = painter.font();
+            font.setPointSize(8);
+            font.setBold(true);
+            font.setUnderline(selected);
+            painter.setFont(font);
+            QColor back = palette().color(QPalette::Button);
+            if (selected) {
+                back = QColor(0xC0, 0xC0, 0xC0);
+            } else if (tabText(i) == QStringLiteral("Расход")) {
+                back = QColor(0xFC, 0xD2, 0xA0);
+            }
+            painter.fillRect(rect, back);
+            const int offset = selected ? 0 : -1;
+            const QFontMetrics metrics(font);
+            const int x =
+                rect.left() + rect.width() / 2 - metrics.horizontalAdvance(tabText(i)) / 2 + offset;
+            const int y = rect.top() + rect.height() / 2 - metrics.height() / 2 + offset;
+            painter.drawText(QRect(x, y, rect.width(), metrics.height()), Qt::AlignLeft,
+                             tabText(i));
+        }
+    }
+};
+
+class ListTabs : public QTabWidget {
+  public:
+    explicit ListTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new ListTabBar(this)); }
+};
+
+QLineEdit* labeledEdit(QWidget* parent, QFormLayout* form, const QString& label) {
+    auto* edit = new QLineEdit(parent);
+    auto* caption = new QLabel(label, parent);
+    caption->setBuddy(edit);
+    form->addRow(caption, edit);
+    return edit;
+}
+
+QDateEdit* datePicker(QWidget* parent) {
+    auto* picker = new QDateEdit(parent);
+    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    picker->setCalendarPopup(true);
+    return picker;
+}
+
+QToolButton* button(QWidget* parent, const QString& caption) {
+    auto* result = new QToolButton(parent);
+    result->setText(caption);
+    return result;
+}
+
+QPushButton* boldButton(QWidget* parent, const QString& caption) {
+    auto* result = new QPushButton(caption, parent);
+    QFont font = result->font();
+    font.setBold(true);
+    result->setFont(font);
+    return result;
+}
+
+}  // namespace
+
+void TForm3::createControls() {
+    setWindowTitle(QStringLiteral("Поиск по ордеру..."));
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(createSearchPanel());
+    column->addWidget(createPaymentPanel());
+    column->addWidget(createLists(), 1);
+    defineGridColumns();
+}
+
+QWidget* TForm3::createSearchPanel() {
+    auto* panel = new QWidget(this);
+    auto* row = new QHBoxLayout(panel);
+    PageControl2 = new QTabWidget(panel);
+    PageControl2->setDocumentMode(true);
+    PageControl2->tabBar()->setDrawBase(false);
+    TabSheet2 = createOthersTab();
+    TabSheet4 = createApplicantTab();
+    TabSheet5 = createListenerTab();
+    PageControl2->addTab(TabSheet2, QStringLiteral("Остальные"));
+    PageControl2->addTab(TabSheet4, QStringLiteral("Абитуриент"));
+    PageControl2->addTab(TabSheet5, QStringLiteral("Слушатель"));
+    row->addWidget(PageControl2, 1);
+    auto* buttons = new QVBoxLayout;
+    SavBtn = boldButton(panel, QStringLiteral("Применить"));
+    SavBtn->setEnabled(false);
+    PrintBtn = boldButton(panel, QStringLiteral("Печать"));
+    buttons->addWidget(SavBtn);
+    buttons->addWidget(PrintBtn);
+    buttons->addStretch();
+    row->addLayout(buttons);
+    return panel;
+}
+
+QWidget* TForm3::createOthersTab() {
+    auto* tab = new QWidget;
+    auto* grid = new QGridLayout(tab);
+    const auto criterion = [&](QRadioButton*& radio, QGroupBox*& box, const QString& caption,
+                               int row, int column) {
+        radio = new QRadioButton(tab);
+        box = new QGroupBox(caption, tab);
+        auto* line = new QHBoxLayout;
+        line->addWidget(radio);
+        line->addWidget(box, 1);
+        grid->addLayout(line, row, column);
+    };
+    criterion(RadioButton1, GroupBox2, QStringLiteral(" По № ордера"), 0, 0);
+    criterion(RadioButton2, GroupBox1, QStringLiteral(" ФИО "), 0, 1);
+    criterion(RadioButton3, GroupBox3, QStringLiteral(" По специальности"), 1, 0);
+    criterion(RadioButton4, GroupBox4, QStringLiteral(" По целевому назначению:"), 1, 1);
+    criterion(RadioButton5, GroupBox5, QStringLiteral(" По дате:"), 2, 0);
+    RadioButton1->setChecked(true);
+
+    auto* number = new QVBoxLayout(GroupBox2);
+    LabeledEdit1 = new QLineEdit(GroupBox2);
+    number->addWidget(LabeledEdit1);
+
+    auto* names = new QFormLayout(GroupBox1);
+    const auto namePart = [&](QCheckBox*& box, QLineEdit*& edit, const QString& label) {
+        auto* line = new QWidget(GroupBox1);
+        auto* layout = new QHBoxLayout(line);
+        layout->setContentsMargins(0, 0, 0, 0);
+        edit = new QLineEdit(line);
+        box = new QCheckBox(line);
+        layout->addWidget(edit, 1);
+        layout->addWidget(box);
+        auto* caption = new QLabel(label, GroupBox1);
+        caption->setBuddy(edit);
+        names->addRow(caption, line);
+    };
+    namePart(CheckBox1, LabeledEdit2, QStringLiteral("&Фамилия:"));
+    namePart(CheckBox2, LabeledEdit3, QStringLiteral("&Имя:"));
+    namePart(CheckBox3, LabeledEdit4, QStringLiteral("&Отчество:"));
+    CheckBox1->setChecked(true);
+
+    const auto lookup = [&](ui::DBLookupComboboxEh*& box, QGroupBox* owner, db::DataSet* list,
+                            const QString& key, const QString& shown) {
+        box = new ui::DBLookupComboboxEh(owner);
+        (new QVBoxLayout(owner))->addWidget(box);
+        box->setListSource(source(list));
+        box->setKeyField(key);
+        box->setListField(shown);
+        box->setDropDownRows(20);
+        box->setDropDownWidth(1200);
+    };
+    lookup(DBLookupComboboxEh1, GroupBox3, data::DM_Smeta->ADOQ_Update_Spec,
+           QStringLiteral("id_speciality"), QStringLiteral("p25_2"));
+    lookup(DBLookupComboboxEh2, GroupBox4, data::DM_Smeta->ADOT_Uslugi_2,
+           QStringLiteral("id_uslug"), QStringLiteral("uslugi"));
+
+    DateTimePicker1 = datePicker(GroupBox5);
+    (new QVBoxLayout(GroupBox5))->addWidget(DateTimePicker1);
+
+    auto* commands = new QHBoxLayout;
+    SpeedButton3 = button(tab, QStringLiteral("Поиск"));
+    ReturnBtn = new QPushButton(QStringLiteral("Возврат"), tab);
+    commands->addWidget(SpeedButton3);
+    commands->addWidget(ReturnBtn);
+    commands->addStretch();
+    grid->addLayout(commands, 2, 1);
+
+    for (QWidget* control :
+         {static_cast<QWidget*>(DateTimePicker1), static_cast<QWidget*>(DBLookupComboboxEh1),
+          static_cast<QWidget*>(DBLookupComboboxEh2), static_cast<QWidget*>(LabeledEdit2),
+          static_cast<QWidget*>(LabeledEdit3), static_cast<QWidget*>(LabeledEdit4),
+          static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(CheckBox2),
+          static_cast<QWidget*>(CheckBox3)}) {
+        control->setEnabled(false);
+    }
+    return tab;
+}
+
+QWidget* TForm3::createApplicantTab() {
+    auto* tab = new QWidget;
+    auto* grid = new QGridLayout(tab);
+    RadioButton6 = new QRadioButton(tab);
+    RadioButton6->setChecked(true);
+    auto* form = new QFormLayout;
+    Ab_Student_FIO_Edt = labeledEdit(tab, form, QStringLiteral("     &ФИО:"));
+    grid->addWidget(RadioButton6, 0, 0);
+    grid->addLayout(form, 0, 1);
+    RadioButton7 = new QRadioButton(tab);
+    GroupBox7 = new QGroupBox(QStringLiteral("   По дате:"), tab);
+    DateTimePicker2 = datePicker(GroupBox7);
+    (new QVBoxLayout(GroupBox7))->addWidget(DateTimePicker2);
+    grid->addWidget(RadioButton7, 1, 0);
+    grid->addWidget(GroupBox7, 1, 1);
+    auto* commands = new QHBoxLayout;
+    SpeedButton1 = button(tab, QStringLiteral("Найти"));
+    SpeedButton2 = button(tab, QStringLiteral("Возврат"));
+    commands->addWidget(SpeedButton1);
+    commands->addWidget(SpeedButton2);
+    commands->addStretch();
+    grid->addLayout(commands, 2, 1);
+    return tab;
+}
+
+QWidget* TForm3::createListenerTab() {
+    auto* tab = new QWidget;
+    auto* grid = new QGridLayout(tab);
+    RadioButton9 = new QRadioButton(QStringLiteral("по ФИО"), tab);
+    RadioButton9->setChecked(true);
+    Edit1 = new QLineEdit(tab);
+    RadioButton10 = new QRadioButton(QStringLiteral("по Дате"), tab);
+    DateTimePicker3 = datePicker(tab);
+    SpeedButton4 = button(tab, QStringLiteral("Найти"));
+    grid->addWidget(RadioButton9, 0, 0);
+    grid->addWidget(Edit1, 0, 1);
+    grid->addWidget(RadioButton10, 1, 0);
+    grid->addWidget(DateTimePicker3, 1, 1);
+    grid->addWidget(SpeedButton4, 2, 1, Qt::AlignLeft);
+    return tab;
+}
+
+QWidget* TForm3::createPaymentPanel() {
+    GroupBox6 = new QGroupBox(QStringLiteral("  Оплата:"), this);
+    GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
+    GroupBox6->setStyleSheet(
+        QStringLiteral("#GroupBox6 { margin-top: 4px; } #GroupBox6::title { subcontrol-origin: "
+                       "margin; left: 20px; }"));
+    GroupBox6->setFixedHeight(kPanelClosed);
+    auto* column = new QVBoxLayout(GroupBox6);
+    column->setContentsMargins(4, kPanelClosed, 4, 4);
+    // Over the blanks that begin the caption.
+    CheckBox4 = new QCheckBox(GroupBox6);
+    CheckBox4->move(2, 0);
+    auto* form = new QFormLayout;
+    Vid_Oplaty_ComboBox = new ui::DBLookupComboBox(GroupBox6);
+    Vid_Oplaty_ComboBox->setListSource(data::DM_Smeta->DS_V_Opl);
+    Vid_Oplaty_ComboBox->setKeyField(QStringLiteral("id_v_opl"));
+    Vid_Oplaty_ComboBox->setListField(QStringLiteral("p105"));
+    Oplata_Edit = new ui::DBEdit(GroupBox6);
+    DBDateTimeEdit = new ui::DBDateEdit(GroupBox6);
+    auto* order = new QHBoxLayout;
+    Order_Edit = new ui::DBEdit(GroupBox6);
+    CheckBox5 = new QCheckBox(GroupBox6);
+    order->addWidget(Order_Edit);
+    order->addWidget(CheckBox5);
+    Osnovanie = new ui::DBMemo(GroupBox6);
+    Memo1 = new ui::DBMemo(GroupBox6);
+    form->addRow(QStringLiteral("Вид оплаты:"), Vid_Oplaty_ComboBox);
+    form->addRow(QStringLiteral("Оплата:"), Oplata_Edit);
+    form->addRow(QStringLiteral("Дата:"), DBDateTimeEdit);
+    form->addRow(QStringLiteral("№ Ордера:"), order);
+    form->addRow(QStringLiteral("Основание:"), Osnovanie);
+    form->addRow(QStringLiteral("Примечание:"), Memo1);
+    column->addLayout(form);
+    // At start the note is bound to the expenses list and hidden under the basis.
+    Memo1->setVisible(false);
+    Osnovanie->setFixedHeight(152);
+    rebindPaymentPanel(data::DM_Smeta->DS_Payment);
+    Memo1->setDataSource(data::DM_Smeta->DS_Expense);
+    CheckBox5Click();
+    return GroupBox6;
+}
+
+QWidget* TForm3::createLists() {
+    PageControl1 = new ListTabs(this);
+    TabSheet1 = new QWidget;
+    TabSheet3 = new QWidget;
+    PageControl1->addTab(TabSheet1, QStringLiteral("Приход"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("Расход"));
+    for (const bool isReceipts : {true, false}) {
+        QWidget* sheet = isReceipts ? TabSheet1 : TabSheet3;
+        auto* column = new QVBoxLayout(sheet);
+        column->addWidget(createHeaderPanel(isReceipts));
+        auto* grid = new ui::DBGridEh(sheet);
+        grid->setDataSource(isReceipts ? data::DM_Smeta->DS_Payment : data::DM_Smeta->DS_Expense);
+        grid->setFitColumns(true);
+        grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        column->addWidget(grid, 1);
+        (isReceipts ? DBGridEh1 : DBGridEh3) = grid;
+    }
+    return PageControl1;
+}
+
+QWidget* TForm3::createHeaderPanel(bool isReceipts) {
+    auto* panel = new QWidget;
+    auto* form = new QGridLayout(panel);
+    form->setContentsMargins(0, 0, 0, 0);
+    db::DataSource* records = isReceipts ? data::DM_Smeta->DS_Payment : data::DM_Smeta->DS_Expense;
+    int row = 0;
+    const auto payer = [&](QCheckBox*& box, QWidget* control, const QString& label) {
+        box = new QCheckBox(panel);
+        control->setParent(panel);
+        control->setEnabled(false);
+        form->addWidget(box, row, 0);
+        form->addWidget(control, row, 1);
+        form->addWidget(new QLabel(label, panel), row, 2);
+        ++row;
+    };
+    const auto lookup = [&](db::DataSet* list, const QString& key, const QString& shown) {
+        auto* box = new ui::DBLookupComboBox;
+        box->setListSource(source(list));
+        box->setKeyField(key);
+        box->setListField(shown);
+        box->setDropDownRows(20);
+        box->setDataSource(records);
+        return box;
+    };
+    auto* student =
+        lookup(data::DM_Smeta->ADOQ_Grid2, QStringLiteral("id_student"), QStringLiteral("s_fio"));
+    student->setDataField(QStringLiteral("id_student"));
+    auto* teacher =
+        lookup(data::DM_Smeta->ADOT_Teacher, QStringLiteral("id_teacher"), QStringLiteral("t_fio"));
+    teacher->setDataField(QStringLiteral("id_teacher"));
+    auto* applicant = lookup(data::DM_Smeta->ADOQ_Abiturient2, QStringLiteral("id_student"),
+                             QStringLiteral("abi_fio"));
+    applicant->setDataField(QStringLiteral("id_abiturient"));
+    auto* dopol = new ui::DBEdit;
+    dopol->setDataSource(records);
+    dopol->setDataField(QStringLiteral("dopol"));
+    if (isReceipts) {
+        Panel2 = panel;
+        Student_Lookup = student;
+        Teacher_Lookup = teacher;
+        Abiturient_Lookup = applicant;
+        Dopol_Edit = dopol;
+        payer(CheckBox6, student, QStringLiteral("Студент"));
+        payer(CheckBox7, teacher, QStringLiteral("Преподаватель"));
+        payer(CheckBox13, applicant, QStringLiteral("Абитуриент"));
+        payer(CheckBox8, dopol, QStringLiteral("Дополнительно"));
+    } else {
+        Panel3 = panel;
+        DBLookupComboBox1 = student;
+        DBLookupComboBox2 = teacher;
+        DBLookupComboBox3 = applicant;
+        DBEdit1 = dopol;
+        payer(CheckBox9, student, QStringLiteral("Студент"));
+        payer(CheckBox10, teacher, QStringLiteral("Преподаватель"));
+        payer(CheckBox12, applicant, QStringLiteral("Абитуриент"));
+        payer(CheckBox11, dopol, QStringLiteral("Дополнительно"));
+    }
+    form->setColumnStretch(1, 1);
+    return panel;
+}
+
+void TForm3::defineGridColumns() {
+    using ui::GridColumn;
+    const auto column = [](const char* field, const QString& title, bool button = false) {
+        return GridColumn::of(QString::fromLatin1(field), title).button(button);
+    };
+    // The columns of the order, the same in both grids.
+    const QList<GridColumn> order{
+        column("p104", QStringLiteral("№ Ордера"), true),
+        column("p104_1", QStringLiteral("№ Ордера (доп.)"), true)
+            .align(Qt::AlignRight | Qt::AlignVCenter),
+        column("v_opl", QStringLiteral("Вид оплаты"), true),
+        column("p102", QStringLiteral("Сумма"), true),
+        column("p103", QStringLiteral("Дата"), true),
+        column("Year", QStringLiteral("Уч. год"), true),
+        column("num_prikaz", QStringLiteral("Корректировка|№ приказа")),
+        column("data_prikaz", QStringLiteral("Корректировка|дата")),
+    };
+    DBGridEh1->setColumns(
+        QList<GridColumn>{
+            column("FIO", QStringLiteral("ФИО"), true).readOnlyColumn(),
+            column("Group", QStringLiteral("Группа")),
+            column("Speciality", QStringLiteral("Специальность"), true),
+            column("Rate", QStringLiteral("Курс")),
+            column("Uslugi", QStringLiteral("Целевое назначение")),
+        } +
+        order + QList<GridColumn>{column("dop_info", QStringLiteral("Корректировка|примечание"))});
+    DBGridEh3->setColumns(QList<GridColumn>{
+                              column("FIO", QStringLiteral("ФИО"), true),
+                              column("Group", QStringLiteral("Группа")),
+                              column("Speciality", QStringLiteral("Специальность")),
+                              column("Uslugi", QStringLiteral("Услуга"), true),
+                          } +
+                          order +
+                          QList<GridColumn>{column("dop_info", QStringLiteral("При меч ание")),
+                                            column("Onul", QStringLiteral("Анул"))});
+    DBGridEh3->setColumnHidden(10, true);
+    DBGridEh3->setColumnHidden(11, true);
+}
+
+}  // namespace zur::search

@@ -1,0 +1,263 @@
+// Correction and deletion of found records and their audit rows in ZUR_LOG: changed fields in
+// field order, no row for an edit without change or for the stamps, NULL and cleared values,
+// a deletion, the terminal payment guard and rule, a refused log statement and a refused post.
+
+#include "data/dm_smeta.h"
+#include "platform/ui/db_grid_eh.h"
+#include "session/workstation.h"
+#include "tests/search/search_fixture.h"
+#include "tests/support/open_windows.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zur;
+using test::SearchFixture;
+using ui::Button;
+using Kind = test::ScriptedDialogs::Kind;
+
+class TestCorrection : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SearchFixture> fixture_;
+    std::unique_ptr<test::ScriptedDialogs> dialogs_;
+
+    search::TForm3& w() { return fixture_->w(); }
+    db::DataSet& receipts() { return *data::DM_Smeta->ADOQ_Payment; }
+
+    // The receipts of the order number `number`, the one with key `id` current.
+    void find(qint64 id) {
+        const QString number =
+            fixture_->db()
+                .scalar(QStringLiteral("SELECT CASE WHEN p104_1 IS NULL OR p104_1 = '' THEN "
+                                       "CAST(p104 AS TEXT) ELSE p104_1 END FROM Payment "
+                                       "WHERE id_payment = %1")
+                            .arg(id))
+                .toString();
+        w().LabeledEdit1->setText(number);
+        SearchFixture::press(w().LabeledEdit1);
+        QVERIFY(receipts().locate("id_payment", id));
+    }
+    // Edit of the current receipt; the data module's question is answered Yes.
+    void edit() {
+        dialogs_->answer(Button::Yes).answer(Button::Ok);
+        QVERIFY(receipts().edit());
+        QVERIFY(w().SavBtn->isEnabled());
+    }
+    QVariant stored(qint64 id, const QString& column) {
+        return fixture_->db().scalar(
+            QStringLiteral("SELECT %1 FROM Payment WHERE id_payment = %2").arg(column).arg(id));
+    }
+    QStringList logged() {
+        QStringList rows;
+        for (const auto& row :
+             fixture_->db()
+                 .query("SELECT [table], row_id, descr, ZUR_User, comp FROM ZUR_LOG ORDER BY "
+                        "id_ZUR_LOG")
+                 .rows) {
+            QStringList values;
+            for (const QVariant& value : row) {
+                values.append(value.toString());
+            }
+            rows.append(values.join(" | "));
+        }
+        return rows;
+    }
+    QString logRow(qint64 id, const QString& descr) {
+        return QStringLiteral("Payment | %1 | %2 | kassir | %3\\%4")
+            .arg(id)
+            .arg(descr, session::computer_name(), session::local_ip_address());
+    }
+    // A student's receipt of the payment kind `kind`.
+    qint64 receiptOfKind(int kind) {
+        return fixture_->db()
+            .scalar(QStringLiteral("SELECT id_payment FROM Payment WHERE id_v_opl = %1 AND "
+                                   "id_student IS NOT NULL ORDER BY id_payment LIMIT 1")
+                        .arg(kind))
+            .toLongLong();
+    }
+
+  private slots:
+    void initTestCase() { fixture_ = std::make_unique<SearchFixture>("correction.db"); }
+
+    void init() {
+        dialogs_ = std::make_unique<test::ScriptedDialogs>();
+        fixture_->openWindow(*dialogs_);
+        fixture_->db().execute("DELETE FROM ZUR_LOG");
+    }
+
+    void cleanup() {
+        fixture_->closeWindow();
+        test::verifyNoWindowLeft();
+        QCOMPARE(dialogs_->pending(), 0);
+        dialogs_.reset();
+    }
+
+    void threeChangedFieldsLogThreeRowsInFieldOrder() {
+        const qint64 id = receiptOfKind(1);
+        find(id);
+        const QString oldAmount = stored(id, "p102").toString();
+        const QString oldBasis = stored(id, "osnovanie").toString();
+        edit();
+        // Assigned out of field order; logged in field order.
+        receipts().fieldByName("osnovanie").setValue("Заявление O'Neil");
+        receipts().fieldByName("num_prikaz").setValue("П-7");
+        receipts().fieldByName("p102").setValue(2000);
+        w().SavBtn->click();
+        QVERIFY(!w().SavBtn->isEnabled());
+        QCOMPARE(stored(id, "p102").toDouble(), 2000.0);
+        QCOMPARE(stored(id, "ZUR_USER").toString(), "kassir");
+        QCOMPARE(logged(),
+                 (QStringList{
+                     logRow(id, QStringLiteral("Поле \"p102\" изменило значение \"%1\" на "
+                                               "\"2000\".")
+                                    .arg(oldAmount)),
+                     logRow(id, "Поле \"num_prikaz\" изменило значение \"NULL\" на \"П-7\"."),
+                     logRow(id, QStringLiteral("Поле \"osnovanie\" изменило значение \"%1\" на "
+                                               "\"Заявление O'Neil\".")
+                                    .arg(oldBasis.isEmpty() ? "NULL" : oldBasis)),
+                 }));
+        QCOMPARE(w().changeLog().hook().DataSet, nullptr);
+
+        // An edit without change stores the stamps and logs nothing; a cleared text is NULL.
+        fixture_->db().execute("DELETE FROM ZUR_LOG");
+        edit();
+        w().SavBtn->click();
+        QVERIFY(logged().isEmpty());
+        edit();
+        receipts().fieldByName("num_prikaz").setValue("");
+        w().SavBtn->click();
+        QCOMPARE(logged(), QStringList{logRow(id,
+                                              "Поле \"num_prikaz\" изменило значение \"П-7\" на "
+                                              "\"NULL\".")});
+    }
+
+    void deletionWritesOneRowListingEveryField() {
+        const qint64 id = receiptOfKind(1);
+        find(id);
+        const int row = receipts().recNo();
+        const int count = receipts().recordCount();
+        const QVariant next = row < count ? receipts().valueAt(row, 0) : QVariant();
+        dialogs_->answer(Button::Yes);
+        SearchFixture::press(w().DBGridEh1, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(dialogs_->calls(Kind::Message).last().text,
+                 "Вы действительно хотите удалить даную запись?");
+        QCOMPARE(dialogs_->calls(Kind::Message).last().caption, "Удаление записи");
+        QVERIFY(stored(id, "id_payment").isNull());
+        const QStringList rows = logged();
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(
+            rows[0].startsWith(logRow(id, QStringLiteral("Запись с уникальным номером - "
+                                                         "'%1' была удалена - (id_payment[%1], "
+                                                         "id_abiturient[NULL], ")
+                                              .arg(id))
+                                   .section(" | kassir", 0, 0)),
+            qPrintable(rows[0]));
+        QVERIFY(rows[0].contains("p102['"));
+        QVERIFY(rows[0].contains(", id_group_slushatel[NULL])."));
+        QCOMPARE(receipts().recordCount(), count - 1);
+        if (next.isValid()) {
+            QCOMPARE(receipts().valueAt(receipts().recNo() - 1, 0), next);
+        }
+    }
+
+    void deleteKeysOtherThanCtrlDeleteDoNothing_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Delete") << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+Shift+Delete") << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void deleteKeysOtherThanCtrlDeleteDoNothing() {
+        QFETCH(int, modifiers);
+        const qint64 id = receiptOfKind(2);
+        find(id);
+        SearchFixture::press(w().DBGridEh1, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!stored(id, "id_payment").isNull());
+        QVERIFY(logged().isEmpty());
+    }
+
+    void terminalPaymentGuard() {
+        const qint64 id = receiptOfKind(5);
+        find(id);
+        const int row = receipts().recNo();
+        // Ctrl pressed before Delete is a key of its own: three keys, three notices.
+        dialogs_->answer(Button::Ok).answer(Button::Ok).answer(Button::Ok);
+        SearchFixture::press(w().DBGridEh3, Qt::Key_Down);
+        SearchFixture::press(w().DBGridEh1, Qt::Key_Delete, Qt::ControlModifier);
+        for (const auto& call : dialogs_->calls(Kind::Message)) {
+            QCOMPARE(call.text, "Нельзя удалить оплату по терминалу.");
+            QCOMPARE(call.caption, "Уведомление!!!");
+            QCOMPARE(call.icon, ui::Icon::Information);
+        }
+        QCOMPARE(receipts().recNo(), row);
+        QVERIFY(!stored(id, "id_payment").isNull());
+    }
+
+    void cashierWithoutTerminalRightsCannotSetKind5() {
+        const qint64 id = receiptOfKind(2);
+        find(id);
+        edit();
+        receipts().fieldByName("id_v_opl").setValue(5);
+        receipts().fieldByName("p102").setValue(777);
+        dialogs_->answer(Button::Ok);
+        w().SavBtn->click();
+        QCOMPARE(dialogs_->calls(Kind::Message).last().text,
+                 "Вы не можете менять вид оплаты по терминалу");
+        QCOMPARE(stored(id, "id_v_opl").toInt(), 2);
+        QCOMPARE(stored(id, "p102").toDouble(), 777.0);
+        // The log tells what was stored: the amount, not the refused kind.
+        QCOMPARE(logged().size(), 1);
+        QVERIFY(logged()[0].contains("Поле \"p102\""));
+    }
+
+    void refusedLogStatementTakesTheChangeBack() {
+        const qint64 id = receiptOfKind(1);
+        find(id);
+        const double amount = stored(id, "p102").toDouble();
+        fixture_->db().execute("ALTER TABLE ZUR_LOG RENAME TO ZUR_LOG_away");
+        edit();
+        receipts().fieldByName("p102").setValue(amount + 1);
+        dialogs_->answer(Button::Ok);
+        w().SavBtn->click();
+        fixture_->db().execute("ALTER TABLE ZUR_LOG_away RENAME TO ZUR_LOG");
+        QCOMPARE(dialogs_->calls(Kind::Message).last().caption, "Ошибка");
+        QCOMPARE(stored(id, "p102").toDouble(), amount);
+        QCOMPARE(receipts().fieldByName("p102").asFloat(), amount);
+        QCOMPARE(w().changeLog().hook().DataSet, nullptr);
+
+        // The next change is stored and logged as usual.
+        edit();
+        receipts().fieldByName("p102").setValue(amount + 2);
+        w().SavBtn->click();
+        QCOMPARE(stored(id, "p102").toDouble(), amount + 2);
+        QCOMPARE(logged().size(), 1);
+    }
+
+    void refusedPostDropsItsPendingStatements() {
+        const qint64 id = receiptOfKind(1);
+        find(id);
+        fixture_->db().execute("ALTER TABLE Payment RENAME TO Payment_away");
+        edit();
+        receipts().fieldByName("p102").setValue(1);
+        dialogs_->answer(Button::Ok);
+        w().SavBtn->click();
+        fixture_->db().execute("ALTER TABLE Payment_away RENAME TO Payment");
+        QCOMPARE(dialogs_->calls(Kind::Message).last().caption, "Ошибка");
+        QVERIFY(receipts().isEditing());
+        QVERIFY(w().changeLog().hook().PendingLog.isEmpty());
+        QCOMPARE(w().changeLog().hook().DataSet, nullptr);
+        QVERIFY(receipts().cancel());
+
+        // A new expense row posted afterwards runs no stale statement.
+        db::DataSet& expenses = *data::DM_Smeta->ADOQ_Expense;
+        expenses.setSql("SELECT * FROM Expense");
+        expenses.open();
+        QVERIFY(expenses.append());
+        expenses.fieldByName("p102").setValue(5);
+        QVERIFY(expenses.post());
+        QVERIFY(logged().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCorrection)
+#include "tst_correction.moc"
