@@ -31,7 +31,10 @@ TForm1::TForm1(const LoginRunner& login, QWidget* parent) : QMainWindow(parent) 
     connectPaymentGroup();
     connectOtherPages();
     installKeyFilters();
+    PageControl1Change();  // the tuition page is shown: its controls as that page has them
     FormCreate(login);
+    // The cashier starts at the faculty list.
+    tuition.Faculty_Lookup->setFocus();
 }
 
 TForm1::~TForm1() = default;
@@ -56,9 +59,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::setCaptionSuffix(const QString& suffix) {
+    // The application's name first: a window title that ends with it is shown without it
+    // appended a second time.
     const QString caption = kDesignCaption + suffix;
-    setWindowTitle(caption);
     QGuiApplication::setApplicationDisplayName(caption);
+    setWindowTitle(caption);
 }
 
 void TForm1::applySwitches(const session::SessionSwitches& switches) {
