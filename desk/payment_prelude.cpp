@@ -38,6 +38,10 @@ std::optional<PaymentAmounts> payment_prelude(PaymentGroup& payment, data::TDM_S
         ui::message(kAmountNotNumber);
         return std::nullopt;
     }
+    if (documents::round_money(*amount) <= 0) {
+        ui::message(kAmountZero);
+        return std::nullopt;
+    }
     dm.ADOQ_Order1->close();
     dm.ADOQ_Order2->close();
 

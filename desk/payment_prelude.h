@@ -21,6 +21,10 @@ struct PaymentGroup;
 inline const QString kAmountNotNumber =
     QStringLiteral("Сумма оплаты введена неверно: введите число (например 1500,50).");
 
+// The message shown for an amount of nothing (0, 0,00).
+inline const QString kAmountZero =
+    QStringLiteral("Сумма оплаты равна нулю: введите сумму больше нуля.");
+
 // What the cashier typed and how it splits between the purpose's accounts; `split.total` is
 // what a registration stores.
 struct PaymentAmounts {
@@ -29,10 +33,10 @@ struct PaymentAmounts {
 };
 
 // Runs the shared start for the payment group `payment`: reads the amount of Oplata_Edit (when it
-// is not a number the message kAmountNotNumber is shown, nothing is changed and nothing is
-// returned); closes the recent-number lists ADOQ_Order1 and ADOQ_Order2; fills
-// `institution_name` from the institution of the faculty at which ADOQ_Faculty stands;
-// `pay_date` from the date picker; `percent1`, `percent2`, `account1`, `account2`,
+// is not a number the message kAmountNotNumber, when it is zero the message kAmountZero is shown,
+// nothing is changed and nothing is returned); closes the recent-number lists ADOQ_Order1 and
+// ADOQ_Order2; fills `institution_name` from the institution of the faculty at which ADOQ_Faculty
+// stands; `pay_date` from the date picker; `percent1`, `percent2`, `account1`, `account2`,
 // `account2_name`, `purpose_name` from the purpose row at which ADOT_Uslugi_2 stands; `sum1`,
 // `sum2`, `total_sum` from the split (documents::split_between_accounts). Throws db::DbError (the
 // record's fields filled before stay).
