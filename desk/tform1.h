@@ -155,7 +155,7 @@ class TForm1 : public QMainWindow {
     bool moveOnEnter(QObject* watched, Qt::KeyboardModifiers modifiers);
     // Where Enter in `from` goes when its target lies on the tuition page and that page is not
     // shown.
-    QWidget* targetOnShownPage(QObject* from) const;
+    QWidget* targetOnShownPage(QWidget* from) const;
     // desk/tform1_activation.cpp
     void watchOtherWindows();
     void noteOtherWindowActivated(QObject* watched);

@@ -115,11 +115,11 @@ bool TForm1::handleKey(QObject* watched, QKeyEvent* key) {
     return moveOnEnter(watched, key->modifiers());
 }
 
-QWidget* TForm1::targetOnShownPage(QObject* from) const {
+QWidget* TForm1::targetOnShownPage(QWidget* from) const {
     // The lists of the income and expense pages whose Enter names a list of the tuition page: on
     // their own page the expense year goes on to the purpose, a payer to the payment kind. On
     // the tuition page a hidden target stays where it is.
-    if (tuition.TabSheet1->isAncestorOf(static_cast<QWidget*>(from))) {
+    if (tuition.TabSheet1->isAncestorOf(from)) {
         return nullptr;
     }
     if (from == expense.DBLookupComboBox1) {
