@@ -119,6 +119,14 @@ class TestCashierKeys : public QObject {
         press(Qt::Key_Tab);
     }
 
+    // Faculty 1, today's year, speciality 1, course 1 and its first group: the first student.
+    void walkToStudent() {
+        pick(w().tuition.Faculty_Lookup, 1);
+        pick(w().tuition.Speciality_Lookup, 1);
+        pick(w().tuition.Rate_ComboBox, 1);
+        w().tuition.Student_Lookup->setKeyValue(w().tuition.Student_Lookup->list().keyAt(0));
+    }
+
     QVariantMap lastRow(const QString& table, const QString& key) {
         const db::ResultSet rows = fixture_->query(
             QStringLiteral("SELECT * FROM %1 WHERE %2 = (SELECT max(%2) FROM %1)").arg(table, key));
@@ -293,10 +301,7 @@ class TestCashierKeys : public QObject {
 
     void amountFieldLetsEditingKeysThrough() {
         showActive();
-        pick(w().tuition.Faculty_Lookup, 1);
-        pick(w().tuition.Speciality_Lookup, 1);
-        pick(w().tuition.Rate_ComboBox, 1);
-        w().tuition.Student_Lookup->setKeyValue(w().tuition.Student_Lookup->list().keyAt(0));
+        walkToStudent();
         w().payment.Oplata_Edit->setFocus();
         type(QStringLiteral("1234"));
         press(Qt::Key_Left);
@@ -326,10 +331,7 @@ class TestCashierKeys : public QObject {
         QFETCH(int, page);
         QFETCH(QString, amount);
         if (page == desk::kTuitionPage) {
-            pick(w().tuition.Faculty_Lookup, 1);
-            pick(w().tuition.Speciality_Lookup, 1);
-            pick(w().tuition.Rate_ComboBox, 1);
-            w().tuition.Student_Lookup->setKeyValue(w().tuition.Student_Lookup->list().keyAt(0));
+            walkToStudent();
         } else {
             w().frame.PageControl1->setCurrentIndex(page);
             pick(w().income.Faculty_2_Lookup, 1);
