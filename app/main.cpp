@@ -7,6 +7,7 @@
 #include "desk/tform1.h"
 #include "embedded/procedures.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/russian.h"
 #include "search/tform3.h"
 #include "session/login.h"
 
@@ -16,6 +17,11 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("ZUR 10 Касса"));
+    if (!zur::ui::speak_russian(application)) {
+        qWarning(
+            "Qt's Russian translations are not installed (Debian: qt6-translations-l10n); "
+            "Qt's own dialogs speak English.");
+    }
     zur::embedded::registerProcedures();
     zur::ui::Dialogs::install(nullptr);  // the real windows, for every layer's messages
 

@@ -27,13 +27,14 @@ const QColor kExpenseChosen(251, 192, 121);
 const QColor kExpenseChosenEdit(251, 197, 130);
 const QColor kExpenseText(0, 0, 125);
 
-// The background of a payer field; `text` keeps a field's own text colour.
+// The background of an open payer field; `text` keeps a field's own text colour. A closed field
+// keeps the page's grey.
 void paint(QWidget* field, const QColor& background, const QColor& text = QColor()) {
     QString style = QStringLiteral("background: %1;").arg(background.name());
     if (text.isValid()) {
         style += QStringLiteral(" color: %1;").arg(text.name());
     }
-    field->setStyleSheet(style);
+    field->setStyleSheet(QStringLiteral("QComboBox:enabled, QLineEdit:enabled { %1 }").arg(style));
 }
 
 // Of the payer fields (index = radio button tag - 1), enables the one of `tag` only.

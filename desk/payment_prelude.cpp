@@ -40,6 +40,10 @@ std::optional<PaymentAmounts> payment_prelude(PaymentGroup& payment, data::TDM_S
         ui::message(kAmountNotNumber);
         return std::nullopt;
     }
+    if (documents::round_money(*amount) <= 0) {
+        ui::message(kAmountZero);
+        return std::nullopt;
+    }
     if (!read_order_number(payment.Order_Edit->text())) {
         ui::message(kOrderNumberInvalid);
         return std::nullopt;

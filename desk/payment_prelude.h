@@ -24,6 +24,9 @@ inline const QString kAmountNotNumber =
 // The message shown when a cashier without terminal rights registers the terminal payment kind.
 inline const QString kTerminalNotAllowed =
     QStringLiteral("Вы не можете проводить оплату по терминалу: у вас нет на это прав.");
+// The message shown for an amount of nothing (0, 0,00).
+inline const QString kAmountZero =
+    QStringLiteral("Сумма оплаты равна нулю: введите сумму больше нуля.");
 
 // What the cashier typed and how it splits between the purpose's accounts; `split.total` is
 // what a registration stores.
@@ -33,15 +36,15 @@ struct PaymentAmounts {
 };
 
 // Runs the shared start for the payment group `payment`: reads the amount of Oplata_Edit (when it
-// is not a number the message kAmountNotNumber is shown, nothing is changed and nothing is
-// returned); refuses in the same way an order number that is not a whole number within the
-// column's range (kOrderNumberInvalid) and the terminal payment kind for a cashier without
-// terminal rights (kTerminalNotAllowed); closes the recent-number lists ADOQ_Order1 and
-// ADOQ_Order2; fills `institution_name` from the institution of the faculty at which ADOQ_Faculty
-// stands; `pay_date` from the date picker; `percent1`, `percent2`, `account1`, `account2`,
-// `account2_name`, `purpose_name` from the purpose row at which ADOT_Uslugi_2 stands; `sum1`,
-// `sum2`, `total_sum` from the split (documents::split_between_accounts). Throws db::DbError (the
-// record's fields filled before stay).
+// is not a number the message kAmountNotNumber, when it is zero the message kAmountZero is shown,
+// nothing is changed and nothing is returned); refuses in the same way an order number that is not
+// a whole number within the column's range (kOrderNumberInvalid) and the terminal payment kind for
+// a cashier without terminal rights (kTerminalNotAllowed); closes the recent-number lists
+// ADOQ_Order1 and ADOQ_Order2; fills `institution_name` from the institution of the faculty at
+// which ADOQ_Faculty stands; `pay_date` from the date picker; `percent1`, `percent2`, `account1`,
+// `account2`, `account2_name`, `purpose_name` from the purpose row at which ADOT_Uslugi_2 stands;
+// `sum1`, `sum2`, `total_sum` from the split (documents::split_between_accounts). Throws
+// db::DbError (the record's fields filled before stay).
 std::optional<PaymentAmounts> payment_prelude(PaymentGroup& payment, data::TDM_Smeta& dm);
 
 }  // namespace zur::desk

@@ -45,6 +45,7 @@ void TForm1::build() {
     connectTopBar();
     connectNameSearch();
     installKeyFilters();
+    PageControl1Change();  // the tuition page is shown: its controls as that page has them
 }
 
 TForm1::~TForm1() = default;
@@ -61,6 +62,8 @@ void TForm1::FormCreate(const LoginRunner& login) {
     payment.DBLookupListBox1->setFixedHeight(kRecentListHeight);
     payment.DBLookupListBox2->setFixedHeight(kRecentListHeight);
     tuition.PageControl2->setCurrentIndex(kStudentSubPage);
+    // The cashier starts at the faculty list.
+    tuition.Faculty_Lookup->setFocus();
 }
 
 void TForm1::FormClose() {
@@ -74,9 +77,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::setCaptionSuffix(const QString& suffix) {
     build();  // over the design caption
+    // The application's name first: a window title that ends with it is shown without it
+    // appended a second time.
     const QString caption = kDesignCaption + suffix;
-    setWindowTitle(caption);
     QGuiApplication::setApplicationDisplayName(caption);
+    setWindowTitle(caption);
 }
 
 void TForm1::applySwitches(const session::SessionSwitches& switches) {

@@ -195,6 +195,9 @@ class TForm1 : public QMainWindow {
     // desk/tform1_keys.cpp
     bool handleKey(QObject* watched, QKeyEvent* key);
     bool moveOnEnter(QObject* watched, Qt::KeyboardModifiers modifiers);
+    // Where Enter in `from` goes when its target lies on the tuition page and that page is not
+    // shown.
+    QWidget* targetOnShownPage(QWidget* from) const;
     // desk/tform1_activation.cpp
     void watchOtherWindows();
     void noteOtherWindowActivated(QObject* watched);

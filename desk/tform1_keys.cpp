@@ -76,7 +76,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::handleKey(QObject* watched, QKeyEvent* key) {
-    const bool typed = !key->text().isEmpty() && key->key() != Qt::Key_Backspace && !isEnter(key) &&
+    // Only a printable character is typed; Tab, Delete, the arrows and the other navigation and
+    // editing keys reach the field as they are.
+    const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint() &&
                        !(key->modifiers() & Qt::ControlModifier);
     if (watched == payment.Oplata_Edit && typed) {
         const auto accepted = amountKey(payment.Oplata_Edit->text(),
@@ -93,8 +95,23 @@ bool TForm1::handleKey(QObject* watched, QKeyEvent* key) {
     if (watched == payment.Order_Edit2 && key->key() == Qt::Key_Space) {
         return true;
     }
+    // Tab leaves the date picker as it leaves every other field; the arrows move between its
+    // day, month and year.
+    if (watched == payment.DateTimePicker &&
+        (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        !(key->modifiers() & Qt::ControlModifier)) {
+        focusNextPrevChild(key->key() == Qt::Key_Tab);
+        return true;
+    }
     if (!isEnter(key)) {
         return false;
+    }
+    if (watched == payment.AddBtn) {
+        // Reached with Ctrl+Enter from the basis or the remark: Enter presses it.
+        if (payment.AddBtn->isEnabled()) {
+            payment.AddBtn->click();
+        }
+        return true;
     }
     const bool control = key->modifiers() & Qt::ControlModifier;
     if (watched == payment.Osnovanie_RichEdit || watched == payment.Primechanie_RichEdit) {
@@ -107,6 +124,19 @@ bool TForm1::handleKey(QObject* watched, QKeyEvent* key) {
         return true;  // both stay single paragraphs
     }
     return moveOnEnter(watched, key->modifiers());
+}
+
+QWidget* TForm1::targetOnShownPage(QWidget* from) const {
+    // The lists of the income and expense pages whose Enter names a list of the tuition page: on
+    // their own page the expense year goes on to the purpose, a payer to the payment kind. On
+    // the tuition page a hidden target stays where it is.
+    if (tuition.TabSheet1->isAncestorOf(from)) {
+        return nullptr;
+    }
+    if (from == expense.DBLookupComboBox1) {
+        return expense.Expense_CellNaznachenie_ComboBox;
+    }
+    return payment.Vid_Oplaty_ComboBox;
 }
 
 bool TForm1::moveOnEnter(QObject* watched, Qt::KeyboardModifiers modifiers) {
@@ -134,7 +164,10 @@ bool TForm1::moveOnEnter(QObject* watched, Qt::KeyboardModifiers modifiers) {
     };
     for (const auto& [from, to] : moves) {
         if (watched == from) {
-            focus_if_possible(to);
+            QWidget* target = to->isVisibleTo(this) ? to : targetOnShownPage(from);
+            if (target != nullptr) {
+                focus_if_possible(target);
+            }
             return true;
         }
     }

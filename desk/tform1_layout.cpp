@@ -64,8 +64,12 @@ QLineEdit* lineEdit(QWidget* parent, int maxLength) {
     return edit;
 }
 
+// The page's fields in its colour; closed fields grey, as closed fields of the other pages are.
 void colourPage(QWidget* page, const char* colour) {
-    page->setStyleSheet(QStringLiteral("QComboBox, QLineEdit { background: %1; }").arg(colour));
+    page->setStyleSheet(QStringLiteral("QComboBox, QLineEdit { background: %1; }"
+                                       "QComboBox:disabled, QLineEdit:disabled { background: "
+                                       "rgb(236, 236, 236); color: rgb(128, 128, 128); }")
+                            .arg(colour));
 }
 
 }  // namespace
@@ -73,6 +77,10 @@ void colourPage(QWidget* page, const char* colour) {
 void TForm1::createControls() {
     setWindowTitle(kDesignCaption);
     setFixedSize(kWidth, kHeight);
+    // A system menu and a minimise box: a window of one size has nothing to maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
     top.Edit1 = menuBar()->addMenu(QStringLiteral("Поиск"))->menuAction();
     top.Find_M = new QAction(QStringLiteral("Найти..."), this);
@@ -281,7 +289,7 @@ void TForm1::createExpensePage() {
     expense.DBLookupComboBox4->setVisible(false);
     for (auto* list : {expense.Expense_FacultyComboBox, expense.DBLookupComboBox4,
                        expense.Expense_CellNaznachenie_ComboBox}) {
-        list->setStyleSheet(QStringLiteral("color: rgb(0, 0, 125);"));
+        list->setStyleSheet(QStringLiteral("QComboBox:enabled { color: rgb(0, 0, 125); }"));
     }
 
     expense.Expense_Student_RBtn = new QRadioButton(QStringLiteral("Студент:"), expense.TabSheet3);
@@ -292,7 +300,8 @@ void TForm1::createExpensePage() {
     expense.Expense_Dopol_RBtn =
         new QRadioButton(QStringLiteral("Дополнительно:"), expense.TabSheet3);
     expense.Expense_DopolEdit = lineEdit(expense.TabSheet3, 100);
-    expense.Expense_DopolEdit->setStyleSheet(QStringLiteral("color: rgb(0, 0, 125);"));
+    expense.Expense_DopolEdit->setStyleSheet(
+        QStringLiteral("QLineEdit:enabled { color: rgb(0, 0, 125); }"));
     expense.Expense_Abiturient_RBtn =
         new QRadioButton(QStringLiteral("Абитуриент:"), expense.TabSheet3);
     expense.Expense_AbiturientComboBox = makeLookup<ui::DBLookupComboboxEh>(expense.TabSheet3, 16);

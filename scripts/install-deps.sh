@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc unixodbc-dev
           libsqlite3-dev unixodbc odbcinst libsqliteodbc tdsodbc fonts-liberation
-          fonts-dejavu-core poppler-utils)
+          fonts-dejavu-core poppler-utils qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QToolButton>
@@ -35,7 +34,7 @@ constexpr int kMinimalNewPasswordLength = 6;
 constexpr int kTooOldPauseMs = 5000;
 
 QString stampText() {
-    return QLocale::system().toString(build_stamp(), QLocale::ShortFormat);
+    return build_stamp().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
 }
 
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry, bool masked) {
@@ -111,7 +110,10 @@ void TForm8::createControls() {
     RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
     RzLabel1->setGeometry(kMessageRect);
     RzLabel1->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
-    RzLabel1->setStyleSheet(QStringLiteral("color: black;"));
+    // Light letters with a dark shadow stand out on the dark picture.
+    RzLabel1->setStyleSheet(QStringLiteral("color: white;"));
+    RzLabel1->setShadowColor(QColor(0, 0, 0, 180));
+    RzLabel1->setShadowOffset(1);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

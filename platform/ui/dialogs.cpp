@@ -1,14 +1,11 @@
 #include "platform/ui/dialogs.h"
 
-#include "platform/report/painter.h"
-#include "platform/report/printable.h"
+#include "platform/ui/print_preview.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 namespace zur::ui {
 
@@ -60,14 +57,7 @@ class WindowDialogs : public Dialogs {
     int runModal(QDialog& dialog) override { return dialog.exec(); }
 
     void printPreview(const report::Printable& document) override {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageLayout(document.pageLayout());
-        printer.setFullPage(true);
-        printer.setDocName(document.title());
-        QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
-        preview.setWindowTitle(document.title());
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                         [&document](QPrinter* target) { (void)report::print(document, *target); });
+        PrintPreview preview(document, QApplication::activeWindow());
         preview.exec();
     }
 

@@ -15,9 +15,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 using namespace zur;
 using namespace zur::session;
@@ -259,6 +261,40 @@ class TestLogin : public QObject {
         QTest::sendKeyEvent(QTest::Click, window->Edit1, Qt::Key_unknown, QStringLiteral("ё"),
                             Qt::NoModifier);
         QCOMPARE(window->Edit1->text(), QStringLiteral("abcd_1"));
+    }
+
+    void messageLineShowsBothSentencesReadably() {
+        auto window = makeWindow();
+        window->SpeedButton3Click();
+        window->Edit1->setText(QStringLiteral("abcdef"));
+        window->SpeedButton2Click();
+        const QString shown = window->RzLabel1->text();
+        QVERIFY(shown.contains(u'\r'));
+        // Drawn as two lines: as the same text with a line feed, not as with a blank.
+        const QImage asShown = window->RzLabel1->grab().toImage();
+        window->RzLabel1->setText(QString(shown).replace(u'\r', u'\n'));
+        QCOMPARE(window->RzLabel1->grab().toImage(), asShown);
+        window->RzLabel1->setText(QString(shown).replace(u'\r', u' '));
+        QVERIFY(window->RzLabel1->grab().toImage() != asShown);
+        // The letters stand out from the picture behind them (contrast of at least 4.5 : 1).
+        const auto luminance = [](const QColor& colour) {
+            const auto linear = [](double c) {
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+                   0.0722 * linear(colour.blueF());
+        };
+        const QImage picture = window->Image1->pixmap().toImage();
+        const double letters = luminance(window->RzLabel1->palette().color(QPalette::WindowText));
+        const double behind = luminance(picture.pixelColor(window->RzLabel1->geometry().center()));
+        QVERIFY((std::max(letters, behind) + 0.05) / (std::min(letters, behind) + 0.05) >= 4.5);
+    }
+
+    void versionLineShowsTheBuildStampAsDayMonthYearHoursMinutes() {
+        auto window = makeWindow();
+        const QRegularExpression line(
+            QStringLiteral("^V\\.8   \\[ \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d \\]$"));
+        QVERIFY2(line.match(window->Label1->text()).hasMatch(), qPrintable(window->Label1->text()));
     }
 
     void enterInEveryEditLogsIn() {
