@@ -1,9 +1,10 @@
 #include "platform/report/text_block.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QTextLayout>
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace zur::report {
 
@@ -32,13 +33,36 @@ QString printedLine(QString line) {
 
 }  // namespace
 
-QFont layoutFont(const TextFont& font, double points) {
-    QFont out(font.family);
-    out.setBold(font.bold);
-    out.setItalic(font.italic);
-    out.setPixelSize(qMax(1, qRound(points * kMmPerPoint * kLayoutPixelsPerMm)));
-    out.setHintingPreference(QFont::PreferNoHinting);
-    return out;
+namespace {
+
+struct LayoutFont {
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+// The fonts of the layout with their metrics, made once each: a document sets thousands of texts
+// in a handful of fonts.
+const LayoutFont& layoutFontOf(const TextFont& font, double points) {
+    const int pixels = qMax(1, qRound(points * kMmPerPoint * kLayoutPixelsPerMm));
+    using Key = std::tuple<QString, bool, bool, int>;
+    static std::map<Key, LayoutFont> made;
+    const Key key{font.family, font.bold, font.italic, pixels};
+    auto found = made.find(key);
+    if (found == made.end()) {
+        QFont out(font.family);
+        out.setBold(font.bold);
+        out.setItalic(font.italic);
+        out.setPixelSize(pixels);
+        out.setHintingPreference(QFont::PreferNoHinting);
+        found = made.emplace(key, LayoutFont{out, QFontMetricsF(out)}).first;
+    }
+    return found->second;
+}
+
+}  // namespace
+
+const QFont& layoutFont(const TextFont& font, double points) {
+    return layoutFontOf(font, points).font;
 }
 
 double linePitchMm(double points) {
@@ -83,25 +107,14 @@ TextBlock setLines(const QString& content, const QFont& font, double points, dou
     return block;
 }
 
-// The metrics of `font`, kept: most texts of a document share a handful of fonts.
-const QFontMetricsF& metricsOf(const QFont& font) {
-    static QHash<QString, QFontMetricsF> kept;
-    const QString key = font.key();
-    auto found = kept.constFind(key);
-    if (found == kept.constEnd()) {
-        found = kept.insert(key, QFontMetricsF(font));
-    }
-    return *found;
-}
-
 // A text without line ends that is clearly narrower than its room is one line: set without a
 // text layout (most texts of a table are).
-std::optional<TextBlock> oneLine(const QString& text, const QFont& font, double points,
+std::optional<TextBlock> oneLine(const QString& text, const QFontMetricsF& metrics, double points,
                                  double widthMm, double indentMm) {
     constexpr double kClearly = 0.97;  // a margin for what shaping may add to the plain advance
     const double room = widthMm - indentMm;
     if (room <= 0 || text.contains(QChar::LineSeparator) ||
-        metricsOf(font).horizontalAdvance(text) > room * kLayoutPixelsPerMm * kClearly) {
+        metrics.horizontalAdvance(text) > room * kLayoutPixelsPerMm * kClearly) {
         return std::nullopt;
     }
     TextBlock block;
@@ -118,16 +131,16 @@ TextBlock setText(const QString& text, const TextFont& font, double points, doub
         return {};
     }
     const QString content = withLineBreaks(text);
-    const QFont qfont = layoutFont(font, points);
-    if (std::optional<TextBlock> block = oneLine(content, qfont, points, widthMm, indentMm)) {
+    const LayoutFont& set = layoutFontOf(font, points);
+    if (std::optional<TextBlock> block = oneLine(content, set.metrics, points, widthMm, indentMm)) {
         return *block;
     }
     bool split = false;
-    TextBlock block = setLines(content, qfont, points, widthMm, indentMm, wrap, 0, &split);
+    TextBlock block = setLines(content, set.font, points, widthMm, indentMm, wrap, 0, &split);
     if (wrap && indentMm > 0 && (split || !block.fitsWidth)) {
         // A first word with no room after the caption starts on the next line instead of being
         // broken.
-        block = setLines(content, qfont, points, widthMm, 0, wrap, 1, &split);
+        block = setLines(content, set.font, points, widthMm, 0, wrap, 1, &split);
     }
     return block;
 }

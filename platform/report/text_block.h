@@ -23,7 +23,7 @@ struct TextBlock {
 };
 
 // The font of `font` at `points`, sized for drawing at kLayoutPixelsPerMm.
-QFont layoutFont(const TextFont& font, double points);
+const QFont& layoutFont(const TextFont& font, double points);
 
 // The distance between the baselines of two lines of `points` type.
 double linePitchMm(double points);
