@@ -100,9 +100,7 @@ int studentWithFiveYears(zur::db::Connection& connection) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    zur::bench::offscreenUnlessNamed();
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = zur::bench::benchDatabase(dir, kStudents, kPayments);

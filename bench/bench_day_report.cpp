@@ -1,5 +1,6 @@
 // The cashier's day report of a day of 1 000 orders, from the statement to the PDF written.
 
+#include "bench/bench_support.h"
 #include "documents/day_report_document.h"
 #include "embedded/demo.h"
 #include "embedded/procedures.h"
@@ -24,9 +25,7 @@ const QDate kDay(2030, 1, 16);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    zur::bench::offscreenUnlessNamed();
     QGuiApplication app(argc, argv);
     zur::embedded::registerProcedures();
     QTemporaryDir dir;
