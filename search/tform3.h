@@ -125,6 +125,11 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     // A payer of one kind chosen in a header panel: the other three payer columns are cleared.
     void payerChosen(bool receipts, int kind);
 
+    // ---- reprint (search/tform3_print.cpp)
+    // The cash order of the current receipt ("Приход" shown) or expense ("Расход") printed
+    // again from the stored record; nothing without a current record.
+    void PrintBtnClick();
+
     // Runs `step`; a database error is shown in the error box and swallowed.
     void runGuarded(const std::function<void()>& step);
 
@@ -163,6 +168,9 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     // search/tform3_edit.cpp
     void deleteCurrent();
     bool currentIsTerminalPayment() const;
+    // search/tform3_print.cpp
+    void printReceipt(qlonglong id);
+    void printExpense(qlonglong id);
 
     db::DataSource* source(db::DataSet* dataSet);
     db::DataSet& receipts() const;

@@ -136,6 +136,8 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm3::connectEditing() {
     connect(SavBtn, &QPushButton::clicked, this, [this] { runGuarded([this] { SavBtnClick(); }); });
+    connect(PrintBtn, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { PrintBtnClick(); }); });
     connect(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
     connect(CheckBox5, &QCheckBox::clicked, this, [this] { CheckBox5Click(); });
     const struct {
