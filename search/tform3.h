@@ -8,6 +8,7 @@
 // through runGuarded(), which shows a database error in the error box.
 
 #include "data/change_log.h"
+#include "data/return_request.h"
 #include "data/search_window_link.h"
 #include "search/search_statements.h"
 
@@ -130,6 +131,17 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     // again from the stored record; nothing without a current record.
     void PrintBtnClick();
 
+    // ---- payment return (search/tform3_return.cpp)
+    // The current receipt handed to the desk through startReturn; the window closes when the
+    // desk took it. Nothing without a current receipt.
+    void ReturnBtnClick();
+    // ADOQ_Groups opened on the current receipt's group when it is listed for the receipt's
+    // course and speciality; empty otherwise.
+    void find_payment_group();
+    // Sets the desk's expense page for the refund; false when the desk refused it. The program
+    // connects it to the main window.
+    std::function<bool(const data::ReturnRequest&)> startReturn;
+
     // Runs `step`; a database error is shown in the error box and swallowed.
     void runGuarded(const std::function<void()>& step);
 
@@ -171,6 +183,8 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     // search/tform3_print.cpp
     void printReceipt(qlonglong id);
     void printExpense(qlonglong id);
+    // search/tform3_return.cpp
+    QString returnNote();
 
     db::DataSource* source(db::DataSet* dataSet);
     db::DataSet& receipts() const;
