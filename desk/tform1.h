@@ -165,10 +165,9 @@ class TForm1 : public QMainWindow {
     // Fills the expense page from the payment in return mode: the cash desk, the payer as
     // recipient, the refund purpose, what is left of the payment after the refunds already
     // stored against it, a fresh order number, the note and the year. A payment refunded in full
-    // gives kAlreadyRefunded and changes nothing; false then.
+    // gives kAlreadyRefunded (desk/refund_limit.h) and changes
+    // nothing; false then.
     bool startReturn(const data::ReturnRequest& request);
-    static inline const QString kAlreadyRefunded =
-        QStringLiteral("Эта оплата уже возвращена полностью: повторный возврат невозможен.");
 
     // ---- helpers shared by the steps
     // Runs `step`; a database error is shown (caption "Ошибка", error icon) and swallowed.

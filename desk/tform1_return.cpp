@@ -4,8 +4,8 @@
 #include "data/session_context.h"
 #include "desk/desk_kit.h"
 #include "desk/name_search.h"
+#include "desk/refund_limit.h"
 #include "desk/tform1.h"
-#include "documents/money.h"
 #include "platform/db/dataset/dataset.h"
 #include "platform/notice/notices.h"
 #include "platform/ui/db_lookup_combo_box.h"
@@ -19,21 +19,9 @@
 
 namespace zur::desk {
 
-namespace {
-
-// What the refunds stored against the payment (not annulled) add up to.
-double refunded(qlonglong paymentId) {
-    const db::ResultSet result = dm().ADOCon.query(
-        QStringLiteral(
-            "SELECT SUM(p102) FROM Expense WHERE id_payment = %1 AND ISNULL(Onul, 0) = 0")
-            .arg(paymentId));
-    return result.rows.isEmpty() ? 0 : result.rows.first().value(0).toDouble();
-}
-
-}  // namespace
-
 bool TForm1::startReturn(const data::ReturnRequest& request) {
-    const double left = documents::round_money(request.amount - refunded(request.payment_id));
+    // A payment deleted meanwhile is proposed as the list shows it.
+    const double left = refund_left(dm().ADOCon, request.payment_id).value_or(request.amount);
     if (left <= 0) {
         ui::message(kAlreadyRefunded, kNotice);
         return false;

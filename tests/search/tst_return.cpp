@@ -179,6 +179,29 @@ class TestReturn : public QObject {
         QCOMPARE(desk().expense.return_payment_id, 0);
     }
 
+    // The cashier types more than is left: the expense is refused and the return stays.
+    void typedRefundBeyondWhatIsLeftIsRefused() {
+        const qint64 id = groupedStudentReceipt();
+        storeRefund(id, 1000, false);
+        find(id);
+        QTest::mouseClick(w().ReturnBtn, Qt::LeftButton);
+        verifyReturnPage(id, "500");
+        desk().payment.Oplata_Edit->setText("500,01");
+        desk().payment.Osnovanie_RichEdit->setPlainText("Заявление о возврате");
+        dialogs_->answer(ui::Button::Ok);
+        desk().runGuarded([this] { desk().AddBtnClick(); });
+        QCOMPARE(
+            dialogs_->calls(Kind::Message).last().text,
+            QStringLiteral("Сумма возврата больше остатка оплаты: вернуть можно не больше 500."));
+        QCOMPARE(
+            db().scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM Expense WHERE id_payment = %1").arg(id))
+                .toInt(),
+            1);
+        QVERIFY(desk().expense.return_mode);
+        QCOMPARE(desk().expense.return_payment_id, int(id));
+    }
+
     void paymentWithoutAListedGroupNamesCourseAndYear_data() {
         QTest::addColumn<QString>("group");
         QTest::newRow("no group") << "NULL";
