@@ -156,8 +156,8 @@ std::optional<StoredExpense> load_stored_expense(db::Connection& connection, qlo
     StoredExpense expense;
     expense.inputs.officials = load_officials(connection, row.value("id_kassa").toLongLong());
     expense.cash_desk_name = row.text("kassa_name");
-    expense.passport = passport_line(
-        connection, recipient_of_expense(row.value("id_student"), row.value("id_teacher")));
+    expense.recipient = recipient_of_expense(row.value("id_student"), row.value("id_teacher"));
+    expense.passport = passport_line(connection, expense.recipient);
     return expense;
 }
 

@@ -60,11 +60,7 @@ void TForm3::printExpense(qlonglong id) {
     documents::TForm9 order(stored->inputs);
     order.showCashDesk(stored->cash_desk_name);
     // The cashier checks the recipient's passport line first.
-    documents::TForm18 dialog(
-        DM_Smeta->ADOCon,
-        documents::recipient_of_expense(expenses().value(QStringLiteral("id_student")),
-                                        expenses().value(QStringLiteral("id_teacher"))),
-        this);
+    documents::TForm18 dialog(DM_Smeta->ADOCon, stored->recipient, this);
     dialog.lookUp();
     ui::Dialogs::instance().runModal(dialog);
     order.setIdentityDocument(dialog.text());
