@@ -35,6 +35,11 @@ int main(int argc, char* argv[]) {
     };
     mainWindow.orderSearch = [&mainWindow] {
         zur::search::TForm3 search(&mainWindow);
+        search.startReturn = [&mainWindow](const zur::data::ReturnRequest& request) {
+            bool started = false;
+            mainWindow.runGuarded([&] { started = mainWindow.startReturn(request); });
+            return started;
+        };
         zur::ui::Dialogs::instance().runModal(search);
     };
     zur::app::TForm25 progress;

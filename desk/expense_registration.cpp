@@ -3,9 +3,11 @@
 #include "data/dm_smeta.h"
 #include "data/session_context.h"
 #include "desk/desk_controls.h"
+#include "desk/name_search.h"
 #include "desk/order_number_claim.h"
 #include "desk/other_registration.h"
 #include "desk/payment_prelude.h"
+#include "desk/refund_limit.h"
 #include "documents/document_data.h"
 #include "documents/expense_order.h"
 #include "documents/order_inputs.h"
@@ -50,7 +52,8 @@ void ExpenseRegistration::run() {
         return;
     }
     const std::optional<PaymentAmounts> amounts = payment_prelude(payment_, dm_);
-    if (!amounts || !storeExpense(amounts->split.total)) {
+    if (!amounts || !withinRefundLeft(amounts->split.total) ||
+        !storeExpense(amounts->split.total)) {
         return;
     }
     fillDocument();
@@ -69,6 +72,18 @@ bool ExpenseRegistration::formComplete() const {
     return check_form({page_.DBLookupComboBox1->hasValue(),
                        page_.Expense_CellNaznachenie_ComboBox->hasValue(), recipient,
                        payment_.filled()});
+}
+
+bool ExpenseRegistration::withinRefundLeft(double total) const {
+    if (!page_.return_mode) {
+        return true;
+    }
+    const std::optional<double> left = refund_left(dm_.ADOCon, page_.return_payment_id);
+    if (!left || total <= *left + 0.005) {  // both in whole tyiyns
+        return true;
+    }
+    ui::message(*left > 0 ? kRefundTooLarge.arg(amount_field_text(*left)) : kAlreadyRefunded);
+    return false;
 }
 
 bool ExpenseRegistration::storeExpense(double total) {

@@ -33,6 +33,9 @@ class ExpenseRegistration {
 
   private:
     bool formComplete() const;
+    // Outside return mode true; in it, false with a message when `total` is more than what is
+    // left of the returned payment.
+    bool withinRefundLeft(double total) const;
     // False when a rule of the data module refused the record (nothing is stored).
     [[nodiscard]] bool storeExpense(double total);
     void fillDocument();

@@ -17,6 +17,7 @@
 // receives only the groups of controls it works on (its page and the payment group). The income
 // and expense page steps declared below are defined in desk/income_expense_steps.cpp.
 
+#include "data/return_request.h"
 #include "desk/desk_controls.h"
 #include "desk/name_search.h"
 
@@ -160,6 +161,14 @@ class TForm1 : public QMainWindow {
     void Expense_RecipientChange();
     void Expense_DopolEditChange();
 
+    // ---- the refund of a found payment (desk/tform1_return.cpp)
+    // Fills the expense page from the payment in return mode: the cash desk, the payer as
+    // recipient, the refund purpose, what is left of the payment after the refunds already
+    // stored against it, a fresh order number, the note and the year. A payment refunded in full
+    // gives kAlreadyRefunded (desk/refund_limit.h) and changes
+    // nothing; false then.
+    bool startReturn(const data::ReturnRequest& request);
+
     // ---- helpers shared by the steps
     // Runs `step`; a database error is shown (caption "Ошибка", error icon) and swallowed.
     void runGuarded(const std::function<void()>& step);
@@ -209,6 +218,8 @@ class TForm1 : public QMainWindow {
     // desk/tform1_cascade.cpp
     int computeDefaultYear();
     void proposeDefaultPurpose();
+    // desk/tform1_return.cpp
+    void chooseReturnRecipient(const db::DataSet& payer);
     // desk/tform1_pages.cpp
     void updateAddButtonForPage();
 

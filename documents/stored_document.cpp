@@ -76,8 +76,13 @@ QString payerName(const Row& row) {
     return row.text("dopol");
 }
 
-// The receipt's note: course, group, year and speciality as far as the record names them.
+// The receipt's note: course, group, year and speciality as far as the record names them; an
+// applicant or a listener pays for the first course.
 QString receiptNote(db::Connection& connection, const Row& row) {
+    if (row.has("id_abiturient") || row.has("id_slushatel")) {
+        return QStringLiteral("На 1 курс за ") + row.text("year_name") +
+               QStringLiteral(" уч. год. \r") + row.text("speciality_name");
+    }
     QString group;
     if (row.has("id_rate") && row.has("id_a_year") && row.has("id_speciality") &&
         row.has("id_group")) {
@@ -151,8 +156,8 @@ std::optional<StoredExpense> load_stored_expense(db::Connection& connection, qlo
     StoredExpense expense;
     expense.inputs.officials = load_officials(connection, row.value("id_kassa").toLongLong());
     expense.cash_desk_name = row.text("kassa_name");
-    expense.passport = passport_line(
-        connection, recipient_of_expense(row.value("id_student"), row.value("id_teacher")));
+    expense.recipient = recipient_of_expense(row.value("id_student"), row.value("id_teacher"));
+    expense.passport = passport_line(connection, expense.recipient);
     return expense;
 }
 

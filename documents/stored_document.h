@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "documents/expense_order.h"
+#include "documents/passport_line.h"
 #include "documents/receipt_order.h"
 
 namespace zur::db {
@@ -18,6 +19,7 @@ namespace zur::documents {
 struct StoredExpense {
     ExpenseInputs inputs;
     QString cash_desk_name;  // for the "Касса:" line
+    Recipient recipient;     // whose identity document the order names
     QString passport;        // the recipient's identity document line
 };
 

@@ -8,6 +8,7 @@
 // through runGuarded(), which shows a database error in the error box.
 
 #include "data/change_log.h"
+#include "data/return_request.h"
 #include "data/search_window_link.h"
 #include "search/search_statements.h"
 
@@ -125,6 +126,22 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     // A payer of one kind chosen in a header panel: the other three payer columns are cleared.
     void payerChosen(bool receipts, int kind);
 
+    // ---- reprint (search/tform3_print.cpp)
+    // The cash order of the current receipt ("Приход" shown) or expense ("Расход") printed
+    // again from the stored record; nothing without a current record.
+    void PrintBtnClick();
+
+    // ---- payment return (search/tform3_return.cpp)
+    // The current receipt handed to the desk through startReturn; the window closes when the
+    // desk took it. Nothing without a current receipt.
+    void ReturnBtnClick();
+    // ADOQ_Groups opened on the current receipt's group when it is listed for the receipt's
+    // course and speciality; empty otherwise.
+    void find_payment_group();
+    // Sets the desk's expense page for the refund; false when the desk refused it. The program
+    // connects it to the main window.
+    std::function<bool(const data::ReturnRequest&)> startReturn;
+
     // Runs `step`; a database error is shown in the error box and swallowed.
     void runGuarded(const std::function<void()>& step);
 
@@ -163,6 +180,11 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     // search/tform3_edit.cpp
     void deleteCurrent();
     bool currentIsTerminalPayment() const;
+    // search/tform3_print.cpp
+    void printReceipt(qlonglong id);
+    void printExpense(qlonglong id);
+    // search/tform3_return.cpp
+    QString returnNote();
 
     db::DataSource* source(db::DataSet* dataSet);
     db::DataSet& receipts() const;

@@ -136,6 +136,12 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm3::connectEditing() {
     connect(SavBtn, &QPushButton::clicked, this, [this] { runGuarded([this] { SavBtnClick(); }); });
+    connect(PrintBtn, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { PrintBtnClick(); }); });
+    connect(ReturnBtn, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { ReturnBtnClick(); }); });
+    connect(SpeedButton2, &QToolButton::clicked, this,
+            [this] { runGuarded([this] { ReturnBtnClick(); }); });
     connect(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
     connect(CheckBox5, &QCheckBox::clicked, this, [this] { CheckBox5Click(); });
     const struct {

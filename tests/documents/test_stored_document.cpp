@@ -18,6 +18,7 @@ class TestStoredDocument : public QObject {
     void split();
     void receiptOfAStudent();
     void receiptWithoutGroupOrFaculty();
+    void receiptOfAnApplicant();
     void expenseOfAStaffMember_data();
     void expenseOfAStaffMember();
     void missingRecords();
@@ -114,6 +115,26 @@ void TestStoredDocument::receiptWithoutGroupOrFaculty() {
     QVERIFY(document_data.note.isEmpty());
     QVERIFY(document_data.institution_name.isEmpty());
     QCOMPARE(document_data.pay_date.date(), QDate(2016, 3, 5));
+}
+
+void TestStoredDocument::receiptOfAnApplicant() {
+    const qlonglong id = insert(
+        "INSERT INTO Payment (id_kassa, id_faculty, id_abiturient, p102, p103, p104, id_uslug, "
+        "id_a_year, id_speciality) SELECT TOP 1 id_kassa, id_faculty, id_abiturient, 800, p103, "
+        "346, 900, id_a_year, id_speciality FROM Payment WHERE id_abiturient IS NOT NULL AND "
+        "id_a_year IS NOT NULL AND id_speciality IS NOT NULL ORDER BY id_payment");
+    QVERIFY(load_stored_receipt(connection_, id));
+    const auto names = connection_.query(
+        QStringLiteral("SELECT y.p32, s.p25_2, a.ab_fio FROM Payment p JOIN a_year y ON "
+                       "y.id_a_year = p.id_a_year JOIN specialityRR s ON s.id_speciality = "
+                       "p.id_speciality JOIN ab_fio a ON a.id_student = p.id_abiturient WHERE "
+                       "p.id_payment = %1")
+            .arg(id));
+    QCOMPARE(names.rows.size(), 1);
+    const QVariantList& row = names.rows.first();
+    QCOMPARE(document_data.note, QStringLiteral("На 1 курс за ") + row.value(0).toString() +
+                                     QStringLiteral(" уч. год. \r") + row.value(1).toString());
+    QCOMPARE(document_data.payer_name, row.value(2).toString());
 }
 
 void TestStoredDocument::expenseOfAStaffMember_data() {

@@ -14,6 +14,12 @@ search::TForm3& SearchFixture::openWindow(ScriptedDialogs& dialogs) {
         desk_ = fixture_.openWindow(dialogs);
     }
     window_ = std::make_unique<search::TForm3>();
+    // As the program connects it.
+    window_->startReturn = [this](const data::ReturnRequest& request) {
+        bool started = false;
+        desk_->runGuarded([&] { started = desk_->startReturn(request); });
+        return started;
+    };
     window_->show();
     return *window_;
 }

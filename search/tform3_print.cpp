@@ -1,0 +1,70 @@
+// "Печать": the cash order of the found record printed again, filled from the stored record as
+// zur-print fills it.
+
+#include "data/dm_smeta.h"
+#include "documents/expense_order.h"
+#include "documents/passport_dialog.h"
+#include "documents/receipt_order.h"
+#include "documents/stored_document.h"
+#include "platform/db/dataset/dataset.h"
+#include "platform/ui/dialogs.h"
+#include "search/tform3.h"
+
+#include <QTabWidget>
+
+namespace zur::search {
+
+using data::DM_Smeta;
+
+namespace {
+
+// The key of the current record of `list`; nothing when the list is closed or empty.
+std::optional<qlonglong> currentKey(const db::DataSet& list, const QString& keyField) {
+    if (!list.isOpen() || list.isEmpty() || list.value(keyField).isNull()) {
+        return std::nullopt;
+    }
+    return list.value(keyField).toLongLong();
+}
+
+}  // namespace
+
+void TForm3::PrintBtnClick() {
+    const bool onReceipts = PageControl1->currentWidget() == TabSheet1;
+    const auto key = onReceipts ? currentKey(receipts(), QStringLiteral("id_payment"))
+                                : currentKey(expenses(), QStringLiteral("id_expense"));
+    if (!key) {
+        return;
+    }
+    if (onReceipts) {
+        printReceipt(*key);
+    } else {
+        printExpense(*key);
+    }
+}
+
+void TForm3::printReceipt(qlonglong id) {
+    const auto inputs = documents::load_stored_receipt(DM_Smeta->ADOCon, id);
+    if (!inputs) {
+        return;  // deleted meanwhile
+    }
+    documents::TForm4 receipt(*inputs);
+    receipt.bindFaculty(inputs->faculty_doc_name);
+    ui::Dialogs::instance().printPreview(receipt);
+}
+
+void TForm3::printExpense(qlonglong id) {
+    const auto stored = documents::load_stored_expense(DM_Smeta->ADOCon, id);
+    if (!stored) {
+        return;  // deleted meanwhile
+    }
+    documents::TForm9 order(stored->inputs);
+    order.showCashDesk(stored->cash_desk_name);
+    // The cashier checks the recipient's passport line first.
+    documents::TForm18 dialog(DM_Smeta->ADOCon, stored->recipient, this);
+    dialog.lookUp();
+    ui::Dialogs::instance().runModal(dialog);
+    order.setIdentityDocument(dialog.text());
+    ui::Dialogs::instance().printPreview(order);
+}
+
+}  // namespace zur::search

@@ -1,0 +1,155 @@
+// "Печать" of the search window: the found receipt or expense printed again from the stored
+// record, as zur-print prints it: the split by the second percentage only, the order number's
+// own text, the expense's remark after its basis, no document without a current record.
+
+#include "data/dm_smeta.h"
+#include "documents/document_data.h"
+#include "tests/search/search_fixture.h"
+#include "tests/support/open_windows.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace zur;
+using documents::document_data;
+using documents::money_text;
+using test::SearchFixture;
+using Kind = test::ScriptedDialogs::Kind;
+
+class TestReprint : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SearchFixture> fixture_;
+    std::unique_ptr<test::ScriptedDialogs> dialogs_;
+
+    search::TForm3& w() { return fixture_->w(); }
+    test::DeskFixture& db() { return fixture_->db(); }
+
+    // A student's receipt of the demo, its order number made unique.
+    qint64 studentReceipt(const QString& number, const QString& suffix) {
+        const qint64 id = db().scalar(
+                                  "SELECT id_payment FROM Payment WHERE id_student IS NOT "
+                                  "NULL AND id_uslug IS NOT NULL ORDER BY id_payment LIMIT 1")
+                              .toLongLong();
+        db().execute(QStringLiteral("UPDATE Payment SET p104 = %1, p104_1 = %2 WHERE "
+                                    "id_payment = %3")
+                         .arg(number, suffix.isEmpty() ? "NULL" : "'" + suffix + "'")
+                         .arg(id));
+        return id;
+    }
+    // Searches the order number `number` and makes the record `id` of the list current.
+    void find(const QString& number, bool receipts, qint64 id) {
+        w().LabeledEdit1->setText(number);
+        SearchFixture::press(w().LabeledEdit1);
+        db::DataSet& list =
+            receipts ? *data::DM_Smeta->ADOQ_Payment : *data::DM_Smeta->ADOQ_Expense;
+        w().PageControl1->setCurrentWidget(receipts ? w().TabSheet1 : w().TabSheet3);
+        QVERIFY(list.locate(receipts ? "id_payment" : "id_expense", id));
+    }
+
+  private slots:
+    void initTestCase() { fixture_ = std::make_unique<SearchFixture>("reprint.db"); }
+
+    void init() {
+        dialogs_ = std::make_unique<test::ScriptedDialogs>();
+        fixture_->openWindow(*dialogs_);
+    }
+
+    void cleanup() {
+        fixture_->closeWindow();
+        test::verifyNoWindowLeft();
+        QCOMPARE(dialogs_->pending(), 0);
+        dialogs_.reset();
+    }
+
+    void receiptSplitsByTheSecondPercentOnly_data() {
+        QTest::addColumn<double>("percent1");
+        QTest::newRow("10/10") << 10.0;
+        QTest::newRow("20/10") << 20.0;
+    }
+    void receiptSplitsByTheSecondPercentOnly() {
+        QFETCH(double, percent1);
+        const qint64 id = studentReceipt("91345", "");
+        db().execute(
+            QStringLiteral("UPDATE Payment SET p102 = 1000 WHERE id_payment = %1").arg(id));
+        db().execute(QStringLiteral("UPDATE uslugi SET proc1 = %1, proc2 = 10 WHERE id_uslug = "
+                                    "(SELECT id_uslug FROM Payment WHERE id_payment = %2)")
+                         .arg(percent1)
+                         .arg(id));
+        find("91345", true, id);
+        bool shown = false;
+        dialogs_->preview([&](const report::Printable&) {
+            shown = true;
+            QCOMPARE(money_text(document_data.total_sum), QStringLiteral("   1000,00"));
+            QCOMPARE(money_text(document_data.sum1), QStringLiteral("    909,09"));
+            QCOMPARE(money_text(document_data.sum2), QStringLiteral("     90,91"));
+            QCOMPARE(document_data.order_no, QStringLiteral("91345"));
+        });
+        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        QVERIFY(shown);
+    }
+
+    void receiptPrintsTheOrderNumbersOwnText() {
+        const qint64 id = studentReceipt("345", "345/2");
+        find("345/2", true, id);
+        dialogs_->preview(
+            [](const report::Printable&) { QCOMPARE(document_data.order_no, "345/2"); });
+        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
+    }
+
+    // A purpose the cash desk no longer lists: empty percentages and accounts, never another
+    // purpose's.
+    void missingPurposePrintsEmptyPurposeFields() {
+        const qint64 id = studentReceipt("91346", "");
+        db().execute(
+            QStringLiteral("UPDATE Payment SET id_uslug = 99999 WHERE id_payment = %1").arg(id));
+        find("91346", true, id);
+        dialogs_->preview([](const report::Printable&) {
+            QCOMPARE(document_data.percent1, 0.0);
+            QCOMPARE(document_data.percent2, 0.0);
+            QCOMPARE(document_data.account1, QString());
+            QCOMPARE(document_data.account2, QString());
+            QCOMPARE(document_data.purpose_name, QString());
+        });
+        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
+    }
+
+    // The cashier checks the passport line, then the order is shown.
+    void expenseWithEmptyNotePrintsItsBasisAndAnEmptyLine() {
+        const qint64 id =
+            db().scalar("SELECT id_expense FROM Expense ORDER BY id_expense LIMIT 1").toLongLong();
+        QVERIFY(id > 0);
+        db().execute(QStringLiteral("UPDATE Expense SET p104 = 91347, p104_1 = NULL, osnovanie "
+                                    "= 'Возврат по заявлению', primech = NULL WHERE "
+                                    "id_expense = %1")
+                         .arg(id));
+        find("91347", false, id);
+        dialogs_->modal([](QDialog&) { return int(QDialog::Accepted); });
+        dialogs_->preview([](const report::Printable&) {
+            QCOMPARE(document_data.basis, QStringLiteral("Возврат по заявлению\r"));
+        });
+        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
+    }
+
+    void noCurrentRecordShowsNothing_data() {
+        QTest::addColumn<bool>("receipts");
+        QTest::newRow("Приход") << true;
+        QTest::newRow("Расход") << false;
+    }
+    void noCurrentRecordShowsNothing() {
+        QFETCH(bool, receipts);
+        w().LabeledEdit1->setText("999999999");
+        SearchFixture::press(w().LabeledEdit1);
+        w().PageControl1->setCurrentWidget(receipts ? w().TabSheet1 : w().TabSheet3);
+        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        QVERIFY(dialogs_->calls(Kind::Preview).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestReprint)
+#include "tst_reprint.moc"
