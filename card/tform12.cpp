@@ -3,6 +3,8 @@
 
 #include "card/tform12.h"
 
+#include "card/tform113.h"
+
 #include "data/dm_smeta.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/db_grid_eh.h"
@@ -139,7 +141,6 @@ void TForm12::createControls() {
     BitBtn1->setAutoDefault(false);
     awaitingWindow(SpeedButton3, kTransferWindowMissing);
     awaitingWindow(SpeedButton1111, kTransferWindowMissing);
-    awaitingWindow(SpeedButton4, kPrivilegeWindowMissing);
     awaitingWindow(Button1, kPrivilegeWindowMissing);
     for (QWidget* command :
          {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton1111),
@@ -227,6 +228,8 @@ void TForm12::connectSteps() {
     connect(SpeedButton5, &QToolButton::clicked, this,
             [this] { guarded(&TForm12::SpeedButton5Click); });
     connect(Label3, &QPushButton::clicked, this, [this] { guarded(&TForm12::Label3Click); });
+    connect(SpeedButton4, &QToolButton::clicked, this,
+            [this] { guarded(&TForm12::SpeedButton4Click); });
 }
 
 void TForm12::guarded(void (TForm12::*step)()) {
@@ -250,6 +253,36 @@ void TForm12::FormShow() {
         DBGridEh5->show();
         SpeedButton1111->show();
     }
+}
+
+void TForm12::SpeedButton4Click() {
+    data::TDM_Smeta& dm = *data::DM_Smeta;
+    if (layout_ != CardLayout::Full || !dm.ADOQ_Lookup->isOpen() || dm.ADOQ_Lookup->isEmpty()) {
+        return;  // applicants and listeners have no movement rows
+    }
+    db::DataSet& groups = *dm.ADOQ_movemntGroup;
+    groups.close();
+    groups.setParam(QStringLiteral("id_student"),
+                    dm.ADOQ_Lookup->value(QStringLiteral("id_student")));
+    groups.open();
+    {
+        TForm113 privilege(this);
+        ui::Dialogs::instance().runModal(privilege);
+    }
+    groups.close();
+    dm.ADOQ_movement_t->close();
+    reloadContractLines();
+}
+
+void TForm12::reloadContractLines() {
+    db::DataSet& lines = *data::DM_Smeta->ADOQ_Payment1V;
+    const int line = lines.recNo();
+    lines.close();
+    lines.open();
+    if (line > 0 && line <= lines.recordCount()) {
+        lines.setRecNo(line);
+    }
+    ADOQ_Payment1VAfterScroll();
 }
 
 bool run_name_search_card(CardLayout layout) {

@@ -200,16 +200,18 @@ class TestCard : public QObject {
         QCOMPARE(state, QList<bool>(3, shown));
     }
 
-    // The commands whose windows come later are disabled and say why; "Оплатить" works.
+    // The commands whose windows come later are disabled and say why; "Оплатить" and
+    // "Особая оплата" work.
     void commandsAwaitingTheirWindows() {
         showCard(kAbdykerov, [](card::TForm12& card) {
-            for (QWidget* command :
-                 {static_cast<QWidget*>(card.SpeedButton3),
-                  static_cast<QWidget*>(card.SpeedButton1111),
-                  static_cast<QWidget*>(card.SpeedButton4), static_cast<QWidget*>(card.Button1)}) {
+            for (QWidget* command : {static_cast<QWidget*>(card.SpeedButton3),
+                                     static_cast<QWidget*>(card.SpeedButton1111),
+                                     static_cast<QWidget*>(card.Button1)}) {
                 QVERIFY(!command->isEnabled());
                 QVERIFY(!command->toolTip().isEmpty());
             }
+            QVERIFY(card.SpeedButton4->isEnabled());
+            QVERIFY(card.SpeedButton4->toolTip().isEmpty());
             QVERIFY(card.BitBtn1->isEnabled());
             QCOMPARE(card.windowTitle(), QStringLiteral("Карточка студента"));
         });
