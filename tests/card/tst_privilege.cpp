@@ -241,22 +241,41 @@ class TestPrivilege : public QObject {
         QVERIFY(stored(3, 1).kind.isNull());  // the first course, shown on the way
     }
 
-    // Entering the course box with a change and no comment warns and saves nothing; the
-    // pending percent mode of a course without terms is not written by choosing another.
-    void commentWarningBeforeAnotherCourse() {
-        privilege(kNuraliev, 1, [this](card::TForm113& dialog) {
-            s_->dialogs.answer(ui::Button::Ok);
+    // Entering the course box with a change saves it first: without a comment (or with blanks
+    // only) a warning and nothing written, the save still pending; with one, saved at once.
+    void saveBeforeAnotherCourse_data() {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("no comment") << "" << false;
+        QTest::newRow("blanks only") << "   " << false;
+        QTest::newRow("a comment") << "Приказ № 9" << true;
+    }
+    void saveBeforeAnotherCourse() {
+        QFETCH(QString, comment);
+        QFETCH(bool, saved);
+        privilege(kNuraliev, 1, [&](card::TForm113& dialog) {
+            if (!saved) {
+                s_->dialogs.answer(ui::Button::Ok);
+            }
             typeAmount(dialog, QStringLiteral("40"));
+            typeComment(dialog, comment);
             QFocusEvent enter(QEvent::FocusIn, Qt::TabFocusReason);
             QCoreApplication::sendEvent(dialog.DBLookupComboBox1, &enter);
-            QVERIFY(dialog.BitBtn1->isEnabled());
+            QCOMPARE(dialog.BitBtn1->isEnabled(), !saved);
         });
-        QVERIFY(oneWarning(kCommentMissing));
+        if (saved) {
+            QVERIFY(s_->dialogs.calls(Kind::Message).isEmpty());
+        } else {
+            QVERIFY(oneWarning(kCommentMissing));
+        }
         const Terms terms = stored(3, 1);
-        QCOMPARE(terms.amount, qint64(0));
-        QVERIFY(terms.kind.isNull());
+        QCOMPARE(terms.amount, saved ? qint64(40) : qint64(0));
+        QCOMPARE(terms.kind.isNull(), !saved);
+        QCOMPARE(terms.comment, saved ? comment : QString());
     }
 
+    // Entering the course box with nothing changed writes nothing, not even the percent mode
+    // the course without terms was shown in, and moving to another course keeps it so.
     void unchangedCourseLeftUnwritten() {
         privilege(kNuraliev, 1, [](card::TForm113& dialog) {
             QFocusEvent enter(QEvent::FocusIn, Qt::TabFocusReason);
