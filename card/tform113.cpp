@@ -3,6 +3,8 @@
 
 #include "card/tform113.h"
 
+#include "card/card_controls.h"
+
 #include "data/dm_smeta.h"
 #include "platform/db/db_error.h"
 #include "platform/notice/notices.h"
@@ -32,12 +34,6 @@ constexpr int kAmountLength = 9;
 
 db::DataSet& movement() {
     return *data::DM_Smeta->ADOQ_movement_t;
-}
-
-QLabel* boldLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    return label;
 }
 
 QRadioButton* modeButton(const QString& text, QWidget* parent) {
@@ -73,14 +69,8 @@ void TForm113::createControls() {
     DBText1->setStyleSheet(QStringLiteral("font-weight: bold;"));
     layout->addWidget(DBText1, 0, 0, 1, 2);
 
-    DBLookupComboBox2 = new ui::DBLookupComboBox(this);
-    DBLookupComboBox2->setListSource(groups);
-    DBLookupComboBox2->setKeyField(QStringLiteral("id_group"));
-    DBLookupComboBox2->setListField(QStringLiteral("p20"));
-    DBLookupComboBox1 = new ui::DBLookupComboBox(this);
-    DBLookupComboBox1->setListSource(courses);
-    DBLookupComboBox1->setKeyField(QStringLiteral("id_rate"));
-    DBLookupComboBox1->setListField(QStringLiteral("p22"));
+    DBLookupComboBox2 = lookup_box(this, groups, "id_group", "p20");
+    DBLookupComboBox1 = lookup_box(this, courses, "id_rate", "p22");
     DBLookupComboBox1->setEnabled(false);
     DBEdit1 = new ui::DBEdit(this);
     DBEdit1->setDataSource(courses);
@@ -88,11 +78,11 @@ void TForm113::createControls() {
     DBEdit1->setMaxLength(kAmountLength);
     DBEdit1->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[-+]?[0-9]*")), DBEdit1));
-    layout->addWidget(boldLabel(QStringLiteral("Группа:"), this), 1, 0);
+    layout->addWidget(bold_label(QStringLiteral("Группа:"), this), 1, 0);
     layout->addWidget(DBLookupComboBox2, 1, 1);
-    layout->addWidget(boldLabel(QStringLiteral("Курс:"), this), 2, 0);
+    layout->addWidget(bold_label(QStringLiteral("Курс:"), this), 2, 0);
     layout->addWidget(DBLookupComboBox1, 2, 1);
-    layout->addWidget(boldLabel(QStringLiteral("Особая оплата:"), this), 3, 0);
+    layout->addWidget(bold_label(QStringLiteral("Особая оплата:"), this), 3, 0);
     layout->addWidget(DBEdit1, 3, 1);
 
     RadioButton1 = modeButton(QStringLiteral("Льгота в процентах (от прейскуранта)"), this);
@@ -108,7 +98,7 @@ void TForm113::createControls() {
     DBMemo1 = new ui::DBMemo(this);
     DBMemo1->setDataSource(courses);
     DBMemo1->setDataField(QStringLiteral("privilege_coment"));
-    layout->addWidget(boldLabel(QStringLiteral("Комментарий:"), this), 6, 0, Qt::AlignTop);
+    layout->addWidget(bold_label(QStringLiteral("Комментарий:"), this), 6, 0, Qt::AlignTop);
     layout->addWidget(DBMemo1, 6, 1);
 
     BitBtn1 = new QPushButton(QStringLiteral("Сохранить"), this);

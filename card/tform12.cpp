@@ -4,6 +4,7 @@
 #include "card/tform12.h"
 
 #include "card/tform113.h"
+#include "card/tform22.h"
 
 #include "data/dm_smeta.h"
 #include "platform/db/db_error.h"
@@ -32,8 +33,6 @@ constexpr int kGridMinimum = 100;
 
 const QString kPrivilegeWindowMissing =
     QStringLiteral("Окно особой оплаты ещё не подключено к кассе");
-const QString kTransferWindowMissing =
-    QStringLiteral("Окно переноса оплаты ещё не подключено к кассе");
 
 QToolButton* flatButton(const QString& caption, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -139,8 +138,6 @@ void TForm12::createControls() {
     BitBtn1->setCursor(Qt::PointingHandCursor);
     BitBtn1->setFocusPolicy(Qt::ClickFocus);
     BitBtn1->setAutoDefault(false);
-    awaitingWindow(SpeedButton3, kTransferWindowMissing);
-    awaitingWindow(SpeedButton1111, kTransferWindowMissing);
     awaitingWindow(Button1, kPrivilegeWindowMissing);
     for (QWidget* command :
          {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton1111),
@@ -228,6 +225,12 @@ void TForm12::connectSteps() {
     connect(SpeedButton5, &QToolButton::clicked, this,
             [this] { guarded(&TForm12::SpeedButton5Click); });
     connect(Label3, &QPushButton::clicked, this, [this] { guarded(&TForm12::Label3Click); });
+    connect(SpeedButton3, &QToolButton::clicked, this,
+            [this] { guarded(&TForm12::SpeedButton3Click); });
+    connect(DBGridEh2, &QAbstractItemView::doubleClicked, this,
+            [this] { guarded(&TForm12::SpeedButton3Click); });
+    connect(SpeedButton1111, &QToolButton::clicked, this,
+            [this] { guarded(&TForm12::SpeedButton1111Click); });
     connect(SpeedButton4, &QToolButton::clicked, this,
             [this] { guarded(&TForm12::SpeedButton4Click); });
 }
@@ -272,6 +275,25 @@ void TForm12::SpeedButton4Click() {
     groups.close();
     dm.ADOQ_movement_t->close();
     reloadContractLines();
+}
+
+void TForm12::SpeedButton3Click() {
+    openTransfers(false);
+}
+
+void TForm12::SpeedButton1111Click() {
+    openTransfers(true);
+}
+
+void TForm12::openTransfers(bool virtualTransfers) {
+    const db::DataSet& payments = *data::DM_Smeta->ADOQ_Payment2V;
+    if (layout_ != CardLayout::Full || !payments.isOpen() || payments.isEmpty()) {
+        return;  // no payment to move money from
+    }
+    TForm22 transfers(this);
+    transfers.virtual_mode = virtualTransfers;
+    transfers.ActivateTransferPayment();
+    ui::Dialogs::instance().runModal(transfers);
 }
 
 void TForm12::reloadContractLines() {

@@ -73,6 +73,10 @@ class TForm12 : public QDialog {
     // "Особая оплата": the special payment dialog for the current person, then the contract
     // lines read again (the same line stays current).
     void SpeedButton4Click();
+    // "Дополнительные параметры прихода" (also a double click on a payment) and "Виртуальный
+    // перенос денег": the transfer window for the current payment, real or virtual.
+    void SpeedButton3Click();
+    void SpeedButton1111Click();
 
     // How the grids draw a contract line and a payment cell.
     ui::CellStyle contractLineStyle(int row, bool selected) const;
@@ -90,6 +94,7 @@ class TForm12 : public QDialog {
     void guarded(void (TForm12::*step)());
     void loadPerson(int student);
     bool virtualTransfersOn();
+    void openTransfers(bool virtualTransfers);
     // Reads the contract lines again with the statement they were loaded with.
     void reloadContractLines();
     // The report server's base address (row 22), read fresh; empty when there is none.

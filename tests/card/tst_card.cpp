@@ -200,18 +200,17 @@ class TestCard : public QObject {
         QCOMPARE(state, QList<bool>(3, shown));
     }
 
-    // The commands whose windows come later are disabled and say why; "Оплатить" and
-    // "Особая оплата" work.
+    // The command whose window comes later is disabled and says why; the others work.
     void commandsAwaitingTheirWindows() {
         showCard(kAbdykerov, [](card::TForm12& card) {
+            QVERIFY(!card.Button1->isEnabled());
+            QVERIFY(!card.Button1->toolTip().isEmpty());
             for (QWidget* command : {static_cast<QWidget*>(card.SpeedButton3),
                                      static_cast<QWidget*>(card.SpeedButton1111),
-                                     static_cast<QWidget*>(card.Button1)}) {
-                QVERIFY(!command->isEnabled());
-                QVERIFY(!command->toolTip().isEmpty());
+                                     static_cast<QWidget*>(card.SpeedButton4)}) {
+                QVERIFY(command->isEnabled());
+                QVERIFY(command->toolTip().isEmpty());
             }
-            QVERIFY(card.SpeedButton4->isEnabled());
-            QVERIFY(card.SpeedButton4->toolTip().isEmpty());
             QVERIFY(card.BitBtn1->isEnabled());
             QCOMPARE(card.windowTitle(), QStringLiteral("Карточка студента"));
         });
