@@ -1,7 +1,7 @@
 // The cashier's desk: the data module, the main window whose creation runs the login, the
 // progress window, and the message loop.
 
-#include "app/tform25.h"
+#include "platform/ui/tform25.h"
 #include "card/tform12.h"
 #include "data/dm_smeta.h"
 #include "desk/tform1.h"
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
         zur::search::TForm3 search(&mainWindow);
         zur::ui::Dialogs::instance().runModal(search);
     };
-    zur::app::TForm25 progress;
+    zur::ui::TForm25 progress;
     // Centred on the desktop.
     mainWindow.move(mainWindow.screen()->availableGeometry().center() - mainWindow.rect().center());
     mainWindow.show();

@@ -5,6 +5,7 @@
 
 #include "card/tform113.h"
 #include "card/tform22.h"
+#include "card/tform24.h"
 
 #include "data/dm_smeta.h"
 #include "platform/db/db_error.h"
@@ -31,21 +32,12 @@ constexpr int kChooserWidth = 507;
 constexpr int kNamesWidth = 340;
 constexpr int kGridMinimum = 100;
 
-const QString kPrivilegeWindowMissing =
-    QStringLiteral("Окно особой оплаты ещё не подключено к кассе");
-
 QToolButton* flatButton(const QString& caption, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setText(caption);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     return button;
-}
-
-// A command whose window comes with a later part of the desk: visible, disabled, and saying why.
-void awaitingWindow(QWidget* command, const QString& hint) {
-    command->setEnabled(false);
-    command->setToolTip(hint);
 }
 
 ui::DBGridEh* grid(QWidget* parent, db::DataSource* source, const QList<ui::GridColumn>& columns) {
@@ -138,7 +130,6 @@ void TForm12::createControls() {
     BitBtn1->setCursor(Qt::PointingHandCursor);
     BitBtn1->setFocusPolicy(Qt::ClickFocus);
     BitBtn1->setAutoDefault(false);
-    awaitingWindow(Button1, kPrivilegeWindowMissing);
     for (QWidget* command :
          {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton1111),
           static_cast<QWidget*>(SpeedButton4), static_cast<QWidget*>(Button1)}) {
@@ -231,6 +222,7 @@ void TForm12::connectSteps() {
             [this] { guarded(&TForm12::SpeedButton3Click); });
     connect(SpeedButton1111, &QToolButton::clicked, this,
             [this] { guarded(&TForm12::SpeedButton1111Click); });
+    connect(Button1, &QPushButton::clicked, this, [this] { guarded(&TForm12::Button1Click); });
     connect(SpeedButton4, &QToolButton::clicked, this,
             [this] { guarded(&TForm12::SpeedButton4Click); });
 }
@@ -277,6 +269,12 @@ void TForm12::SpeedButton4Click() {
     reloadContractLines();
 }
 
+void TForm12::Button1Click() {
+    TForm24 group(this);
+    ui::Dialogs::instance().runModal(group);
+    reloadContractLines();
+}
+
 void TForm12::SpeedButton3Click() {
     openTransfers(false);
 }
@@ -298,6 +296,9 @@ void TForm12::openTransfers(bool virtualTransfers) {
 
 void TForm12::reloadContractLines() {
     db::DataSet& lines = *data::DM_Smeta->ADOQ_Payment1V;
+    if (!lines.isOpen()) {
+        return;  // no person's lines loaded
+    }
     const int line = lines.recNo();
     lines.close();
     lines.open();

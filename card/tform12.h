@@ -76,6 +76,8 @@ class TForm12 : public QDialog {
     // "Дополнительные параметры прихода" (also a double click on a payment) and "Виртуальный
     // перенос денег": the transfer window for the current payment, real or virtual.
     void SpeedButton3Click();
+    // "Особая оплата на группу": the group window, then the contract lines read again.
+    void Button1Click();
     void SpeedButton1111Click();
 
     // How the grids draw a contract line and a payment cell.

@@ -200,14 +200,13 @@ class TestCard : public QObject {
         QCOMPARE(state, QList<bool>(3, shown));
     }
 
-    // The command whose window comes later is disabled and says why; the others work.
-    void commandsAwaitingTheirWindows() {
+    // Every command of the card works.
+    void commandsEnabled() {
         showCard(kAbdykerov, [](card::TForm12& card) {
-            QVERIFY(!card.Button1->isEnabled());
-            QVERIFY(!card.Button1->toolTip().isEmpty());
-            for (QWidget* command : {static_cast<QWidget*>(card.SpeedButton3),
-                                     static_cast<QWidget*>(card.SpeedButton1111),
-                                     static_cast<QWidget*>(card.SpeedButton4)}) {
+            for (QWidget* command :
+                 {static_cast<QWidget*>(card.SpeedButton3),
+                  static_cast<QWidget*>(card.SpeedButton1111),
+                  static_cast<QWidget*>(card.SpeedButton4), static_cast<QWidget*>(card.Button1)}) {
                 QVERIFY(command->isEnabled());
                 QVERIFY(command->toolTip().isEmpty());
             }
