@@ -51,7 +51,7 @@ void openIfClosed(db::DataSet& set) {
 }  // namespace
 
 bool transfer_key_accepted(const QString& text, QChar typed) {
-    if (typed == QChar(Qt::Key_Backspace) || typed == QLatin1Char('\b')) {
+    if (typed == QLatin1Char('\b')) {
         return true;
     }
     const bool comma = typed == QLatin1Char(',');
