@@ -51,10 +51,10 @@ int main(int argc, char** argv) {
     // Sixty more students in group 3's third course (year 7 offers it).
     dm.ADOCon.execute(QStringLiteral("DELETE FROM movement_t WHERE id_group = 3 AND id_rate = 3"));
     dm.ADOCon.execute(
-        QStringLiteral("INSERT INTO movement_t (id_student, id_group, id_rate, id_bk) SELECT "
-                       "id_student, 3, 3, 2 FROM Student WHERE Citizenship = 1 ORDER BY "
-                       "id_student LIMIT :n"),
-        {{QStringLiteral("n"), kGroupSize}});
+        QStringLiteral("INSERT INTO movement_t (id_student, id_group, id_rate, id_bk) SELECT TOP "
+                       "(%1) id_student, 3, 3, 2 FROM Student WHERE Citizenship = 1 ORDER BY "
+                       "id_student")
+            .arg(kGroupSize));
 
     zur::card::TForm24 window;
     window.DBLookupComboBox1->setKeyValue(1);
