@@ -1,13 +1,13 @@
 // The cashier's desk: the data module, the main window whose creation runs the login, the
 // progress window, and the message loop.
 
-#include "platform/ui/tform25.h"
 #include "card/tform12.h"
 #include "data/dm_smeta.h"
 #include "desk/tform1.h"
 #include "embedded/procedures.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/russian.h"
+#include "platform/ui/tform25.h"
 #include "search/tform3.h"
 #include "session/login.h"
 
