@@ -1,13 +1,13 @@
 // The cashier's desk: the data module, the main window whose creation runs the login, the
 // progress window, and the message loop.
 
-#include "app/tform25.h"
 #include "card/tform12.h"
 #include "data/dm_smeta.h"
 #include "desk/tform1.h"
 #include "embedded/procedures.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/russian.h"
+#include "platform/ui/tform25.h"
 #include "search/tform3.h"
 #include "session/login.h"
 
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
         };
         zur::ui::Dialogs::instance().runModal(search);
     };
-    zur::app::TForm25 progress;
+    zur::ui::TForm25 progress;
     // Centred on the desktop.
     mainWindow.move(mainWindow.screen()->availableGeometry().center() - mainWindow.rect().center());
     mainWindow.show();

@@ -3,6 +3,10 @@
 
 #include "card/tform12.h"
 
+#include "card/tform113.h"
+#include "card/tform22.h"
+#include "card/tform24.h"
+
 #include "data/dm_smeta.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/db_grid_eh.h"
@@ -28,23 +32,12 @@ constexpr int kChooserWidth = 507;
 constexpr int kNamesWidth = 340;
 constexpr int kGridMinimum = 100;
 
-const QString kPrivilegeWindowMissing =
-    QStringLiteral("Окно особой оплаты ещё не подключено к кассе");
-const QString kTransferWindowMissing =
-    QStringLiteral("Окно переноса оплаты ещё не подключено к кассе");
-
 QToolButton* flatButton(const QString& caption, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setText(caption);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     return button;
-}
-
-// A command whose window comes with a later part of the desk: visible, disabled, and saying why.
-void awaitingWindow(QWidget* command, const QString& hint) {
-    command->setEnabled(false);
-    command->setToolTip(hint);
 }
 
 ui::DBGridEh* grid(QWidget* parent, db::DataSource* source, const QList<ui::GridColumn>& columns) {
@@ -137,10 +130,6 @@ void TForm12::createControls() {
     BitBtn1->setCursor(Qt::PointingHandCursor);
     BitBtn1->setFocusPolicy(Qt::ClickFocus);
     BitBtn1->setAutoDefault(false);
-    awaitingWindow(SpeedButton3, kTransferWindowMissing);
-    awaitingWindow(SpeedButton1111, kTransferWindowMissing);
-    awaitingWindow(SpeedButton4, kPrivilegeWindowMissing);
-    awaitingWindow(Button1, kPrivilegeWindowMissing);
     for (QWidget* command :
          {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton1111),
           static_cast<QWidget*>(SpeedButton4), static_cast<QWidget*>(Button1)}) {
@@ -227,6 +216,15 @@ void TForm12::connectSteps() {
     connect(SpeedButton5, &QToolButton::clicked, this,
             [this] { guarded(&TForm12::SpeedButton5Click); });
     connect(Label3, &QPushButton::clicked, this, [this] { guarded(&TForm12::Label3Click); });
+    connect(SpeedButton3, &QToolButton::clicked, this,
+            [this] { guarded(&TForm12::SpeedButton3Click); });
+    connect(DBGridEh2, &QAbstractItemView::doubleClicked, this,
+            [this] { guarded(&TForm12::SpeedButton3Click); });
+    connect(SpeedButton1111, &QToolButton::clicked, this,
+            [this] { guarded(&TForm12::SpeedButton1111Click); });
+    connect(Button1, &QPushButton::clicked, this, [this] { guarded(&TForm12::Button1Click); });
+    connect(SpeedButton4, &QToolButton::clicked, this,
+            [this] { guarded(&TForm12::SpeedButton4Click); });
 }
 
 void TForm12::guarded(void (TForm12::*step)()) {
@@ -250,6 +248,64 @@ void TForm12::FormShow() {
         DBGridEh5->show();
         SpeedButton1111->show();
     }
+}
+
+void TForm12::SpeedButton4Click() {
+    data::TDM_Smeta& dm = *data::DM_Smeta;
+    if (layout_ != CardLayout::Full || !dm.ADOQ_Lookup->isOpen() || dm.ADOQ_Lookup->isEmpty()) {
+        return;  // applicants and listeners have no movement rows
+    }
+    db::DataSet& groups = *dm.ADOQ_movemntGroup;
+    groups.close();
+    groups.setParam(QStringLiteral("id_student"),
+                    dm.ADOQ_Lookup->value(QStringLiteral("id_student")));
+    groups.open();
+    {
+        TForm113 privilege(this);
+        ui::Dialogs::instance().runModal(privilege);
+    }
+    groups.close();
+    dm.ADOQ_movement_t->close();
+    reloadContractLines();
+}
+
+void TForm12::Button1Click() {
+    TForm24 group(this);
+    ui::Dialogs::instance().runModal(group);
+    reloadContractLines();
+}
+
+void TForm12::SpeedButton3Click() {
+    openTransfers(false);
+}
+
+void TForm12::SpeedButton1111Click() {
+    openTransfers(true);
+}
+
+void TForm12::openTransfers(bool virtualTransfers) {
+    const db::DataSet& payments = *data::DM_Smeta->ADOQ_Payment2V;
+    if (layout_ != CardLayout::Full || !payments.isOpen() || payments.isEmpty()) {
+        return;  // no payment to move money from
+    }
+    TForm22 transfers(this);
+    transfers.virtual_mode = virtualTransfers;
+    transfers.ActivateTransferPayment();
+    ui::Dialogs::instance().runModal(transfers);
+}
+
+void TForm12::reloadContractLines() {
+    db::DataSet& lines = *data::DM_Smeta->ADOQ_Payment1V;
+    if (!lines.isOpen()) {
+        return;  // no person's lines loaded
+    }
+    const int line = lines.recNo();
+    lines.close();
+    lines.open();
+    if (line > 0 && line <= lines.recordCount()) {
+        lines.setRecNo(line);
+    }
+    ADOQ_Payment1VAfterScroll();
 }
 
 bool run_name_search_card(CardLayout layout) {

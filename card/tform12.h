@@ -70,6 +70,15 @@ class TForm12 : public QDialog {
     void SpeedButton2Click();
     void SpeedButton5Click();
     void Label3Click();
+    // "Особая оплата": the special payment dialog for the current person, then the contract
+    // lines read again (the same line stays current).
+    void SpeedButton4Click();
+    // "Дополнительные параметры прихода" (also a double click on a payment) and "Виртуальный
+    // перенос денег": the transfer window for the current payment, real or virtual.
+    void SpeedButton3Click();
+    // "Особая оплата на группу": the group window, then the contract lines read again.
+    void Button1Click();
+    void SpeedButton1111Click();
 
     // How the grids draw a contract line and a payment cell.
     ui::CellStyle contractLineStyle(int row, bool selected) const;
@@ -87,6 +96,9 @@ class TForm12 : public QDialog {
     void guarded(void (TForm12::*step)());
     void loadPerson(int student);
     bool virtualTransfersOn();
+    void openTransfers(bool virtualTransfers);
+    // Reads the contract lines again with the statement they were loaded with.
+    void reloadContractLines();
     // The report server's base address (row 22), read fresh; empty when there is none.
     QString reportServer();
     // The print commands: the report `reportPath` of the current person on the report server,

@@ -28,6 +28,13 @@ FieldDef lookup(const char* name, const char* key, DataSet* list, const char* re
                             QString::fromLatin1(key), QString::fromLatin1(result), size);
 }
 
+// The name of a transfer's target: `result` of the row of `list` whose `listKey` is `key`.
+FieldDef targetName(const char* name, const char* key, DataSet* list, const char* listKey,
+                    const char* result) {
+    return FieldDef::lookup(QString::fromLatin1(name), QString::fromLatin1(key), list,
+                            QString::fromLatin1(listKey), QString::fromLatin1(result), 0);
+}
+
 void addAll(DataSet* set, std::initializer_list<FieldDef> defs) {
     for (const FieldDef& def : defs) {
         set->addField(def);
@@ -191,6 +198,19 @@ void TDM_Smeta::defineListFields() {
             FieldDef::lookup(QStringLiteral("newGroup"), QStringLiteral("id_newGroup"), ADOQ_Group,
                              QStringLiteral("id_group"), QStringLiteral("p20"))});
     ADOQ_Payment2V->setUpdateTable(QStringLiteral("Payment"), {QStringLiteral("id_payment")});
+
+    // The transfers of one payment (real or virtual: the same columns); the window that lists
+    // them names the table and the key.
+    addAll(ADOQ_PayTransfer,
+           {integer("id_PaymentTransfer"), integer("id_payment"), integer("id_NewYear"),
+            integer("id_newRate"), integer("id_newGroup"),
+            FieldDef::data(QStringLiteral("p102NewSpec"), FieldType::Float).format(kMoney),
+            integer("id_newSpecP102"),
+            FieldDef::data(QStringLiteral("ondate"), FieldType::DateTime).format("dd.mm.yyyy"),
+            targetName("NewYear", "id_NewYear", ADOT_a_year2, "id_a_year", "p32"),
+            targetName("NewRate", "id_newRate", ADOT_Rate, "id_rate", "p22"),
+            targetName("newGroup", "id_newGroup", ADOQ_Group, "id_group", "p20"),
+            targetName("Special", "id_newSpecP102", ADOQ_P102NewSpec, "id_speciality", "p25_2")});
 }
 
 }  // namespace zur::data

@@ -46,6 +46,11 @@ void TDM_Smeta::attachRules() {
         beginStore(*ADOQ_Expense);
     };
     ADOQ_Payment->beforeEdit = [this](DataSet&) { paymentBeforeEdit(); };
+    // A transfer always belongs to the payment the card has selected.
+    ADOQ_PayTransfer->beforePost = [this](DataSet& transfer) {
+        transfer.fieldByName(QStringLiteral("id_Payment"))
+            .setValue(ADOQ_Payment2V->value(QStringLiteral("id_payment")));
+    };
 
     const auto enableApply = [this](DataSet&) { setApplyEnabled(true); };
     const auto disableApply = [this](DataSet&) { setApplyEnabled(false); };

@@ -200,15 +200,15 @@ class TestCard : public QObject {
         QCOMPARE(state, QList<bool>(3, shown));
     }
 
-    // The commands whose windows come later are disabled and say why; "Оплатить" works.
-    void commandsAwaitingTheirWindows() {
+    // Every command of the card works.
+    void commandsEnabled() {
         showCard(kAbdykerov, [](card::TForm12& card) {
             for (QWidget* command :
                  {static_cast<QWidget*>(card.SpeedButton3),
                   static_cast<QWidget*>(card.SpeedButton1111),
                   static_cast<QWidget*>(card.SpeedButton4), static_cast<QWidget*>(card.Button1)}) {
-                QVERIFY(!command->isEnabled());
-                QVERIFY(!command->toolTip().isEmpty());
+                QVERIFY(command->isEnabled());
+                QVERIFY(command->toolTip().isEmpty());
             }
             QVERIFY(card.BitBtn1->isEnabled());
             QCOMPARE(card.windowTitle(), QStringLiteral("Карточка студента"));

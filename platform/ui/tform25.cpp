@@ -1,9 +1,9 @@
-#include "app/tform25.h"
+#include "platform/ui/tform25.h"
 
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-namespace zur::app {
+namespace zur::ui {
 
 TForm25::TForm25(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setFixedSize(kWidth, kHeight);
@@ -14,4 +14,4 @@ TForm25::TForm25(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWind
     layout->addWidget(ProgressBar1);
 }
 
-}  // namespace zur::app
+}  // namespace zur::ui

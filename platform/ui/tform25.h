@@ -6,7 +6,7 @@
 
 class QProgressBar;
 
-namespace zur::app {
+namespace zur::ui {
 
 class TForm25 : public QWidget {
     Q_OBJECT
@@ -19,4 +19,4 @@ class TForm25 : public QWidget {
     QProgressBar* ProgressBar1;
 };
 
-}  // namespace zur::app
+}  // namespace zur::ui

@@ -1,0 +1,26 @@
+#pragma once
+// Controls the card's windows build alike.
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace zur::db {
+class DataSource;
+}
+
+namespace zur::ui {
+class DBLookupComboBox;
+}
+
+namespace zur::card {
+
+// A bold label.
+QLabel* bold_label(const QString& text, QWidget* parent);
+
+// A lookup box over `source` holding `key` and showing `shown`.
+ui::DBLookupComboBox* lookup_box(QWidget* parent, db::DataSource* source, const char* key,
+                                 const char* shown);
+
+}  // namespace zur::card

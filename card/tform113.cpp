@@ -1,0 +1,188 @@
+// The special payment dialog: its controls and the rules of group, course, mode, amount,
+// comment, save and removal.
+
+#include "card/tform113.h"
+
+#include "card/card_controls.h"
+
+#include "data/dm_smeta.h"
+#include "platform/db/db_error.h"
+#include "platform/notice/notices.h"
+#include "platform/ui/db_edit.h"
+#include "platform/ui/db_lookup_combo_box.h"
+#include "platform/ui/db_memo.h"
+#include "platform/ui/db_text.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QToolButton>
+
+namespace zur::card {
+
+namespace {
+
+constexpr int kWidth = 389;
+constexpr int kHeight = 262;
+constexpr int kAmountLength = 9;
+
+db::DataSet& movement() {
+    return *data::DM_Smeta->ADOQ_movement_t;
+}
+
+QRadioButton* modeButton(const QString& text, QWidget* parent) {
+    auto* button = new QRadioButton(text, parent);
+    button->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoExclusive(true);
+    return button;
+}
+
+}  // namespace
+
+TForm113::TForm113(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(kCaption);
+    createControls();
+    connectSteps();
+    move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
+    guarded(&TForm113::FormCreate);
+}
+
+TForm113::~TForm113() = default;
+
+void TForm113::createControls() {
+    setFixedSize(kWidth, kHeight);
+    data::TDM_Smeta& dm = *data::DM_Smeta;
+    auto* groups = new db::DataSource(dm.ADOQ_movemntGroup, this);
+    auto* courses = new db::DataSource(dm.ADOQ_movement_t, this);
+    auto* layout = new QGridLayout(this);
+    DBText1 = new ui::DBText(this);
+    DBText1->setDataSource(dm.DS_lookup);
+    DBText1->setDataField(QStringLiteral("s_fio"));
+    DBText1->setAlignment(Qt::AlignCenter);
+    DBText1->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    layout->addWidget(DBText1, 0, 0, 1, 2);
+
+    DBLookupComboBox2 = lookup_box(this, groups, "id_group", "p20");
+    DBLookupComboBox1 = lookup_box(this, courses, "id_rate", "p22");
+    DBLookupComboBox1->setEnabled(false);
+    DBEdit1 = new ui::DBEdit(this);
+    DBEdit1->setDataSource(courses);
+    DBEdit1->setDataField(QStringLiteral("percent_privilege"));
+    DBEdit1->setMaxLength(kAmountLength);
+    DBEdit1->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[-+]?[0-9]*")), DBEdit1));
+    layout->addWidget(bold_label(QStringLiteral("Группа:"), this), 1, 0);
+    layout->addWidget(DBLookupComboBox2, 1, 1);
+    layout->addWidget(bold_label(QStringLiteral("Курс:"), this), 2, 0);
+    layout->addWidget(DBLookupComboBox1, 2, 1);
+    layout->addWidget(bold_label(QStringLiteral("Особая оплата:"), this), 3, 0);
+    layout->addWidget(DBEdit1, 3, 1);
+
+    RadioButton1 = modeButton(QStringLiteral("Льгота в процентах (от прейскуранта)"), this);
+    RadioButton2 = modeButton(QStringLiteral("Определенная сумма"), this);
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setText(QStringLiteral("Убрать льготу"));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    layout->addWidget(RadioButton1, 4, 0, 1, 2);
+    layout->addWidget(RadioButton2, 5, 0);
+    layout->addWidget(SpeedButton1, 5, 1, Qt::AlignRight);
+
+    DBMemo1 = new ui::DBMemo(this);
+    DBMemo1->setDataSource(courses);
+    DBMemo1->setDataField(QStringLiteral("privilege_coment"));
+    layout->addWidget(bold_label(QStringLiteral("Комментарий:"), this), 6, 0, Qt::AlignTop);
+    layout->addWidget(DBMemo1, 6, 1);
+
+    BitBtn1 = new QPushButton(QStringLiteral("Сохранить"), this);
+    BitBtn1->setAutoDefault(false);
+    BitBtn1->setEnabled(false);
+    BitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);
+    BitBtn2->hide();
+    layout->addWidget(BitBtn1, 7, 1, Qt::AlignRight);
+}
+
+void TForm113::connectSteps() {
+    connect(DBLookupComboBox2, &ui::DBLookupComboBox::picked, this,
+            [this] { guarded(&TForm113::DBLookupComboBox2Click); });
+    connect(DBLookupComboBox1, &ui::DBLookupComboBox::picked, this,
+            [this] { guarded(&TForm113::DBLookupComboBox1Click); });
+    connect(RadioButton1, &QRadioButton::clicked, this,
+            [this] { guarded(&TForm113::RadioButton1Click); });
+    connect(RadioButton2, &QRadioButton::clicked, this,
+            [this] { guarded(&TForm113::RadioButton2Click); });
+    connect(DBEdit1, &QLineEdit::textChanged, this, [this] { guarded(&TForm113::DBEdit1Change); });
+    connect(DBEdit1, &QLineEdit::editingFinished, this,
+            [this] { guarded(&TForm113::DBEdit1Exit); });
+    connect(DBMemo1, &ui::DBMemo::changed, this, [this] { guarded(&TForm113::DBMemo1Change); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded(&TForm113::BitBtn1Click); });
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            [this] { guarded(&TForm113::SpeedButton1Click); });
+    DBEdit1->installEventFilter(this);
+    DBLookupComboBox1->installEventFilter(this);
+}
+
+void TForm113::guarded(void (TForm113::*step)()) {
+    try {
+        (this->*step)();
+    } catch (const db::DbError& error) {
+        ui::reportError(error);
+    }
+}
+
+bool TForm113::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DBEdit1) {
+        const bool enter = event->type() == QEvent::KeyPress &&
+                           (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        if (event->type() == QEvent::FocusOut || enter) {
+            (void)acceptTypedAmount();  // a refused amount is shown again; nothing to stop
+        }
+    } else if (watched == DBLookupComboBox1 && event->type() == QEvent::FocusIn) {
+        guarded(&TForm113::DBLookupComboBox1Enter);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm113::check(QRadioButton* button, void (TForm113::*step)()) {
+    if (!button->isChecked()) {
+        button->setChecked(true);
+        (this->*step)();
+    }
+}
+
+bool TForm113::hasRow() const {
+    return movement().isOpen() && !movement().isEmpty();
+}
+
+bool TForm113::editRow() {
+    return movement().isEditing() || movement().edit();
+}
+
+bool TForm113::acceptTypedAmount() {
+    if (!DBEdit1->dataLink().isTyping()) {
+        return true;
+    }
+    const QString typed = DBEdit1->text().trimmed();
+    if (typed.isEmpty()) {
+        DBEdit1->setText(QStringLiteral("0"));
+        return true;
+    }
+    bool number = false;
+    (void)typed.toInt(&number);
+    if (number) {
+        return true;
+    }
+    ui::message(kAmountNotNumber, QStringLiteral("Уведомление"), ui::Icon::Warning, ui::Button::Ok);
+    DBEdit1->setText(DBEdit1->dataLink().text());
+    return false;
+}
+
+}  // namespace zur::card

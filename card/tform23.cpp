@@ -1,0 +1,115 @@
+// The transfer change dialog: opens on the current transfer record and writes it back when the
+// new amount, with the payment's other transfers of both tables, stays within the payment.
+
+#include "card/tform23.h"
+
+#include "card/card_controls.h"
+#include "card/transfer_rules.h"
+#include "data/dm_smeta.h"
+#include "platform/db/db_error.h"
+#include "platform/notice/notices.h"
+#include "platform/ui/db_lookup_combo_box.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zur::card {
+
+namespace {
+
+constexpr int kWidth = 429;
+constexpr int kHeight = 263;
+constexpr int kSpecialityDropDown = 888;
+
+db::DataSet& transfer() {
+    return *data::DM_Smeta->ADOQ_PayTransfer;
+}
+
+}  // namespace
+
+TForm23::TForm23(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(kCaption);
+    resize(kWidth, kHeight);
+    setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-family: Verdana; }"));
+    data::TDM_Smeta& dm = *data::DM_Smeta;
+    auto* layout = new QFormLayout(this);
+    DBLookupComboBox1 = lookup_box(this, dm.DS_adot_a_year2, "id_a_year", "p32");
+    DBLookupComboBox2 = lookup_box(this, new db::DataSource(dm.ADOT_Rate, this), "id_rate", "p22");
+    DBLookupComboBox3 = lookup_box(this, dm.DS_p102NewSpec, "id_speciality", "p25_2");
+    DBLookupComboBox3->setDropDownWidth(kSpecialityDropDown);
+    DBLookupComboBox4 =
+        lookup_box(this, new db::DataSource(dm.ADOQ_Group2, this), "id_group", "p20");
+    Edit1 = new QLineEdit(QStringLiteral("0"), this);
+    layout->addRow(QStringLiteral("Учебный год:"), DBLookupComboBox1);
+    layout->addRow(QStringLiteral("Курс:"), DBLookupComboBox2);
+    layout->addRow(QStringLiteral("Специальность:"), DBLookupComboBox3);
+    layout->addRow(QStringLiteral("Группа:"), DBLookupComboBox4);
+    layout->addRow(QStringLiteral("Сумма:"), Edit1);
+    Button1 = new QPushButton(QStringLiteral("ОК"), this);
+    Button2 = new QPushButton(QStringLiteral("Отмена"), this);
+    Button1->setAutoDefault(false);
+    layout->addRow(Button1, Button2);
+    connect(DBLookupComboBox3, &ui::DBLookupComboBox::picked, this,
+            [this] { guarded(&TForm23::DBLookupComboBox3Click); });
+    connect(Button1, &QPushButton::clicked, this, [this] { guarded(&TForm23::Button1Click); });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    guarded(&TForm23::FormCreate);
+}
+
+void TForm23::guarded(void (TForm23::*step)()) {
+    try {
+        (this->*step)();
+    } catch (const db::DbError& error) {
+        ui::reportError(error);
+    }
+}
+
+void TForm23::FormCreate() {
+    const db::DataSet& record = transfer();
+    DBLookupComboBox1->setKeyValue(record.value(QStringLiteral("id_NewYear")));
+    DBLookupComboBox2->setKeyValue(record.value(QStringLiteral("id_newRate")));
+    DBLookupComboBox3->setKeyValue(record.value(QStringLiteral("id_newSpecP102")));
+    Edit1->setText(record.fieldByName(QStringLiteral("p102NewSpec")).asString());
+    load_groups_of(record.value(QStringLiteral("id_newSpecP102")).toInt());
+    DBLookupComboBox4->setKeyValue(record.value(QStringLiteral("id_newGroup")));
+}
+
+void TForm23::DBLookupComboBox3Click() {
+    const QVariant group = DBLookupComboBox4->keyValue();
+    load_groups_of(DBLookupComboBox3->keyValue().toInt());
+    DBLookupComboBox4->setKeyValue(group);
+}
+
+void TForm23::Button1Click() {
+    const std::optional<double> amount = typed_transfer(Edit1->text());
+    if (!amount) {
+        return;
+    }
+    db::DataSet& record = transfer();
+    // The record's own amount is replaced, the payment's other transfers (both tables) stay.
+    const double others = transferred_from(record.value(QStringLiteral("id_payment")).toInt()) -
+                          record.value(QStringLiteral("p102NewSpec")).toDouble();
+    if (!within_payment(*amount + others)) {
+        return;
+    }
+    for (const ui::DBLookupComboBox* box :
+         {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3, DBLookupComboBox4}) {
+        if (!box->hasValue()) {
+            return;
+        }
+    }
+    if (!record.edit()) {
+        return;
+    }
+    record.fieldByName(QStringLiteral("id_NewYear")).setValue(DBLookupComboBox1->keyValue());
+    record.fieldByName(QStringLiteral("id_newRate")).setValue(DBLookupComboBox2->keyValue());
+    record.fieldByName(QStringLiteral("id_newSpecP102")).setValue(DBLookupComboBox3->keyValue());
+    record.fieldByName(QStringLiteral("p102NewSpec")).setValue(*amount);
+    record.fieldByName(QStringLiteral("id_newGroup")).setValue(DBLookupComboBox4->keyValue());
+    if (record.post()) {
+        accept();
+    }
+}
+
+}  // namespace zur::card
