@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kStudents = 100000;
-constexpr int kPayments = 1000000;
 constexpr int kScans = 25;
 constexpr double kGoalMs = 30.0;
 
@@ -28,14 +26,14 @@ int main(int argc, char** argv) {
     zur::bench::offscreenUnlessNamed();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = zur::bench::benchDatabase(dir, kStudents, kPayments);
+    const QString path = zur::bench::benchDatabase(dir);
     zur::data::TDM_Smeta dm;
     zur::desk::TForm1 w(zur::bench::sessionWithoutLoginWindow(dm, path));
     w.top.CheckBox1->setChecked(true);
 
     std::vector<double> times;
     for (int i = 0; i < kScans; ++i) {
-        const qlonglong student = 1 + qlonglong(i) * (kStudents / kScans);
+        const qlonglong student = 1 + qlonglong(i) * (zur::bench::kStudents / kScans);
         const std::optional<QString> code = zur::embedded::student_barcode(dm.ADOCon, student);
         if (!code) {
             continue;

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kStudents = 100000;
-constexpr int kPayments = 1000000;
 constexpr int kRounds = 9;
 constexpr int kMoves = 20;
 
@@ -103,7 +101,7 @@ int main(int argc, char** argv) {
     zur::bench::offscreenUnlessNamed();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = zur::bench::benchDatabase(dir, kStudents, kPayments);
+    const QString path = zur::bench::benchDatabase(dir);
     zur::data::TDM_Smeta dm;
     zur::desk::TForm1 w(zur::bench::sessionWithoutLoginWindow(dm, path));
     w.nameSearchCard = [](zur::desk::SubPage kind) {

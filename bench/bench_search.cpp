@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kStudents = 100000;
-constexpr int kPayments = 1000000;
 constexpr int kRounds = 5;
 constexpr double kGoalMs = 100.0;
 
@@ -61,7 +59,7 @@ int main(int argc, char** argv) {
     zur::bench::offscreenUnlessNamed();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = zur::bench::benchDatabase(dir, kStudents, kPayments);
+    const QString path = zur::bench::benchDatabase(dir);
     zur::data::TDM_Smeta dm;
     zur::desk::TForm1 desk(zur::bench::sessionWithoutLoginWindow(dm, path));
     zur::search::TForm3 w(&desk);
