@@ -6,6 +6,10 @@
 class QLabel;
 class QWidget;
 
+namespace zur::data {
+class TDM_Smeta;
+}
+
 namespace zur::db {
 class DataSource;
 }
@@ -15,6 +19,12 @@ class DBLookupComboBox;
 }
 
 namespace zur::card {
+
+// The width of a drop-down list of specialities.
+inline constexpr int kSpecialityDropDown = 888;
+
+// The data module the card's windows work on.
+data::TDM_Smeta& dm();
 
 // A bold label.
 QLabel* bold_label(const QString& text, QWidget* parent);

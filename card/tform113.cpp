@@ -28,13 +28,8 @@ namespace zur::card {
 
 namespace {
 
-constexpr int kWidth = 389;
-constexpr int kHeight = 262;
+constexpr QSize kTermsSize(389, 262);
 constexpr int kAmountLength = 9;
-
-db::DataSet& movement() {
-    return *data::DM_Smeta->ADOQ_movement_t;
-}
 
 QRadioButton* modeButton(const QString& text, QWidget* parent) {
     auto* button = new QRadioButton(text, parent);
@@ -57,7 +52,7 @@ TForm113::TForm113(QWidget* parent) : QDialog(parent) {
 TForm113::~TForm113() = default;
 
 void TForm113::createControls() {
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kTermsSize);
     data::TDM_Smeta& dm = *data::DM_Smeta;
     auto* groups = new db::DataSource(dm.ADOQ_movemntGroup, this);
     auto* courses = new db::DataSource(dm.ADOQ_movement_t, this);
@@ -158,6 +153,10 @@ void TForm113::check(QRadioButton* button, void (TForm113::*step)()) {
     }
 }
 
+db::DataSet& TForm113::movement() {
+    return *data::DM_Smeta->ADOQ_movement_t;
+}
+
 bool TForm113::hasRow() const {
     return movement().isOpen() && !movement().isEmpty();
 }
@@ -180,7 +179,7 @@ bool TForm113::acceptTypedAmount() {
     if (number) {
         return true;
     }
-    ui::message(kAmountNotNumber, QStringLiteral("Уведомление"), ui::Icon::Warning, ui::Button::Ok);
+    ui::message(kAmountNotNumber, ui::kNotice, ui::Icon::Warning, ui::Button::Ok);
     DBEdit1->setText(DBEdit1->dataLink().text());
     return false;
 }

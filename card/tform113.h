@@ -12,6 +12,10 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
+namespace zur::db {
+class DataSet;
+}
+
 namespace zur::ui {
 class DBEdit;
 class DBLookupComboBox;
@@ -71,6 +75,8 @@ class TForm113 : public QDialog {
     void guarded(void (TForm113::*step)());
     // Checks `button` from code, running its step when it was not checked before.
     void check(QRadioButton* button, void (TForm113::*step)());
+    // The movement rows of the chosen group, one per course.
+    static db::DataSet& movement();
     // The movement row of the chosen course, when there is one.
     bool hasRow() const;
     // Cancels changes of the current movement row that were not saved.

@@ -23,10 +23,6 @@ const QString kKind = QStringLiteral("priv_var");
 const QString kComment = QStringLiteral("privilege_coment");
 constexpr int kFullPercent = 100;
 
-db::DataSet& movement() {
-    return *data::DM_Smeta->ADOQ_movement_t;
-}
-
 }  // namespace
 
 void TForm113::FormCreate() {
@@ -148,8 +144,7 @@ void TForm113::BitBtn1Click() {
     }
     DBEdit1Exit();
     if (DBMemo1->toPlainText().remove(QLatin1Char(' ')).isEmpty()) {
-        ui::message(kCommentMissing, QStringLiteral("Уведомление"), ui::Icon::Warning,
-                    ui::Button::Ok);
+        ui::message(kCommentMissing, ui::kNotice, ui::Icon::Warning, ui::Button::Ok);
         return;
     }
     if (hasRow() && editRow() && movement().post()) {

@@ -26,8 +26,7 @@ namespace zur::card {
 
 namespace {
 
-constexpr int kWidth = 1184;
-constexpr int kHeight = 714;
+constexpr QSize kCardSize(1184, 714);
 constexpr int kChooserWidth = 507;
 constexpr int kNamesWidth = 340;
 constexpr int kGridMinimum = 100;
@@ -79,7 +78,7 @@ TForm12::TForm12(CardLayout layout, QWidget* parent) : QDialog(parent), layout_(
 TForm12::~TForm12() = default;
 
 void TForm12::createControls() {
-    resize(kWidth, kHeight);
+    resize(kCardSize);
     auto* outer = new QVBoxLayout(this);
     Panel3 = new QWidget(this);
     auto* top = new QHBoxLayout(Panel3);

@@ -78,7 +78,7 @@ void TForm12::Label3Click() {
     }
     const QString server = reportServer();
     if (server.isEmpty()) {
-        ui::message(kNoReportServer, QStringLiteral("Уведомление"), ui::Icon::Warning);
+        ui::message(kNoReportServer, ui::kNotice, ui::Icon::Warning);
         return;
     }
     openReport(server, kContractReport, *person);

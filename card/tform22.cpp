@@ -27,13 +27,7 @@ namespace zur::card {
 
 namespace {
 
-constexpr int kWidth = 863;
-constexpr int kHeight = 430;
-constexpr int kSpecialityDropDown = 888;
-
-data::TDM_Smeta& dm() {
-    return *data::DM_Smeta;
-}
+constexpr QSize kTransfersSize(863, 430);
 
 ui::DBLookupComboBox* listBox(QWidget* parent, db::DataSource* source, const char* key,
                               const char* shown) {
@@ -76,7 +70,7 @@ TForm22::TForm22(QWidget* parent) : QDialog(parent) {
 TForm22::~TForm22() = default;
 
 void TForm22::createControls() {
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kTransfersSize);
     auto* layout = new QGridLayout(this);
     Label1 = bold_label(QStringLiteral("Перенос оплаты [часть или полностью]"), this);
     layout->addWidget(Label1, 0, 0, 1, 4);

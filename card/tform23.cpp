@@ -18,9 +18,7 @@ namespace zur::card {
 
 namespace {
 
-constexpr int kWidth = 429;
-constexpr int kHeight = 263;
-constexpr int kSpecialityDropDown = 888;
+constexpr QSize kTransferSize(429, 263);
 
 db::DataSet& transfer() {
     return *data::DM_Smeta->ADOQ_PayTransfer;
@@ -30,7 +28,7 @@ db::DataSet& transfer() {
 
 TForm23::TForm23(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
-    resize(kWidth, kHeight);
+    resize(kTransferSize);
     setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-family: Verdana; }"));
     data::TDM_Smeta& dm = *data::DM_Smeta;
     auto* layout = new QFormLayout(this);

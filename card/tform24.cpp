@@ -27,17 +27,12 @@ namespace zur::card {
 
 namespace {
 
-constexpr int kWidth = 700;
-constexpr int kHeight = 575;
+constexpr QSize kGroupTermsSize(700, 575);
 
 const QString kNotNumber =
     QStringLiteral("Особая оплата должна быть целым числом. Исправьте сумму или процент.");
 const QString kNothingSaved =
     QStringLiteral("Особые оплаты не записаны: база данных отказала в записи.");
-
-data::TDM_Smeta& dm() {
-    return *data::DM_Smeta;
-}
 
 QString id(const ui::DBLookupComboBox* box) {
     return QString::number(box->keyValue().toInt());
@@ -55,8 +50,8 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent) {
 TForm24::~TForm24() = default;
 
 void TForm24::createControls() {
-    setMinimumSize(kWidth, kHeight);
-    resize(kWidth, kHeight);
+    setMinimumSize(kGroupTermsSize);
+    resize(kGroupTermsSize);
     setStyleSheet(QStringLiteral("QLabel, QPushButton { font-weight: bold; }"));
     auto* layout = new QGridLayout(this);
     Button1 = new QPushButton(kSelectAll, this);
@@ -227,7 +222,7 @@ void TForm24::Button2Click() {
     bool number = false;
     const int amount = Edit1->text().trimmed().toInt(&number);
     if (!number) {
-        ui::message(kNotNumber, QStringLiteral("Уведомление"), ui::Icon::Warning, ui::Button::Ok);
+        ui::message(kNotNumber, ui::kNotice, ui::Icon::Warning, ui::Button::Ok);
         return;
     }
     const int saved = saveTicked(amount, int(CheckListBox1->checkedLines().size()));

@@ -56,7 +56,7 @@ bool within_payment(double total) {
 std::optional<double> typed_transfer(const QString& typed) {
     const std::optional<double> amount = documents::read_amount(typed);
     if (!amount) {
-        ui::message(kNotANumber, QStringLiteral("Уведомление"), ui::Icon::Warning, ui::Button::Ok);
+        ui::message(kNotANumber, ui::kNotice, ui::Icon::Warning, ui::Button::Ok);
     }
     return amount;
 }

@@ -15,8 +15,6 @@ using db::DataSet;
 
 namespace {
 
-const QString kNotice = QStringLiteral("Уведомление");
-
 void refuse(DataSet&) {
     throw db::Abort{};
 }
@@ -135,7 +133,7 @@ void TDM_Smeta::applyTerminalRule(DataSet& payment) {
     };
     if (isTerminal(kind.value()) || isTerminal(before)) {
         kind.setValue(before);
-        ui::message(QStringLiteral("Вы не можете менять вид оплаты по терминалу"), kNotice,
+        ui::message(QStringLiteral("Вы не можете менять вид оплаты по терминалу"), ui::kNotice,
                     ui::Icon::None, ui::Button::Ok);
     }
 }
@@ -151,7 +149,7 @@ void TDM_Smeta::expenseBeforePost() {
 
 void TDM_Smeta::paymentBeforeEdit() {
     const ui::Button answer =
-        ui::message(QStringLiteral("Были сделаны изменения...\rХотите их сохранить?"), kNotice,
+        ui::message(QStringLiteral("Были сделаны изменения...\rХотите их сохранить?"), ui::kNotice,
                     ui::Icon::Question, ui::Button::Yes | ui::Button::No);
     if (answer == ui::Button::Yes) {
         ui::message(QStringLiteral("Сохранено!"), QGuiApplication::applicationDisplayName(),

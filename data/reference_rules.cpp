@@ -10,11 +10,9 @@ using db::DataSet;
 
 namespace {
 
-const QString kNotice = QStringLiteral("Уведомление");
-
 // Shows `text` and abandons the operation; the record stays as it was.
 [[noreturn]] void refuseWith(const QString& text) {
-    ui::message(text, kNotice, ui::Icon::Warning, ui::Button::Ok);
+    ui::message(text, ui::kNotice, ui::Icon::Warning, ui::Button::Ok);
     throw db::Abort{};
 }
 

@@ -2,6 +2,8 @@
 // What the desk's files share: the data module and the session context, the focus and clearing
 // helpers, and the desk's messages.
 
+#include "platform/notice/notices.h"
+
 #include <QString>
 #include <initializer_list>
 
@@ -18,7 +20,7 @@ class DBLookupComboBox;
 
 namespace zur::desk {
 
-inline const QString kNotice = QStringLiteral("Уведомление");
+using ui::kNotice;
 inline const QString kFormIncomplete = QStringLiteral("вы заполнили не все поля!");
 
 data::TDM_Smeta& dm();

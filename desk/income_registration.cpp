@@ -23,7 +23,7 @@ namespace zur::desk {
 
 namespace {
 
-const QStringList kPaymentColumns{
+const QStringList kIncomeColumns{
     QStringLiteral("SELECT TOP(0) id_kassa, id_payment,id_teacher, dopol, id_faculty, id_student, "
                    "id_slushatel,id_a_year, id_uslug, osnovanie, primech,id_v_opl,P102,P104, "
                    "p104_1,P103,id_oplata,ZUR_User, ZUR_Update FROM Payment")};
@@ -91,7 +91,7 @@ bool IncomeRegistration::storePayment(double total) {
                quiet("ZUR_Update", QDate::currentDate())};
     return store_under_order_number(dm_, payment_, session_.cash_desk_id, 1, [&](qint64 number) {
         values += {QStringLiteral("P104"), number};
-        return db::insert_record(*dm_.ADOQ_Exec, kPaymentColumns, values,
+        return db::insert_record(*dm_.ADOQ_Exec, kIncomeColumns, values,
                                  QStringLiteral("id_payment"))
             .has_value();
     });

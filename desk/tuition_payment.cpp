@@ -32,7 +32,7 @@ namespace {
 using db::DataSet;
 using documents::document_data;
 
-const QString kPaymentColumns = QStringLiteral(
+const QString kTuitionColumns = QStringLiteral(
     "SELECT TOP(0) id_kassa, id_payment, id_uslug, id_faculty, id_student, id_abiturient,"
     "id_a_year, id_speciality, osnovanie,id_slushatel,id_group_slushatel,id_v_opl,P102,P104, "
     "P104_1,P103,id_oplata,id_group, id_rate, p102NewSpec, id_newSpecP102, id_newYear, "
@@ -234,7 +234,7 @@ bool TuitionPayment::storePayment() {
     // stand or fall together.
     return store_under_order_number(dm_, payment_, session_.cash_desk_id, 1, [&](qint64 number) {
         values += {QStringLiteral("P104"), number};
-        const std::optional<QVariant> id = db::insert_record(*dm_.ADOQ_Exec, {kPaymentColumns},
+        const std::optional<QVariant> id = db::insert_record(*dm_.ADOQ_Exec, {kTuitionColumns},
                                                              values, QStringLiteral("id_payment"));
         if (!id || !storeTransfer(*id)) {
             return false;

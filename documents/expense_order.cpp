@@ -11,7 +11,6 @@ using report::Align;
 
 constexpr double kPoints = 13;
 constexpr QRectF kBox(0, 0, 198, 134);  // A5 landscape less the margins
-constexpr double kInset = 2;
 constexpr double kCaptionMm = 39;
 constexpr double kShortCaptionMm = 14;
 constexpr double kShortDateMm = 41;    // "30 Сентября 2016 г."
@@ -109,7 +108,7 @@ TForm9::TForm9(const ExpenseInputs& inputs)
     const TOplataRec& rec = document_data;
     const QString words = amount_line(rec.total_sum, WordsVariant::Expense);
     addFlow({kBox, 0.3});
-    Rows rows(*this, kBox.x() + kInset, kBox.width() - 2 * kInset, kBox.y() + 1.5, kPoints);
+    Rows rows(*this, kBox.x() + kBoxInset, kBox.width() - 2 * kBoxInset, kBox.y() + 1.5, kPoints);
     addHeader(*this, rows, rec, date_time_line(rec.pay_date, inputs.now));
     rows.rule();
     addTable(*this, rows, rec);

@@ -19,6 +19,9 @@ enum class Weight { Regular, Bold, BoldItalic, Italic };
 
 report::TextFont times(double points, Weight weight);
 
+// The gap between a box's frame and the column of rows inside it, mm.
+inline constexpr double kBoxInset = 2;
+
 // Rows of a fixed height, from the top of a column down.
 class Rows {
   public:

@@ -97,7 +97,6 @@ struct Values {
 constexpr double kAreaHeight = 134;
 constexpr QRectF kCounterfoilBox(0, 0, 84, kAreaHeight);
 constexpr QRectF kOrderBox(88, 0, 110, kAreaHeight);
-constexpr double kInset = 2;
 
 QString name(const char* base, const char* suffix) {
     return QString::fromUtf8(base) + QString::fromUtf8(suffix);
@@ -106,7 +105,7 @@ QString name(const char* base, const char* suffix) {
 void addHalf(report::Page& page, const QRectF& box, const HalfNames& n, const HalfStyle& style,
              const TOplataRec& rec, const Values& v, const Officials& officials) {
     page.addFlow({box, 0.3});
-    Rows rows(page, box.x() + kInset, box.width() - 2 * kInset, box.y() + 1.5, style.points);
+    Rows rows(page, box.x() + kBoxInset, box.width() - 2 * kBoxInset, box.y() + 1.5, style.points);
     const double pt = style.points;
     const double captionMm = pt * 3.0;
     const auto header = times(pt, Weight::BoldItalic);

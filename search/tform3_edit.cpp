@@ -70,7 +70,7 @@ void TForm3::offer_to_apply() {
     }
     const Button answer =
         ui::message(QStringLiteral("Были сделаны изменения...\rВы хотите сохранить их?"),
-                    QStringLiteral("Уведомление"), ui::Icon::Question, Button::Yes | Button::No);
+                    ui::kNotice, ui::Icon::Question, Button::Yes | Button::No);
     if (answer == Button::Yes) {
         SavBtnClick();
     } else {

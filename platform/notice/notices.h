@@ -33,9 +33,12 @@ class Notices {
     static void install(Notices* notices);
 };
 
+// The caption of the program's notices.
+inline const QString kNotice = QStringLiteral("Уведомление");
+
 // Shorthand for the program's usual notices.
-Button message(const QString& text, const QString& caption = QStringLiteral("Уведомление"),
-               Icon icon = Icon::Warning, Buttons buttons = Button::Ok);
+Button message(const QString& text, const QString& caption = kNotice, Icon icon = Icon::Warning,
+               Buttons buttons = Button::Ok);
 
 // The program's one error box: `text` with the caption "Ошибка" and the error icon.
 void show_error(const QString& text);

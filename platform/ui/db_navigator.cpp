@@ -18,7 +18,7 @@ struct ButtonLook {
     const char* hint;
 };
 
-const ButtonLook kButtons[] = {
+const ButtonLook kNavigatorButtons[] = {
     {B::First, "|◀", "Первая запись"},      {B::Prior, "◀", "Предыдущая запись"},
     {B::Next, "▶", "Следующая запись"},     {B::Last, "▶|", "Последняя запись"},
     {B::Insert, "+", "Вставить запись"},    {B::Delete, "−", "Удалить запись"},
@@ -32,7 +32,7 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (const ButtonLook& look : kButtons) {
+    for (const ButtonLook& look : kNavigatorButtons) {
         auto* button = new QToolButton(this);
         button->setText(QString::fromUtf8(look.glyph));
         button->setToolTip(QString::fromUtf8(look.hint));

@@ -27,7 +27,7 @@ QMessageBox::Icon boxIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-const QPair<Button, QMessageBox::StandardButton> kButtons[] = {
+const QPair<Button, QMessageBox::StandardButton> kStandardButtons[] = {
     {Button::Ok, QMessageBox::Ok},
     {Button::Cancel, QMessageBox::Cancel},
     {Button::Yes, QMessageBox::Yes},
@@ -40,13 +40,13 @@ class WindowDialogs : public Dialogs {
                    Buttons buttons) override {
         QMessageBox box(boxIcon(icon), caption, text, QMessageBox::NoButton,
                         QApplication::activeWindow());
-        for (const auto& [ours, theirs] : kButtons) {
+        for (const auto& [ours, theirs] : kStandardButtons) {
             if (buttons.testFlag(ours)) {
                 box.addButton(theirs);
             }
         }
         const int pressed = box.exec();
-        for (const auto& [ours, theirs] : kButtons) {
+        for (const auto& [ours, theirs] : kStandardButtons) {
             if (pressed == theirs) {
                 return ours;
             }

@@ -131,7 +131,7 @@ bool PrintPreview::printIntoPdf() {
     }
     message(QStringLiteral("Принтер не установлен. Документ сохранён в файл:\n") +
                 QDir::toNativeSeparators(path),
-            QStringLiteral("Уведомление"), Icon::Information);
+            kNotice, Icon::Information);
     return true;
 }
 
