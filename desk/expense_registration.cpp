@@ -52,8 +52,7 @@ void ExpenseRegistration::run() {
         return;
     }
     const std::optional<PaymentAmounts> amounts = payment_prelude(payment_, dm_);
-    if (!amounts || !withinRefundLeft(amounts->split.total) ||
-        !storeExpense(amounts->split.total)) {
+    if (!amounts || !storeExpense(amounts->split.total)) {
         return;
     }
     fillDocument();
@@ -74,16 +73,15 @@ bool ExpenseRegistration::formComplete() const {
                        payment_.filled()});
 }
 
-bool ExpenseRegistration::withinRefundLeft(double total) const {
+QString ExpenseRegistration::refundRefusal(double total) const {
     if (!page_.return_mode) {
-        return true;
+        return {};
     }
     const std::optional<double> left = refund_left(dm_.ADOCon, page_.return_payment_id);
     if (!left || total <= *left + 0.005) {  // both in whole tyiyns
-        return true;
+        return {};
     }
-    ui::message(*left > 0 ? kRefundTooLarge.arg(amount_field_text(*left)) : kAlreadyRefunded);
-    return false;
+    return *left > 0 ? kRefundTooLarge.arg(amount_field_text(*left)) : kAlreadyRefunded;
 }
 
 bool ExpenseRegistration::storeExpense(double total) {
@@ -123,13 +121,23 @@ bool ExpenseRegistration::storeExpense(double total) {
     }
     values += {{QStringLiteral("ZUR_User"), session_.current_login},
                {QStringLiteral("ZUR_Update"), QDate::currentDate()}};
+    // The refund is measured against what is left inside the write transaction of its insert:
+    // two desks returning one payment at once cannot both pass.
+    QString refusal;
     const bool stored =
         store_under_order_number(dm_, payment_, session_.cash_desk_id, 0, [&](qint64 number) {
+            refusal = refundRefusal(total);
+            if (!refusal.isEmpty()) {
+                return false;
+            }
             values += {QStringLiteral("P104"), number};
             return db::insert_record(*dm_.ADOQ_Exec, kExpenseColumns, values,
                                      QStringLiteral("id_expense"))
                 .has_value();
         });
+    if (!refusal.isEmpty()) {
+        ui::message(refusal);
+    }
     if (!stored) {
         return false;
     }

@@ -10,6 +10,8 @@
 // as it was, return mode included; a failure after it keeps the expense and leaves the page
 // unreset.
 
+#include <QString>
+
 namespace zur::data {
 class TDM_Smeta;
 struct SessionContext;
@@ -33,10 +35,11 @@ class ExpenseRegistration {
 
   private:
     bool formComplete() const;
-    // Outside return mode true; in it, false with a message when `total` is more than what is
-    // left of the returned payment.
-    bool withinRefundLeft(double total) const;
-    // False when a rule of the data module refused the record (nothing is stored).
+    // Outside return mode nothing; in it, the message that refuses `total` when it is more than
+    // what is left of the returned payment.
+    QString refundRefusal(double total) const;
+    // False when the refund is more than what is left or a rule of the data module refused the
+    // record (nothing is stored).
     [[nodiscard]] bool storeExpense(double total);
     void fillDocument();
     void showOrder();
