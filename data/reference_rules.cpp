@@ -1,20 +1,14 @@
 // The record rules of the reference data: the cash desk's accounts and purposes of payment.
 
 #include "data/dm_smeta.h"
+#include "data/record_refusal.h"
 #include "data/session_context.h"
-#include "platform/notice/notices.h"
 
 namespace zur::data {
 
 using db::DataSet;
 
 namespace {
-
-// Shows `text` and abandons the operation; the record stays as it was.
-[[noreturn]] void refuseWith(const QString& text) {
-    ui::message(text, ui::kNotice, ui::Icon::Warning, ui::Button::Ok);
-    throw db::Abort{};
-}
 
 void stampCashDesk(DataSet& set) {
     set.fieldByName(QStringLiteral("id_kassa")).setValue(SessionContext::instance().cash_desk_id);
@@ -36,8 +30,8 @@ void checkPercentages(DataSet& set) {
     for (const char* percent : {"proc1", "proc2"}) {
         const db::Field& field = set.fieldByName(QString::fromLatin1(percent));
         if (!field.isNull() && (field.asFloat() < 0 || field.asFloat() > 100)) {
-            refuseWith(QStringLiteral("Процент должен быть от 0 до 100 (введено %1).")
-                           .arg(field.asFloat()));
+            refuse_with(QStringLiteral("Процент должен быть от 0 до 100 (введено %1).")
+                            .arg(field.asFloat()));
         }
     }
 }
@@ -76,20 +70,20 @@ void TDM_Smeta::attachReferenceRules() {
                                   "SELECT COUNT(*) FROM Expense WHERE id_uslug = :id"),
                    "id_uslug");
         if (uses > 0) {
-            refuseWith(QStringLiteral("Целевое назначение «%1» нельзя удалить: по нему записано "
-                                      "оплат и расходов: %2.")
-                           .arg(set.value(QStringLiteral("uslugi")).toString())
-                           .arg(uses));
+            refuse_with(QStringLiteral("Целевое назначение «%1» нельзя удалить: по нему записано "
+                                       "оплат и расходов: %2.")
+                            .arg(set.value(QStringLiteral("uslugi")).toString())
+                            .arg(uses));
         }
     };
     ADOT_Shet->beforeDelete = [](DataSet& set) {
         const int uses = usesOf(
             set, QStringLiteral("SELECT COUNT(*) FROM uslugi WHERE id_shet = :id"), "id_shet");
         if (uses > 0) {
-            refuseWith(QStringLiteral("Счёт «%1» нельзя удалить: его используют целевые "
-                                      "назначения: %2.")
-                           .arg(set.value(QStringLiteral("Normal_Shet")).toString())
-                           .arg(uses));
+            refuse_with(QStringLiteral("Счёт «%1» нельзя удалить: его используют целевые "
+                                       "назначения: %2.")
+                            .arg(set.value(QStringLiteral("Normal_Shet")).toString())
+                            .arg(uses));
         }
     };
 }
