@@ -129,6 +129,10 @@ class TDM_Smeta : public QObject {
     // The record rules.
     void paymentBeforePost();
     void applyTerminalRule(db::DataSet& payment);
+    // A number or date of an order changed: the number must be a whole number within the
+    // column's range, not used by another record of its series (direction 1: Payment,
+    // 0: Expense). Refuses the post otherwise.
+    void checkOrderNumber(db::DataSet& record, int direction);
     void expenseBeforePost();
     void paymentBeforeEdit();
     void setApplyEnabled(bool enabled);

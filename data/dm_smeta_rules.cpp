@@ -1,6 +1,8 @@
 // The record rules of the data module.
 
 #include "data/dm_smeta.h"
+#include "data/order_number_series.h"
+#include "data/record_refusal.h"
 #include "data/search_window_link.h"
 #include "data/session_context.h"
 #include "platform/db/sql_text.h"
@@ -16,13 +18,6 @@ using db::DataSet;
 namespace {
 
 void refuse(DataSet&) {
-    throw db::Abort{};
-}
-
-// A rule whose statements fail ends the post with the database's text; the record stays in
-// its edit state.
-void reportAndAbort(const db::DbError& error) {
-    ui::reportError(error);
     throw db::Abort{};
 }
 
@@ -111,6 +106,7 @@ void TDM_Smeta::paymentBeforePost() {
     }
     // The terminal rule comes before the change log: a kind put back is no change.
     applyTerminalRule(payment);
+    checkOrderNumber(payment, 1);
     if (searchWindow_ != nullptr) {
         searchWindow_->recordChanges(payment, QStringLiteral("Payment"),
                                      QStringLiteral("id_payment"));
@@ -124,7 +120,7 @@ void TDM_Smeta::applyTerminalRule(DataSet& payment) {
             return;
         }
     } catch (const db::DbError& error) {
-        reportAndAbort(error);
+        report_and_abort(error);
     }
     db::Field& kind = payment.fieldByName(QStringLiteral("id_v_opl"));
     const QVariant before = kind.oldValue();
@@ -138,7 +134,40 @@ void TDM_Smeta::applyTerminalRule(DataSet& payment) {
     }
 }
 
+void TDM_Smeta::checkOrderNumber(DataSet& record, int direction) {
+    const db::Field& number = record.fieldByName(QStringLiteral("p104"));
+    const db::Field& date = record.fieldByName(QStringLiteral("p103"));
+    if (number.value() == number.oldValue() && date.value() == date.oldValue()) {
+        return;
+    }
+    const std::optional<qint64> wanted = read_order_number(number.value().toString());
+    if (!wanted) {
+        refuse_with(kOrderNumberInvalid);
+    }
+    const bool receipt = direction != 0;
+    const qint64 id =
+        record.value(receipt ? QStringLiteral("id_payment") : QStringLiteral("id_expense"))
+            .toLongLong();
+    const QDate day = date.value().toDate();
+    bool taken = false;
+    try {
+        const db::ResultSet cashDesk = ADOCon.query(
+            receipt ? QStringLiteral("SELECT id_kassa FROM Payment WHERE id_payment = :id")
+                    : QStringLiteral("SELECT id_kassa FROM Expense WHERE id_expense = :id"),
+            {{QStringLiteral("id"), id}});
+        taken = !cashDesk.rows.isEmpty() &&
+                OrderNumberSeries{ADOCon, cashDesk.rows[0][0].toLongLong(), direction, day}.taken(
+                    *wanted, id);
+    } catch (const db::DbError& error) {
+        report_and_abort(error);
+    }
+    if (taken) {
+        refuse_with(kOrderNumberTaken.arg(*wanted).arg(day.year()));
+    }
+}
+
 void TDM_Smeta::expenseBeforePost() {
+    checkOrderNumber(*ADOQ_Expense, 0);
     if (searchWindow_ != nullptr) {
         searchWindow_->setApplyEnabled(false);
         searchWindow_->recordChanges(*ADOQ_Expense, QStringLiteral("Expense"),

@@ -15,65 +15,33 @@ namespace zur::desk {
 
 namespace {
 
-// One order number series: the records of a cash desk, a direction and a calendar year.
-struct Series {
-    db::Connection& connection;
-    qint64 cashDesk;
-    int direction;
-    QDate date;
-
-    bool taken(qint64 number) const {
-        const QString table =
-            direction == 0 ? QStringLiteral("Expense") : QStringLiteral("Payment");
-        const QDate first(date.year(), 1, 1);
-        const db::ResultSet found = connection.query(
-            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id_kassa = :kassa AND p104 = :number "
-                           "AND p103 >= :first AND p103 < :next")
-                .arg(table),
-            {{QStringLiteral("kassa"), cashDesk},
-             {QStringLiteral("number"), number},
-             {QStringLiteral("first"), first.startOfDay()},
-             {QStringLiteral("next"), first.addYears(1).startOfDay()}});
-        return !found.rows.isEmpty() && found.rows[0][0].toLongLong() > 0;
-    }
-};
-
 // The number claimed, or the refusal to show once the transaction has ended.
 struct Claim {
     qint64 number = 0;
     QString refusal;
 };
 
-Claim claim(const Series& series, const PaymentGroup& payment, qint64 wanted) {
+Claim claim(const data::OrderNumberSeries& series, const PaymentGroup& payment, qint64 wanted) {
     if (!series.taken(wanted)) {
         return {wanted, {}};
     }
     if (payment.Order_Edit->text() != payment.drawn_order_no) {
-        return {0, kOrderNumberTaken.arg(wanted).arg(series.date.year())};
+        return {0, data::kOrderNumberTaken.arg(wanted).arg(series.date.year())};
     }
     const db::ResultSet highest = series.connection.query(
         get_num_statement(payment.DateTimePicker->date().toString(QStringLiteral("dd.MM.yyyy")),
                           series.direction, payment.Vid_Oplaty_ComboBox->keyValue().toString()));
     qint64 next = number_after(highest.rows.isEmpty() ? QVariant() : highest.rows[0].value(0));
-    while (next <= kMaxOrderNumber && series.taken(next)) {
+    while (next <= data::kMaxOrderNumber && series.taken(next)) {
         ++next;
     }
-    if (next > kMaxOrderNumber) {
-        return {0, kOrderNumberInvalid};
+    if (next > data::kMaxOrderNumber) {
+        return {0, data::kOrderNumberInvalid};
     }
     return {next, {}};
 }
 
 }  // namespace
-
-std::optional<qint64> read_order_number(const QString& text) {
-    bool ok = false;
-    const qint64 number = text.trimmed().toLongLong(&ok);
-    if (!ok || number < 1 || number > kMaxOrderNumber) {
-        return std::nullopt;
-    }
-    return number;
-}
 
 qint64 number_after(const QVariant& highest) {
     return highest.isNull() ? 1 : highest.toLongLong() + 1;
@@ -87,9 +55,9 @@ QString get_num_statement(const QString& date, int direction, const QString& kin
 
 bool store_under_order_number(data::TDM_Smeta& dm, PaymentGroup& payment, qint64 cashDesk,
                               int direction, const std::function<bool(qint64 number)>& store) {
-    const std::optional<qint64> wanted = read_order_number(payment.Order_Edit->text());
+    const std::optional<qint64> wanted = data::read_order_number(payment.Order_Edit->text());
     if (!wanted) {
-        ui::message(kOrderNumberInvalid);
+        ui::message(data::kOrderNumberInvalid);
         return false;
     }
     Claim claimed;

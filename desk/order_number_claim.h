@@ -6,6 +6,8 @@
 // cashier typed that is taken is refused. The record is stored under the number claimed, which
 // the payment group then shows and the document prints.
 
+#include "data/order_number_series.h"
+
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -19,21 +21,10 @@ namespace zur::desk {
 
 struct PaymentGroup;
 
-// The order number column takes whole numbers from 1 up to this.
-constexpr qint64 kMaxOrderNumber = 2147483647;
-
-inline const QString kOrderNumberInvalid =
-    QStringLiteral("В поле «№ Ордера» должно быть целое число от 1 до 2147483647.");
-// %1 the number, %2 the year.
-inline const QString kOrderNumberTaken = QStringLiteral(
-    "Ордер № %1 за %2 год в этой кассе уже есть. Введите в поле «№ Ордера» другой номер.");
 // %1 the number drawn, %2 the number stored.
 inline const QString kOrderNumberRedrawn = QStringLiteral(
     "Номер ордера %1 тем временем получила другая запись этой кассы. Запись сохранена под "
     "номером %2.");
-
-// The number `text` names when it is a whole number within the column's range.
-std::optional<qint64> read_order_number(const QString& text);
 
 // The number after the highest one used that GetNum answered (null: none used yet).
 qint64 number_after(const QVariant& highest);

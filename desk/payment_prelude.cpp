@@ -44,8 +44,8 @@ std::optional<PaymentAmounts> payment_prelude(PaymentGroup& payment, data::TDM_S
         ui::message(kAmountZero);
         return std::nullopt;
     }
-    if (!read_order_number(payment.Order_Edit->text())) {
-        ui::message(kOrderNumberInvalid);
+    if (!data::read_order_number(payment.Order_Edit->text())) {
+        ui::message(data::kOrderNumberInvalid);
         return std::nullopt;
     }
     const QVariant kind = payment.Vid_Oplaty_ComboBox->keyValue();

@@ -1,6 +1,7 @@
 // Correction and deletion of found records and their audit rows in ZUR_LOG: changed fields in
 // field order, no row for an edit without change or for the stamps, NULL and cleared values,
-// a deletion, the terminal payment guard and rule, a refused log statement and a refused post.
+// a deletion, the terminal payment guard and rule, order number corrections, a refused log
+// statement and a refused post.
 
 #include "data/dm_smeta.h"
 #include "platform/ui/db_grid_eh.h"
@@ -208,6 +209,93 @@ class TestCorrection : public QObject {
         // The log tells what was stored: the amount, not the refused kind.
         QCOMPARE(logged().size(), 1);
         QVERIFY(logged()[0].contains("Поле \"p102\""));
+    }
+
+    // An order number or date corrected in the grid: the number must be a whole number from 1
+    // to 2147483647 that no other record of the cash desk has in that year; otherwise the post
+    // is refused in Russian, nothing is stored or logged, and the record stays in editing.
+    void orderNumberCorrections_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("number");   // "taken": another record's number that year
+        QTest::addColumn<int>("yearsLater");   // the date moved on by so many years
+        QTest::addColumn<QString>("refusal");  // empty: stored
+        const QString invalid =
+            QStringLiteral("В поле «№ Ордера» должно быть целое число от 1 до 2147483647.");
+        const QString taken = QStringLiteral(
+            "Ордер № %1 за %2 год в этой кассе уже есть. Введите в поле «№ Ордера» другой номер.");
+        QTest::newRow("zero") << "Payment"
+                              << "0" << 0 << invalid;
+        QTest::newRow("above the column") << "Payment"
+                                          << "2147483648" << 0 << invalid;
+        QTest::newRow("largest") << "Payment"
+                                 << "2147483647" << 0 << QString();
+        QTest::newRow("taken receipt number") << "Payment"
+                                              << "taken" << 0 << taken;
+        QTest::newRow("taken, moved to a year without it") << "Payment"
+                                                           << "taken" << 30 << QString();
+        QTest::newRow("taken expense number") << "Expense"
+                                              << "taken" << 0 << taken;
+    }
+
+    void orderNumberCorrections() {
+        QFETCH(QString, table);
+        QFETCH(QString, number);
+        QFETCH(int, yearsLater);
+        QFETCH(QString, refusal);
+        const bool receipt = table == "Payment";
+        const QString key = receipt ? "id_payment" : "id_expense";
+        const auto column = [&](qint64 id, const QString& name) {
+            return fixture_->db().scalar(
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4").arg(name, table, key).arg(id));
+        };
+        const qint64 id = fixture_->db()
+                              .scalar(QStringLiteral("SELECT MIN(%1) FROM %2").arg(key, table))
+                              .toLongLong();
+        const QVariant before = column(id, "p104");
+        const QDateTime date = column(id, "p103").toDateTime();
+        if (number == "taken") {
+            number = fixture_->db()
+                         .scalar(QStringLiteral("SELECT MAX(p104) FROM %1 WHERE id_kassa = %2 AND "
+                                                "substr(p103, 1, 4) = '%3' AND %4 <> %5")
+                                     .arg(table, column(id, "id_kassa").toString())
+                                     .arg(date.date().year())
+                                     .arg(key)
+                                     .arg(id))
+                         .toString();
+            QVERIFY(!number.isEmpty());
+            if (!refusal.isEmpty()) {
+                refusal = refusal.arg(number).arg(date.date().year());
+            }
+        }
+
+        db::DataSet& records = receipt ? receipts() : *data::DM_Smeta->ADOQ_Expense;
+        if (receipt) {
+            find(id);
+            edit();
+        } else {
+            records.setSql(QStringLiteral("SELECT * FROM Expense WHERE id_expense = %1").arg(id));
+            records.open();
+            QVERIFY(records.edit());
+        }
+        records.fieldByName("p104").setValue(number.toLongLong());
+        records.fieldByName("p103").setValue(date.addYears(yearsLater));
+        if (!refusal.isEmpty()) {
+            dialogs_->answer(Button::Ok);
+        }
+        const bool posted = records.post();
+
+        QCOMPARE(posted, refusal.isEmpty());
+        if (refusal.isEmpty()) {
+            QCOMPARE(column(id, "p104").toString(), number);
+            return;
+        }
+        QCOMPARE(dialogs_->calls(Kind::Message).last().text, refusal);
+        QCOMPARE(dialogs_->calls(Kind::Message).last().caption, "Уведомление");
+        QCOMPARE(column(id, "p104"), before);
+        QCOMPARE(column(id, "p103").toDateTime(), date);
+        QVERIFY(logged().isEmpty());
+        QVERIFY(records.isEditing());
+        QVERIFY(records.cancel());
     }
 
     void refusedLogStatementTakesTheChangeBack() {
