@@ -1,6 +1,7 @@
 # A fast first build: each library compiles as a few large files (a unity build), and every
-# target reuses one precompiled set of Qt headers. -DZUR_FAST_BUILD=OFF compiles file by file,
-# which shows a file that misses an include or clashes with a neighbour's file-local name.
+# target reuses one of two precompiled sets of Qt headers. -DZUR_FAST_BUILD=OFF compiles file
+# by file, which shows a file that misses an include or clashes with a neighbour's file-local
+# name.
 option(ZUR_FAST_BUILD "Unity builds of the libraries and precompiled Qt headers" ON)
 
 # zur_library(<name> [LIBS <deps>...])
