@@ -21,6 +21,17 @@
 using namespace zur;
 using Kind = test::ScriptedDialogs::Kind;
 
+namespace {
+
+// The rows of a test run once on the income page and once on the expense page.
+void incomeAndExpense() {
+    QTest::addColumn<bool>("income");
+    QTest::newRow("income") << true;
+    QTest::newRow("expense") << false;
+}
+
+}  // namespace
+
 class TestOrderNumbers : public QObject {
     Q_OBJECT
 
@@ -114,11 +125,7 @@ class TestOrderNumbers : public QObject {
         QCOMPARE(w().payment.Order_Edit->text(), typed);  // the cashier corrects it
     }
 
-    void drawnNumberTakenMeanwhileIsDrawnAgain_data() {
-        QTest::addColumn<bool>("income");
-        QTest::newRow("income") << true;
-        QTest::newRow("expense") << false;
-    }
+    void drawnNumberTakenMeanwhileIsDrawnAgain_data() { incomeAndExpense(); }
 
     void drawnNumberTakenMeanwhileIsDrawnAgain() {
         QFETCH(bool, income);
@@ -147,11 +154,7 @@ class TestOrderNumbers : public QObject {
         QCOMPARE(documents::document_data.order_no, QString::number(drawn + 1));
     }
 
-    void terminalKindOnlyWithTerminalRights_data() {
-        QTest::addColumn<bool>("income");
-        QTest::newRow("income") << true;
-        QTest::newRow("expense") << false;
-    }
+    void terminalKindOnlyWithTerminalRights_data() { incomeAndExpense(); }
 
     void terminalKindOnlyWithTerminalRights() {
         QFETCH(bool, income);
@@ -187,11 +190,7 @@ class TestOrderNumbers : public QObject {
         QCOMPARE(rowCount(QStringLiteral("Expense")), expenses);
     }
 
-    void failureAtEachStatementLeavesNoPartialRecord_data() {
-        QTest::addColumn<bool>("income");
-        QTest::newRow("income") << true;
-        QTest::newRow("expense") << false;
-    }
+    void failureAtEachStatementLeavesNoPartialRecord_data() { incomeAndExpense(); }
 
     void failureAtEachStatementLeavesNoPartialRecord() {
         QFETCH(bool, income);
