@@ -9,16 +9,6 @@ namespace zur::tools {
 
 namespace {
 
-QTextStream& out() {
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream& err() {
-    static QTextStream stream(stderr);
-    return stream;
-}
-
 // A folder only its owner may enter, as the runtime folder must be.
 bool privateFolder(const QString& path) {
     if (!QDir().mkpath(path)) {
@@ -31,6 +21,16 @@ bool privateFolder(const QString& path) {
 }
 
 }  // namespace
+
+QTextStream& out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
 
 void prepare_environment(Display display) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)

@@ -9,7 +9,13 @@
 #include <functional>
 #include <stdexcept>
 
+class QTextStream;
+
 namespace zur::tools {
+
+// The tools' standard output and standard error.
+QTextStream& out();
+QTextStream& err();
 
 // A command line the tool cannot carry out; the message says why.
 class UsageError : public std::runtime_error {

@@ -28,16 +28,8 @@ namespace {
 
 using namespace zur;
 
-QTextStream& out() {
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream& err() {
-    static QTextStream stream(stderr);
-    return stream;
-}
-
+using tools::err;
+using tools::out;
 using tools::UsageError;
 
 const QString kUsage = QStringLiteral(

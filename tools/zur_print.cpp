@@ -22,10 +22,7 @@ namespace {
 
 using namespace zur;
 
-QTextStream& err() {
-    static QTextStream stream(stderr);
-    return stream;
-}
+using tools::err;
 
 const QString kUsage = QStringLiteral(
     "Использование:\n"

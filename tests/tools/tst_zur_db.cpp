@@ -120,19 +120,9 @@ class TestZurDb : public QObject {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
-        const Run run = zurDb(arguments);
-        QCOMPARE(run.exitCode, exitCode);
-        if (exitCode == 0) {
-            QVERIFY2(run.out.startsWith(QStringLiteral("Использование:\n  zur-db create-demo")),
-                     qPrintable(run.out));
-            QCOMPARE(run.err, QString());
-            return;
-        }
-        QCOMPARE(run.out, QString());
-        QCOMPARE(run.err.section(u'\n', 0, 0), message);
-        if (exitCode == 2 && !arguments.isEmpty()) {
-            QCOMPARE(run.err.section(u'\n', 1), QStringLiteral("Справка: zur-db --help\n"));
-        }
+        zur::test::verify_answer(zurDb(arguments), arguments, exitCode, message,
+                                 QStringLiteral("zur-db"),
+                                 QStringLiteral("Использование:\n  zur-db create-demo"));
     }
 
     void printsDateTimesOfDateColumns() {

@@ -181,20 +181,10 @@ class TestZurPrint : public QObject {
         arguments.replaceInStrings(QStringLiteral("OUT"), out);
         message.replace(QStringLiteral("DB"), database_);
         const Run run = zurPrint(arguments);
-        QCOMPARE(run.exitCode, exitCode);
+        zur::test::verify_answer(run, arguments, exitCode, message, QStringLiteral("zur-print"),
+                                 QStringLiteral("Использование:\n  zur-print payment"));
         QVERIFY(!QFileInfo::exists(out));
-        if (exitCode == 0) {
-            QVERIFY2(run.out.startsWith(QStringLiteral("Использование:\n  zur-print payment")),
-                     qPrintable(run.out));
-            QVERIFY(run.out.contains(QStringLiteral("--xlsx")));
-            QCOMPARE(run.err, QString());
-            return;
-        }
-        QCOMPARE(run.out, QString());
-        QCOMPARE(run.err.section(u'\n', 0, 0), message);
-        if (exitCode == 2 && !arguments.isEmpty()) {
-            QCOMPARE(run.err.section(u'\n', 1), QStringLiteral("Справка: zur-print --help\n"));
-        }
+        QCOMPARE(run.out.contains(QStringLiteral("--xlsx")), exitCode == 0);
     }
 
     // `--xlsx` writes the day report as the desk's "Экспорт в Excel" does.

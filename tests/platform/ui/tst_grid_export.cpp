@@ -15,7 +15,6 @@
 #include <QtTest>
 
 using namespace zur;
-using db::FieldDef;
 using db::FieldType;
 using ui::GridColumn;
 using Kind = test::ScriptedDialogs::Kind;
@@ -118,20 +117,7 @@ class TestGridExport : public QObject {
     void init() {
         db_.open();
         kinds_ = db_.query("SELECT id_v_opl, p105 FROM v_opl ORDER BY id_v_opl");
-        payments_ = std::make_unique<db::DataSet>(&db_.connection);
-        payments_->setSql(
-            "SELECT id_payment, fio, p102, p103, id_v_opl, num_prikaz, onul "
-            "FROM Payment ORDER BY id_payment");
-        payments_->addField(FieldDef::data("id_payment", FieldType::AutoInc));
-        payments_->addField(FieldDef::data("fio", FieldType::String, 60));
-        payments_->addField(FieldDef::data("p102", FieldType::Float).format("0.##"));
-        payments_->addField(FieldDef::data("p103", FieldType::DateTime).format("DD.MM.YYYY"));
-        payments_->addField(FieldDef::data("id_v_opl", FieldType::Integer));
-        payments_->addField(
-            FieldDef::lookup("v_opl", "id_v_opl", kinds_.get(), "id_v_opl", "p105", 50));
-        payments_->addField(FieldDef::data("num_prikaz", FieldType::String, 20));
-        payments_->addField(FieldDef::data("onul", FieldType::Boolean).label("Анул"));
-        payments_->open();
+        payments_ = db_.payments(kinds_.get());
         source_ = std::make_unique<db::DataSource>(payments_.get());
         grid_ = std::make_unique<ui::DBGridEh>();
         grid_->setDataSource(source_.get());
@@ -178,9 +164,9 @@ class TestGridExport : public QObject {
 
     void aRecordBeingEditedIsExportedAsTyped() {
         QVERIFY(payments_->edit());
-        payments_->fieldByName("fio").setValue(QStringLiteral("Иванова Анна"));
+        payments_->fieldByName("num_prikaz").setValue(QStringLiteral("99-к"));
         const test::ReadSheet read = exportInto(dir_.filePath(QStringLiteral("edited.xlsx")));
-        QCOMPARE(read.at(3, 1).value.toString(), QStringLiteral("Иванова Анна"));
+        QCOMPARE(read.at(3, 4).value.toString(), QStringLiteral("99-к"));
         QVERIFY(payments_->isEditing());
         QVERIFY(payments_->cancel());
     }
