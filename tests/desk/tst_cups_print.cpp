@@ -49,8 +49,13 @@ QStringList pdfPrinters() {
     return printers;
 }
 
-// Where cups-pdf puts the jobs of this user: its "Out" setting, ~/PDF unless changed.
+// Where cups-pdf puts the jobs of this user: its "Out" setting, ~/PDF unless changed, the home
+// being the account's (which $HOME need not be).
 QString jobFolder() {
+    const QString user = output(QStringLiteral("id"), {QStringLiteral("-un")}).trimmed();
+    const QString account = output(QStringLiteral("getent"), {QStringLiteral("passwd"), user});
+    const QString home =
+        account.section(u':', 5, 5).isEmpty() ? QDir::homePath() : account.section(u':', 5, 5);
     QString folder = QStringLiteral("${HOME}/PDF");
     QFile config(QStringLiteral("/etc/cups/cups-pdf.conf"));
     if (config.open(QIODevice::ReadOnly)) {
@@ -60,8 +65,7 @@ QString jobFolder() {
             }
         }
     }
-    return folder.replace(QStringLiteral("${HOME}"), QDir::homePath())
-        .replace(QStringLiteral("${USER}"), qEnvironmentVariable("USER"));
+    return folder.replace(QStringLiteral("${HOME}"), home).replace(QStringLiteral("${USER}"), user);
 }
 
 // "A5 landscape" when the first page of `pdf` is an A5 sheet whose order heading runs along its
