@@ -24,10 +24,10 @@ sheet::Worksheet grid_sheet(const DBGridEh& grid, const QString& title);
 // Asks through the dialogs service where to save, proposing `title`.xlsx in the documents
 // folder, and writes `sheets` there. A file that cannot be written is said in the error box.
 // False when cancelled or not written.
-bool save_xlsx(const QVector<sheet::Worksheet>& sheets, const QString& title);
+[[nodiscard]] bool save_xlsx(const QVector<sheet::Worksheet>& sheets, const QString& title);
 
 // The grid saved as a spreadsheet of one worksheet (grid_sheet, save_xlsx).
-bool export_grid(const DBGridEh& grid, const QString& title);
+[[nodiscard]] bool export_grid(const DBGridEh& grid, const QString& title);
 
 // Gives the grid the context-menu entry "Экспорт в Excel", which exports it under the title
 // `title` gives at that moment.
