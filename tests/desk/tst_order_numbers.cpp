@@ -4,7 +4,7 @@
 // carry-over, applicant, listener, income, expense) leaves the whole record or none of it.
 
 #include "desk/tform1.h"
-#include "documents/document_data.h"
+#include "documents/form_kit.h"
 #include "embedded/procedures.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
@@ -140,7 +140,10 @@ class TestOrderNumbers : public QObject {
                               .arg(table, QDate::currentDate().toString(Qt::ISODate))
                               .arg(drawn));
         dialogs_->answer(ui::Button::Ok);
-        dialogs_->preview();
+        QString printedNumber;
+        dialogs_->preview([&](const report::Printable& document) {
+            printedNumber = static_cast<const documents::CashOrder&>(document).record().order_no;
+        });
         w().AddBtnClick();
         const auto messages = dialogs_->calls(Kind::Message);
         QCOMPARE(messages.size(), 1);
@@ -151,7 +154,7 @@ class TestOrderNumbers : public QObject {
                      .arg(drawn + 1));
         QCOMPARE(messages[0].icon, ui::Icon::Information);
         QCOMPARE(lastNumber(table), drawn + 1);
-        QCOMPARE(documents::document_data.order_no, QString::number(drawn + 1));
+        QCOMPARE(printedNumber, QString::number(drawn + 1));
     }
 
     void terminalKindOnlyWithTerminalRights_data() { incomeAndExpense(); }
