@@ -10,6 +10,7 @@
 #include "platform/report/page.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
+#include "platform/ui/guard.h"
 #include "tests/desk/desk_fixture.h"
 #include "tests/support/open_windows.h"
 
@@ -396,7 +397,7 @@ class TestIncomeExpense : public QObject {
         const int expenses = rowCount(QStringLiteral("Expense"));
         w().payment.Order_Edit->setText(QStringLiteral("12a"));
         dialogs_->answer(ui::Button::Ok);
-        w().runGuarded([this] { w().AddBtnClick(); });
+        ui::run_guarded([this] { w().AddBtnClick(); });
         QCOMPARE(dialogs_->calls(Kind::Message).last().text,
                  QStringLiteral("В поле «№ Ордера» должно быть целое число от 1 до 2147483647."));
         QCOMPARE(rowCount(QStringLiteral("Expense")), expenses);

@@ -8,6 +8,7 @@
 #include "embedded/procedures.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
+#include "platform/ui/guard.h"
 #include "tests/desk/desk_fixture.h"
 #include "tests/support/open_windows.h"
 
@@ -202,7 +203,7 @@ class TestOrderNumbers : public QObject {
         const int first = rowCount(table);
         int rows = first;
         const int statements = test::failEachStatement(
-            fixture_->dm().ADOCon, [this] { w().runGuarded([this] { w().AddBtnClick(); }); },
+            fixture_->dm().ADOCon, [this] { ui::run_guarded([this] { w().AddBtnClick(); }); },
             [&] {
                 const int now = rowCount(table);
                 QVERIFY(now == rows || now == rows + 1);
@@ -261,7 +262,7 @@ class TestOrderNumbers : public QObject {
         Written before = written();
         int stored = 0;
         const int statements = test::failEachStatement(
-            fixture_->dm().ADOCon, [this] { w().runGuarded([this] { w().AddBtnClick(); }); },
+            fixture_->dm().ADOCon, [this] { ui::run_guarded([this] { w().AddBtnClick(); }); },
             [&] {
                 const Written now = written();
                 const int added = now.payments - before.payments;
