@@ -8,6 +8,7 @@
 #include "platform/ui/db_edit.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_memo.h"
+#include "platform/ui/guard.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -180,7 +181,7 @@ void TForm113::dropPendingEdit() {
 }
 
 void TForm113::done(int result) {
-    guarded(&TForm113::FormClose);
+    ui::run_guarded([this] { FormClose(); });
     QDialog::done(result);
 }
 

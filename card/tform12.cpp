@@ -11,6 +11,7 @@
 #include "platform/db/db_error.h"
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -204,41 +205,29 @@ void TForm12::cutDown() {
 
 void TForm12::connectSteps() {
     data::TDM_Smeta& dm = *data::DM_Smeta;
-    connect(dm.ADOQ_Lookup, &db::DataSet::scrolled, this,
-            [this] { guarded(&TForm12::ADOQ_LookupAfterScroll); });
-    connect(dm.ADOQ_Payment1V, &db::DataSet::scrolled, this,
-            [this] { guarded(&TForm12::ADOQ_Payment1VAfterScroll); });
+    ui::connect_guarded(dm.ADOQ_Lookup, &db::DataSet::scrolled, this,
+                        &TForm12::ADOQ_LookupAfterScroll);
+    ui::connect_guarded(dm.ADOQ_Payment1V, &db::DataSet::scrolled, this,
+                        &TForm12::ADOQ_Payment1VAfterScroll);
     connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(SpeedButton2, &QToolButton::clicked, this,
-            [this] { guarded(&TForm12::SpeedButton2Click); });
-    connect(SpeedButton5, &QToolButton::clicked, this,
-            [this] { guarded(&TForm12::SpeedButton5Click); });
-    connect(Label3, &QPushButton::clicked, this, [this] { guarded(&TForm12::Label3Click); });
-    connect(SpeedButton3, &QToolButton::clicked, this,
-            [this] { guarded(&TForm12::SpeedButton3Click); });
-    connect(DBGridEh2, &QAbstractItemView::doubleClicked, this,
-            [this] { guarded(&TForm12::SpeedButton3Click); });
-    connect(SpeedButton1111, &QToolButton::clicked, this,
-            [this] { guarded(&TForm12::SpeedButton1111Click); });
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded(&TForm12::Button1Click); });
-    connect(SpeedButton4, &QToolButton::clicked, this,
-            [this] { guarded(&TForm12::SpeedButton4Click); });
-}
-
-void TForm12::guarded(void (TForm12::*step)()) {
-    try {
-        (this->*step)();
-    } catch (const db::DbError& error) {
-        ui::reportError(error);
-    }
+    ui::connect_guarded(SpeedButton2, &QToolButton::clicked, this, &TForm12::SpeedButton2Click);
+    ui::connect_guarded(SpeedButton5, &QToolButton::clicked, this, &TForm12::SpeedButton5Click);
+    ui::connect_guarded(Label3, &QPushButton::clicked, this, &TForm12::Label3Click);
+    ui::connect_guarded(SpeedButton3, &QToolButton::clicked, this, &TForm12::SpeedButton3Click);
+    ui::connect_guarded(DBGridEh2, &QAbstractItemView::doubleClicked, this,
+                        &TForm12::SpeedButton3Click);
+    ui::connect_guarded(SpeedButton1111, &QToolButton::clicked, this,
+                        &TForm12::SpeedButton1111Click);
+    ui::connect_guarded(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
+    ui::connect_guarded(SpeedButton4, &QToolButton::clicked, this, &TForm12::SpeedButton4Click);
 }
 
 void TForm12::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        guarded(&TForm12::FormShow);
+        ui::run_guarded([this] { FormShow(); });
     }
 }
 

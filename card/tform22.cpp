@@ -13,6 +13,7 @@
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_navigator.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -124,26 +125,18 @@ void TForm22::createControls() {
 }
 
 void TForm22::connectSteps() {
-    connect(DBLookupComboBox1, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm22::DBLookupComboBox1Click); });
-    connect(DBLookupComboBox2, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm22::DBLookupComboBox2Click); });
-    connect(DBLookupComboboxEh1, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm22::DBLookupComboboxEh1Change); });
-    connect(DBLookupComboBox4, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm22::DBLookupComboBox4Click); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded(&TForm22::BitBtn1Click); });
-    connect(DBGridEh1, &QAbstractItemView::doubleClicked, this,
-            [this] { guarded(&TForm22::DBGridEh1DblClick); });
+    ui::connect_guarded(DBLookupComboBox1, &ui::DBLookupComboBox::picked, this,
+                        &TForm22::DBLookupComboBox1Click);
+    ui::connect_guarded(DBLookupComboBox2, &ui::DBLookupComboBox::picked, this,
+                        &TForm22::DBLookupComboBox2Click);
+    ui::connect_guarded(DBLookupComboboxEh1, &ui::DBLookupComboBox::picked, this,
+                        &TForm22::DBLookupComboboxEh1Change);
+    ui::connect_guarded(DBLookupComboBox4, &ui::DBLookupComboBox::picked, this,
+                        &TForm22::DBLookupComboBox4Click);
+    ui::connect_guarded(BitBtn1, &QPushButton::clicked, this, &TForm22::BitBtn1Click);
+    ui::connect_guarded(DBGridEh1, &QAbstractItemView::doubleClicked, this,
+                        &TForm22::DBGridEh1DblClick);
     Edit1->installEventFilter(this);
-}
-
-void TForm22::guarded(void (TForm22::*step)()) {
-    try {
-        (this->*step)();
-    } catch (const db::DbError& error) {
-        ui::reportError(error);
-    }
 }
 
 bool TForm22::eventFilter(QObject* watched, QEvent* event) {
@@ -275,7 +268,7 @@ void TForm22::FormClose() {
 }
 
 void TForm22::done(int result) {
-    guarded(&TForm22::FormClose);
+    ui::run_guarded([this] { FormClose(); });
     QDialog::done(result);
 }
 

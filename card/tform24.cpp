@@ -11,6 +11,7 @@
 #include "platform/notice/notices.h"
 #include "platform/ui/check_list_box.h"
 #include "platform/ui/db_lookup_combo_box.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/tform25.h"
 
 #include <QGridLayout>
@@ -44,7 +45,7 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
     createControls();
     connectSteps();
-    guarded(&TForm24::FormCreate);
+    ui::run_guarded([this] { FormCreate(); });
 }
 
 TForm24::~TForm24() = default;
@@ -95,25 +96,17 @@ void TForm24::createControls() {
 }
 
 void TForm24::connectSteps() {
-    connect(DBLookupComboBox1, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm24::DBLookupComboBox1Click); });
-    connect(DBLookupComboBox4, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm24::DBLookupComboBox4Click); });
-    connect(DBLookupComboBox2, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm24::DBLookupComboBox2Click); });
-    connect(DBLookupComboBox3, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm24::DBLookupComboBox3Click); });
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded(&TForm24::Button1Click); });
-    connect(Button2, &QPushButton::clicked, this, [this] { guarded(&TForm24::Button2Click); });
+    ui::connect_guarded(DBLookupComboBox1, &ui::DBLookupComboBox::picked, this,
+                        &TForm24::DBLookupComboBox1Click);
+    ui::connect_guarded(DBLookupComboBox4, &ui::DBLookupComboBox::picked, this,
+                        &TForm24::DBLookupComboBox4Click);
+    ui::connect_guarded(DBLookupComboBox2, &ui::DBLookupComboBox::picked, this,
+                        &TForm24::DBLookupComboBox2Click);
+    ui::connect_guarded(DBLookupComboBox3, &ui::DBLookupComboBox::picked, this,
+                        &TForm24::DBLookupComboBox3Click);
+    ui::connect_guarded(Button1, &QPushButton::clicked, this, &TForm24::Button1Click);
+    ui::connect_guarded(Button2, &QPushButton::clicked, this, &TForm24::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TForm24::guarded(void (TForm24::*step)()) {
-    try {
-        (this->*step)();
-    } catch (const db::DbError& error) {
-        ui::reportError(error);
-    }
 }
 
 void TForm24::FormCreate() {

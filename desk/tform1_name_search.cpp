@@ -7,6 +7,7 @@
 #include "desk/tform1.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
+#include "platform/ui/guard.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -19,12 +20,11 @@ namespace zur::desk {
 
 void TForm1::connectNameSearch() {
     LookupFIOEditChange();  // "Найти" waits for a name
-    connect(tuition.LookupFIOEdit, &QLineEdit::textChanged, this,
-            [this] { runGuarded([this] { LookupFIOEditChange(); }); });
-    connect(tuition.LookupFIOEdit, &QLineEdit::returnPressed, this,
-            [this] { runGuarded([this] { LookupFIOEditKeyDown(Qt::Key_Return); }); });
-    connect(tuition.LookupBtn, &QPushButton::clicked, this,
-            [this] { runGuarded([this] { LookupBtnClick(); }); });
+    ui::connect_guarded(tuition.LookupFIOEdit, &QLineEdit::textChanged, this,
+                        &TForm1::LookupFIOEditChange);
+    ui::connect_guarded(tuition.LookupFIOEdit, &QLineEdit::returnPressed, this,
+                        [this] { LookupFIOEditKeyDown(Qt::Key_Return); });
+    ui::connect_guarded(tuition.LookupBtn, &QPushButton::clicked, this, &TForm1::LookupBtnClick);
 }
 
 void TForm1::LookupFIOEditChange() {

@@ -4,6 +4,7 @@
 #include "platform/notice/notices.h"
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/db_lookup_combo_box.h"
+#include "platform/ui/guard.h"
 #include "reference/grid_editor.h"
 
 #include <QHeaderView>
@@ -43,13 +44,8 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent) {
     DBNavigator1 = editor.navigator;
     DBGridEh1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
     DBGridEh1->setColumnWidth(1, kVisibleColumnWidth);
-    connect(Faculty_Lookup, &ui::DBLookupComboBox::picked, this, [this] {
-        try {
-            Faculty_LookupClick();
-        } catch (const db::DbError& error) {
-            ui::reportError(error);
-        }
-    });
+    ui::connect_guarded(Faculty_Lookup, &ui::DBLookupComboBox::picked, this,
+                        &TForm11::Faculty_LookupClick);
 }
 
 TForm11::~TForm11() {

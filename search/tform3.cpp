@@ -5,7 +5,7 @@
 #include "data/dm_smeta.h"
 #include "platform/db/dataset/dataset.h"
 #include "platform/ui/db_grid_eh.h"
-#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 #include "session/workstation.h"
 
 #include <QCloseEvent>
@@ -60,21 +60,13 @@ TForm3::~TForm3() {
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {
-    runGuarded([this] { offer_to_apply(); });
+    ui::run_guarded([this] { offer_to_apply(); });
     for (db::DataSet* set :
          {DM_Smeta->ADOQ_Group_slushatel2, DM_Smeta->ADOT_Update_Year, DM_Smeta->ADOT_Update_V_Opl,
           DM_Smeta->ADOQ_Update_s_fio, DM_Smeta->ADOQ_Payment}) {
         set->close();
     }
     event->accept();
-}
-
-void TForm3::runGuarded(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const db::DbError& error) {
-        ui::reportError(error);
-    }
 }
 
 db::DataSource* TForm3::source(db::DataSet* dataSet) {

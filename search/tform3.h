@@ -5,7 +5,7 @@
 // delete them, and logs every correction and deletion in ZUR_LOG.
 //
 // Steps named after their events may be called directly; the window's own events run them
-// through runGuarded(), which shows a database error in the error box.
+// through the guard of platform/ui/guard.h, which shows a database error in the error box.
 
 #include "data/change_log.h"
 #include "data/return_request.h"
@@ -141,9 +141,6 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     // Sets the desk's expense page for the refund; false when the desk refused it. The program
     // connects it to the main window.
     std::function<bool(const data::ReturnRequest&)> startReturn;
-
-    // Runs `step`; a database error is shown in the error box and swallowed.
-    void runGuarded(const std::function<void()>& step);
 
     // SearchWindowLink
     void setApplyEnabled(bool enabled) override;

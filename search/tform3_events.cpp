@@ -4,6 +4,7 @@
 #include "platform/ui/db_edit.h"
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
+#include "platform/ui/guard.h"
 #include "search/tform3.h"
 
 #include <QCheckBox>
@@ -27,34 +28,33 @@ bool isEnter(const QKeyEvent& key) {
 }  // namespace
 
 void TForm3::connectSearch() {
-    const auto guarded = [this](void (TForm3::*step)()) {
-        return [this, step] { runGuarded([this, step] { (this->*step)(); }); };
-    };
     for (QRadioButton* radio :
          {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5}) {
         connect(radio, &QRadioButton::clicked, this,
-                [this, radio] { runGuarded([this, radio] { RadioButtonClick(radio); }); });
+                [this, radio] { ui::run_guarded([this, radio] { RadioButtonClick(radio); }); });
     }
     for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3}) {
         connect(box, &QCheckBox::clicked, this, [this] { CheckBoxNameClick(); });
     }
-    connect(DBLookupComboboxEh1, &ui::DBLookupComboboxEh::changed, this,
-            guarded(&TForm3::speciality_search));
-    connect(DBLookupComboboxEh2, &ui::DBLookupComboboxEh::changed, this,
-            guarded(&TForm3::purpose_search));
-    connect(SpeedButton3, &QToolButton::clicked, this, guarded(&TForm3::SpeedButton3Click));
-    connect(SpeedButton1, &QToolButton::clicked, this, guarded(&TForm3::SpeedButton1Click));
-    connect(SpeedButton4, &QToolButton::clicked, this, guarded(&TForm3::SpeedButton4Click));
+    ui::connect_guarded(DBLookupComboboxEh1, &ui::DBLookupComboboxEh::changed, this,
+                        &TForm3::speciality_search);
+    ui::connect_guarded(DBLookupComboboxEh2, &ui::DBLookupComboboxEh::changed, this,
+                        &TForm3::purpose_search);
+    ui::connect_guarded(SpeedButton3, &QToolButton::clicked, this, &TForm3::SpeedButton3Click);
+    ui::connect_guarded(SpeedButton1, &QToolButton::clicked, this, &TForm3::SpeedButton1Click);
+    ui::connect_guarded(SpeedButton4, &QToolButton::clicked, this, &TForm3::SpeedButton4Click);
     connect(DBGridEh1, &ui::DBGridEh::titleButtonClicked, this,
             [this](int column, ui::SortMarker marker) {
-                runGuarded([&] { DBGridEh1TitleBtnClick(column, int(marker)); });
+                ui::run_guarded([&] { DBGridEh1TitleBtnClick(column, int(marker)); });
             });
     connect(DBGridEh3, &ui::DBGridEh::titleButtonClicked, this,
             [this](int column, ui::SortMarker marker) {
-                runGuarded([&] { DBGridEh3TitleBtnClick(column, int(marker)); });
+                ui::run_guarded([&] { DBGridEh3TitleBtnClick(column, int(marker)); });
             });
-    connect(PageControl2, &QTabWidget::currentChanged, this, guarded(&TForm3::PageControl2Change));
-    connect(PageControl1, &QTabWidget::currentChanged, this, guarded(&TForm3::PageControl1Change));
+    ui::connect_guarded(PageControl2, &QTabWidget::currentChanged, this,
+                        &TForm3::PageControl2Change);
+    ui::connect_guarded(PageControl1, &QTabWidget::currentChanged, this,
+                        &TForm3::PageControl1Change);
     for (QWidget* watched :
          {static_cast<QWidget*>(LabeledEdit1),        static_cast<QWidget*>(LabeledEdit2),
           static_cast<QWidget*>(LabeledEdit3),        static_cast<QWidget*>(LabeledEdit4),
@@ -95,7 +95,7 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
             };
         }
         if (step) {
-            runGuarded(step);
+            ui::run_guarded(step);
             return true;
         }
         return false;
@@ -112,10 +112,10 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
         } else if (watched == LabeledEdit1 || watched == LabeledEdit2 || watched == LabeledEdit3 ||
                    watched == LabeledEdit4 || watched == DBLookupComboboxEh1 ||
                    watched == DBLookupComboboxEh2) {
-            runGuarded([this] { offer_to_apply(); });
+            ui::run_guarded([this] { offer_to_apply(); });
         }
     } else if (type == QEvent::FocusOut && watched == DateTimePicker1) {
-        runGuarded([this] { offer_to_apply(); });
+        ui::run_guarded([this] { offer_to_apply(); });
     } else if (type == QEvent::MouseButtonPress) {
         if (watched == DBGridEh1->viewport()) {
             DBGridEh1->setReadOnly(false);
@@ -128,20 +128,17 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
                                   : box == GroupBox4 ? RadioButton4
                                                      : RadioButton5;
             radio->setChecked(true);
-            runGuarded([this, radio] { RadioButtonClick(radio); });
+            ui::run_guarded([this, radio] { RadioButtonClick(radio); });
         }
     }
     return false;
 }
 
 void TForm3::connectEditing() {
-    connect(SavBtn, &QPushButton::clicked, this, [this] { runGuarded([this] { SavBtnClick(); }); });
-    connect(PrintBtn, &QPushButton::clicked, this,
-            [this] { runGuarded([this] { PrintBtnClick(); }); });
-    connect(ReturnBtn, &QPushButton::clicked, this,
-            [this] { runGuarded([this] { ReturnBtnClick(); }); });
-    connect(SpeedButton2, &QToolButton::clicked, this,
-            [this] { runGuarded([this] { ReturnBtnClick(); }); });
+    ui::connect_guarded(SavBtn, &QPushButton::clicked, this, &TForm3::SavBtnClick);
+    ui::connect_guarded(PrintBtn, &QPushButton::clicked, this, &TForm3::PrintBtnClick);
+    ui::connect_guarded(ReturnBtn, &QPushButton::clicked, this, &TForm3::ReturnBtnClick);
+    ui::connect_guarded(SpeedButton2, &QToolButton::clicked, this, &TForm3::ReturnBtnClick);
     connect(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
     connect(CheckBox5, &QCheckBox::clicked, this, [this] { CheckBox5Click(); });
     const struct {
@@ -166,7 +163,7 @@ void TForm3::connectEditing() {
         QWidget* control = payer.control;
         // Unticking from code disables the control as a click would.
         connect(box, &QCheckBox::toggled, this, [this, box, control, applicant](bool on) {
-            runGuarded([&] {
+            ui::run_guarded([&] {
                 if (applicant && on) {
                     data::DM_Smeta->ADOQ_Abiturient2->open();
                 }
@@ -177,7 +174,7 @@ void TForm3::connectEditing() {
             const bool receipts = payer.receipts;
             const int chosen = kind % 4;
             connect(payer.lookup, &ui::DBLookupComboBox::picked, this, [this, receipts, chosen] {
-                runGuarded([&] { payerChosen(receipts, chosen); });
+                ui::run_guarded([&] { payerChosen(receipts, chosen); });
             });
         }
         ++kind;
@@ -185,7 +182,7 @@ void TForm3::connectEditing() {
     for (ui::DBGridEh* grid : {DBGridEh1, DBGridEh3}) {
         grid->onKeyDown = [this, grid](QKeyEvent& key) {
             bool consumed = false;
-            runGuarded([&] { consumed = gridKeyDown(grid, key.key(), key.modifiers()); });
+            ui::run_guarded([&] { consumed = gridKeyDown(grid, key.key(), key.modifiers()); });
             return consumed;
         };
     }

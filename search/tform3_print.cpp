@@ -43,12 +43,12 @@ void TForm3::PrintBtnClick() {
 }
 
 void TForm3::printReceipt(qlonglong id) {
-    const auto inputs = documents::load_stored_receipt(DM_Smeta->ADOCon, id);
-    if (!inputs) {
+    const auto stored = documents::load_stored_receipt(DM_Smeta->ADOCon, id);
+    if (!stored) {
         return;  // deleted meanwhile
     }
-    documents::TForm4 receipt(*inputs);
-    receipt.bindFaculty(inputs->faculty_doc_name);
+    documents::TForm4 receipt(stored->document, stored->inputs);
+    receipt.bindFaculty(stored->inputs.faculty_doc_name);
     ui::Dialogs::instance().printPreview(receipt);
 }
 
@@ -57,7 +57,7 @@ void TForm3::printExpense(qlonglong id) {
     if (!stored) {
         return;  // deleted meanwhile
     }
-    documents::TForm9 order(stored->inputs);
+    documents::TForm9 order(stored->document, stored->inputs);
     order.showCashDesk(stored->cash_desk_name);
     // The cashier checks the recipient's passport line first.
     documents::TForm18 dialog(DM_Smeta->ADOCon, stored->recipient, this);

@@ -1,6 +1,7 @@
 #include "tests/card/card_search.h"
 
 #include "data/dm_smeta.h"
+#include "platform/ui/guard.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,7 +32,7 @@ void CardSearch::search(desk::SubPage kind, const QString& text,
     page.LookupFIOEdit->setText(text);
     dialogs.modal(
         [inside](QDialog& dialog) { return inside(static_cast<card::TForm12&>(dialog)); });
-    window->runGuarded([this] { window->LookupBtnClick(); });
+    ui::run_guarded([this] { window->LookupBtnClick(); });
 }
 
 QStringList CardSearch::names() {

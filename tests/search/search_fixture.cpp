@@ -1,6 +1,7 @@
 #include "tests/search/search_fixture.h"
 
 #include "data/dm_smeta.h"
+#include "platform/ui/guard.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -17,7 +18,7 @@ search::TForm3& SearchFixture::openWindow(ScriptedDialogs& dialogs) {
     // As the program connects it.
     window_->startReturn = [this](const data::ReturnRequest& request) {
         bool started = false;
-        desk_->runGuarded([&] { started = desk_->startReturn(request); });
+        ui::run_guarded([&] { started = desk_->startReturn(request); });
         return started;
     };
     window_->show();

@@ -3,7 +3,7 @@
 // own text, the expense's remark after its basis, no document without a current record.
 
 #include "data/dm_smeta.h"
-#include "documents/document_data.h"
+#include "documents/form_kit.h"
 #include "tests/search/search_fixture.h"
 #include "tests/support/open_windows.h"
 
@@ -13,10 +13,18 @@
 #include <QTest>
 
 using namespace zur;
-using documents::document_data;
 using documents::money_text;
 using test::SearchFixture;
 using Kind = test::ScriptedDialogs::Kind;
+
+namespace {
+
+// The record the previewed cash order prints.
+const documents::TOplataRec& recordOf(const report::Printable& printed) {
+    return static_cast<const documents::CashOrder&>(printed).record();
+}
+
+}  // namespace
 
 class TestReprint : public QObject {
     Q_OBJECT
@@ -80,12 +88,13 @@ class TestReprint : public QObject {
                          .arg(id));
         find("91345", true, id);
         bool shown = false;
-        dialogs_->preview([&](const report::Printable&) {
+        dialogs_->preview([&](const report::Printable& printed) {
             shown = true;
-            QCOMPARE(money_text(document_data.total_sum), QStringLiteral("   1000,00"));
-            QCOMPARE(money_text(document_data.sum1), QStringLiteral("    909,09"));
-            QCOMPARE(money_text(document_data.sum2), QStringLiteral("     90,91"));
-            QCOMPARE(document_data.order_no, QStringLiteral("91345"));
+            const documents::TOplataRec& rec = recordOf(printed);
+            QCOMPARE(money_text(rec.total_sum), QStringLiteral("   1000,00"));
+            QCOMPARE(money_text(rec.sum1), QStringLiteral("    909,09"));
+            QCOMPARE(money_text(rec.sum2), QStringLiteral("     90,91"));
+            QCOMPARE(rec.order_no, QStringLiteral("91345"));
         });
         QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
         QVERIFY(shown);
@@ -94,8 +103,9 @@ class TestReprint : public QObject {
     void receiptPrintsTheOrderNumbersOwnText() {
         const qint64 id = studentReceipt("345", "345/2");
         find("345/2", true, id);
-        dialogs_->preview(
-            [](const report::Printable&) { QCOMPARE(document_data.order_no, "345/2"); });
+        dialogs_->preview([](const report::Printable& printed) {
+            QCOMPARE(recordOf(printed).order_no, "345/2");
+        });
         QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
     }
@@ -107,12 +117,13 @@ class TestReprint : public QObject {
         db().execute(
             QStringLiteral("UPDATE Payment SET id_uslug = 99999 WHERE id_payment = %1").arg(id));
         find("91346", true, id);
-        dialogs_->preview([](const report::Printable&) {
-            QCOMPARE(document_data.percent1, 0.0);
-            QCOMPARE(document_data.percent2, 0.0);
-            QCOMPARE(document_data.account1, QString());
-            QCOMPARE(document_data.account2, QString());
-            QCOMPARE(document_data.purpose_name, QString());
+        dialogs_->preview([](const report::Printable& printed) {
+            const documents::TOplataRec& rec = recordOf(printed);
+            QCOMPARE(rec.percent1, 0.0);
+            QCOMPARE(rec.percent2, 0.0);
+            QCOMPARE(rec.account1, QString());
+            QCOMPARE(rec.account2, QString());
+            QCOMPARE(rec.purpose_name, QString());
         });
         QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
@@ -129,8 +140,8 @@ class TestReprint : public QObject {
                          .arg(id));
         find("91347", false, id);
         dialogs_->modal([](QDialog&) { return int(QDialog::Accepted); });
-        dialogs_->preview([](const report::Printable&) {
-            QCOMPARE(document_data.basis, QStringLiteral("Возврат по заявлению\r"));
+        dialogs_->preview([](const report::Printable& printed) {
+            QCOMPARE(recordOf(printed).basis, QStringLiteral("Возврат по заявлению\r"));
         });
         QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);

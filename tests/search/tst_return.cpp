@@ -6,6 +6,7 @@
 #include "desk/name_search.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
+#include "platform/ui/guard.h"
 #include "tests/search/search_fixture.h"
 #include "tests/support/open_windows.h"
 
@@ -189,7 +190,7 @@ class TestReturn : public QObject {
         desk().payment.Oplata_Edit->setText("500,01");
         desk().payment.Osnovanie_RichEdit->setPlainText("Заявление о возврате");
         dialogs_->answer(ui::Button::Ok);
-        desk().runGuarded([this] { desk().AddBtnClick(); });
+        ui::run_guarded([this] { desk().AddBtnClick(); });
         QCOMPARE(
             dialogs_->calls(Kind::Message).last().text,
             QStringLiteral("Сумма возврата больше остатка оплаты: вернуть можно не больше 500."));
