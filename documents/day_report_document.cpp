@@ -20,7 +20,7 @@ report::TextFont bodyFont() {
 }
 
 double heightOf(const QString& text, const report::TextFont& font, double widthMm) {
-    return report::setText(text, font, font.points, widthMm, 0, true).heightMm;
+    return report::setText(text, font, font.points, widthMm, true).heightMm;
 }
 
 // Sheets of the report written from top to bottom, each with the heading; a block that does not

@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 
+#include "platform/report/page_check.h"
 #include "platform/report/painter.h"
 
 namespace zur::report {
@@ -80,6 +81,18 @@ int Page::bind(const QString& column, const QString& value) {
 
 QSizeF Page::areaMm() const {
     return layout_.paintRect(QPageLayout::Millimeter).size();
+}
+
+QStringList Page::faults() const {
+    const Layout laid = layout();
+    QStringList out;
+    for (const QString& name : laid.overflow) {
+        out.append(Fault{Fault::Kind::Overflow, 0, name, {}, {}}.describe());
+    }
+    for (const Fault& fault : check(laid)) {
+        out.append(fault.describe());
+    }
+    return out;
 }
 
 void Page::paintPage(QPainter& painter, int index, double pixelsPerMm) const {
