@@ -18,10 +18,12 @@ double sum(const QVector<double>& values) {
 
 // The widest line of a text that may hold line ends.
 double lineWidthMm(const QString& text, const TextFont& font) {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
+        return textWidthMm(text.trimmed(), font, font.points);
+    }
+    static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
     double widest = 0;
-    for (const QString& line : QString(text)
-                                   .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                   .split(QRegularExpression(QStringLiteral("[\\r\\n]")))) {
+    for (const QString& line : text.split(lineEnd)) {
         widest = qMax(widest, textWidthMm(line.trimmed(), font, font.points));
     }
     return widest;

@@ -15,7 +15,8 @@ constexpr double kLineSpacing = 1.15;
 // Measuring is exact to a fraction of a pixel; this much room is left for the printer's rounding.
 constexpr double kWidthToleranceMm = 0.05;
 constexpr QChar kNoBreakSpace(0x00A0);
-const QChar kNumberSign(0x2116);  // №
+constexpr qsizetype kLongestUnit = 4;  // "коп."
+const QChar kNumberSign(0x2116);       // №
 
 // Carriage returns of stored texts end lines on paper too.
 QString withLineBreaks(const QString& text) {
@@ -41,7 +42,7 @@ QString glued(QString content) {
         while (end < content.size() && !content[end].isSpace()) {
             ++end;
         }
-        if (isUnit(content.mid(i + 1, end - i - 1))) {
+        if (end - i - 1 <= kLongestUnit && isUnit(QStringView(content).mid(i + 1, end - i - 1))) {
             content[i] = kNoBreakSpace;
         }
     }
@@ -50,6 +51,9 @@ QString glued(QString content) {
 
 // Blanks at either end of a line the text ends itself are not printed, so they take no room.
 QString trimmedLines(const QString& text) {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
+        return text.trimmed();
+    }
     static const QRegularExpression ends(QStringLiteral("[ \\t]*(\\r\\n|\\r|\\n)[ \\t]*"));
     return QString(text).replace(ends, QStringLiteral("\\1")).trimmed();
 }
@@ -105,16 +109,22 @@ double textWidthMm(const QString& text, const TextFont& font, double points) {
 
 double widestWordMm(const QString& text, const TextFont& font, double points) {
     const QFontMetricsF& metrics = layoutFontOf(font, points).metrics;
+    const QString content = glued(withLineBreaks(text));
     double widest = 0;
-    for (const QString& word :
-         glued(withLineBreaks(text))
-             .split(QRegularExpression(QStringLiteral("[ \\x{2028}]")), Qt::SkipEmptyParts)) {
-        widest = qMax(widest, metrics.horizontalAdvance(word));
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= content.size(); ++i) {
+        if (i == content.size() || content[i] == QLatin1Char(' ') ||
+            content[i] == QChar::LineSeparator) {
+            if (i > start) {
+                widest = qMax(widest, metrics.horizontalAdvance(content.mid(start, i - start)));
+            }
+            start = i + 1;
+        }
     }
     return widest / kLayoutPixelsPerMm;
 }
 
-bool isUnit(const QString& word) {
+bool isUnit(QStringView word) {
     static const QStringList units = {QStringLiteral("т."), QStringLiteral("г."),
                                       QStringLiteral("сом"), QStringLiteral("коп.")};
     return units.contains(word);

@@ -38,7 +38,7 @@ double textWidthMm(const QString& text, const TextFont& font, double points);
 double widestWordMm(const QString& text, const TextFont& font, double points);
 
 // A word that names a unit of what stands before it ("т.", "г.", "сом"): never a line of its own.
-bool isUnit(const QString& word);
+bool isUnit(QStringView word);
 
 // Sets `text` into a box `widthMm` wide; every line starts at the box's left edge, so a wrapped
 // text goes on under its own first line. A text that may wrap breaks between words, and inside a
