@@ -24,31 +24,20 @@ report::TextFont sectionFont() {
     return times(11, Weight::Bold);
 }
 
-report::Label text(const QString& name, const QRectF& rect, const QString& text,
-                   const report::TextFont& font, report::Align align = report::Align::Left) {
-    report::Label label;
-    label.name = name;
-    label.rect = rect;
-    label.text = text;
-    label.font = font;
-    label.align = align;
-    label.wrap = true;
-    return label;
-}
-
 // The heading of every sheet: the title, "Лист N из M" (written when the sheets are counted),
 // the cash desk and when the report was printed.
 double putHeading(report::Page& page, const DayReport& report, const QDateTime& printedAt) {
     const double width = page.areaMm().width();
     const report::TextFont small = times(9, Weight::Regular);
-    page.add(text(QStringLiteral("Heading"), QRectF(0, 0, width - 35, 7), page.title(),
-                  times(13, Weight::Bold)));
-    page.add(text(QStringLiteral("SheetNumber"), QRectF(width - 35, 0.5, 35, 5), QString(), small,
-                  report::Align::Right));
-    page.add(text(QStringLiteral("DeskLine"), QRectF(0, 7.5, width, 5),
-                  QStringLiteral("Касса: %1. Отпечатан %2")
-                      .arg(report.cashDeskName, printedAt.toString(u"dd.MM.yyyy hh:mm")),
-                  small));
+    page.add(report::textLabel(QStringLiteral("Heading"), QRectF(0, 0, width - 35, 7), page.title(),
+                               times(13, Weight::Bold)));
+    page.add(report::textLabel(QStringLiteral("SheetNumber"), QRectF(width - 35, 0.5, 35, 5),
+                               QString(), small, report::Align::Right));
+    page.add(
+        report::textLabel(QStringLiteral("DeskLine"), QRectF(0, 7.5, width, 5),
+                          QStringLiteral("Касса: %1. Отпечатан %2")
+                              .arg(report.cashDeskName, printedAt.toString(u"dd.MM.yyyy hh:mm")),
+                          small));
     page.addRule(QLineF(0, kHeaderMm - 2.5, width, kHeaderMm - 2.5), 0.3);
     return kHeaderMm;
 }
@@ -164,10 +153,11 @@ report::Block signatures(const Officials& officials, double widthMm) {
                      officials.glavBuh}}) {
         const double height =
             qMax(line, report::setText(person, font, font.points, widthMm - kNameX, true).heightMm);
-        block.labels.append(text(name, QRectF(0, y, kCaptionMm, line), caption, font));
+        block.labels.append(report::textLabel(name, QRectF(0, y, kCaptionMm, line), caption, font));
         block.rules.append({QLineF(kCaptionMm, y + line, kCaptionMm + kRuleMm, y + line), 0.15});
-        block.labels.append(text(name + QStringLiteral("Name"),
-                                 QRectF(kNameX, y, widthMm - kNameX, height), person, font));
+        block.labels.append(report::textLabel(name + QStringLiteral("Name"),
+                                              QRectF(kNameX, y, widthMm - kNameX, height), person,
+                                              font));
         y += height + 6;
     }
     block.heightMm = y;

@@ -55,14 +55,7 @@ void Rows::rule(double fromX) {
 
 report::Label& put(report::Page& page, const QString& name, const QRectF& rect, const QString& text,
                    const report::TextFont& font, report::Align align, bool wrap) {
-    report::Label label;
-    label.name = name;
-    label.rect = rect;
-    label.text = text;
-    label.font = font;
-    label.align = align;
-    label.wrap = wrap;
-    return page.add(std::move(label));
+    return page.add(report::textLabel(name, rect, text, font, align, wrap));
 }
 
 report::Label& captioned(report::Page& page, const QRectF& row, double captionMm,

@@ -7,6 +7,18 @@
 
 namespace zur::report {
 
+Label textLabel(const QString& name, const QRectF& rect, const QString& text, const TextFont& font,
+                Align align, bool wrap) {
+    Label label;
+    label.name = name;
+    label.rect = rect;
+    label.text = text;
+    label.font = font;
+    label.align = align;
+    label.wrap = wrap;
+    return label;
+}
+
 Page::Page(QString title, QPageSize size, QPageLayout::Orientation orientation, QMarginsF marginsMm)
     : title_(std::move(title)), layout_(size, orientation, marginsMm, QPageLayout::Millimeter) {}
 

@@ -43,6 +43,11 @@ struct Label {
     bool isDataField() const { return !dataColumn.isEmpty(); }
 };
 
+// A label of `text` in `rect`; a text longer than its rect goes on over further lines unless
+// `wrap` is off.
+Label textLabel(const QString& name, const QRectF& rect, const QString& text, const TextFont& font,
+                Align align = Align::Left, bool wrap = true);
+
 struct Frame {
     QRectF rect;  // millimetres, as Label::rect
     double penMm = 0.3;

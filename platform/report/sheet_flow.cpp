@@ -14,12 +14,7 @@ Block paragraph(const QString& text, const TextFont& font, double widthMm, doubl
     const double height = setText(text, font, font.points, widthMm, true).heightMm;
     Block block;
     block.heightMm = spaceAboveMm + height;
-    Label label;
-    label.rect = QRectF(0, spaceAboveMm, widthMm, height);
-    label.text = text;
-    label.font = font;
-    label.wrap = true;
-    block.labels.append(label);
+    block.labels.append(textLabel({}, QRectF(0, spaceAboveMm, widthMm, height), text, font));
     return block;
 }
 

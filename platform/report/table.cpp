@@ -41,14 +41,10 @@ Block rowBlock(const Table& table, const QString& rowName, const QStringList& ce
     block.heightMm = height + 2 * table.padMm;
     double x = 0;
     for (int i = 0; i < widths.size(); ++i) {
-        Label label;
-        label.name = table.name + u'.' + rowName + u'.' + table.columns[i].name;
-        label.rect = QRectF(x + table.padMm, table.padMm, widths[i] - 2 * table.padMm, height);
-        label.text = cells.value(i);
-        label.font = font;
-        label.align = table.columns[i].align;
-        label.wrap = true;
-        block.labels.append(label);
+        block.labels.append(
+            textLabel(table.name + u'.' + rowName + u'.' + table.columns[i].name,
+                      QRectF(x + table.padMm, table.padMm, widths[i] - 2 * table.padMm, height),
+                      cells.value(i), font, table.columns[i].align));
         x += widths[i];
     }
     if (rulePenMm > 0) {
