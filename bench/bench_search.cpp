@@ -24,7 +24,7 @@ namespace {
 constexpr int kRounds = 5;
 constexpr double kGoalMs = 100.0;
 
-using zur::data::DM_Smeta;
+using zur::data::dm;
 
 void measure(const char* name, const std::function<void()>& step) {
     std::vector<double> times;
@@ -39,17 +39,17 @@ void measure(const char* name, const std::function<void()>& step) {
     // The receipts statement alone on the connection, for where the time goes.
     QElapsedTimer timer;
     timer.start();
-    const auto rows = DM_Smeta->ADOCon.query(DM_Smeta->ADOQ_Payment->sqlText()).rows.size();
+    const auto rows = dm().ADOCon.query(dm().ADOQ_Payment->sqlText()).rows.size();
     const double statement = double(timer.nsecsElapsed()) / 1e6;
     std::printf(
         "%-30s median %8.1f ms, worst %8.1f ms (goal < %.0f ms): %d receipts, %d "
         "expenses; receipts statement alone %.1f ms for %d rows\n",
-        name, times[times.size() / 2], times.back(), kGoalMs, DM_Smeta->ADOQ_Payment->recordCount(),
-        DM_Smeta->ADOQ_Expense->recordCount(), statement, int(rows));
+        name, times[times.size() / 2], times.back(), kGoalMs, dm().ADOQ_Payment->recordCount(),
+        dm().ADOQ_Expense->recordCount(), statement, int(rows));
 }
 
 QString firstValue(const QString& statement) {
-    const auto result = DM_Smeta->ADOCon.query(statement);
+    const auto result = dm().ADOCon.query(statement);
     return result.rows.isEmpty() ? QString() : result.rows.first().value(0).toString();
 }
 

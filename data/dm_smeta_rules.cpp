@@ -88,12 +88,12 @@ void TDM_Smeta::stampRecord(DataSet& record) {
 }
 
 bool TDM_Smeta::userCanTerminal() {
-    ADOQ_Exec->reopen(
-        QStringLiteral(" SELECT  ZUR_login, canTerminal  FROM  dbo.ZUR_User  WHERE     (ZUR_login "
-                       "= N%1) AND (visible = 1) ")
-            .arg(db::sqlString(SessionContext::instance().current_login)));
-    return !ADOQ_Exec->isEmpty() &&
-           ADOQ_Exec->fieldByName(QStringLiteral("canTerminal")).asBoolean();
+    return ADOCon
+        .query(QStringLiteral(" SELECT  ZUR_login, canTerminal  FROM  dbo.ZUR_User  WHERE     "
+                              "(ZUR_login = N%1) AND (visible = 1) ")
+                   .arg(db::sqlString(SessionContext::instance().current_login)))
+        .first(QStringLiteral("canTerminal"))
+        .toBool();
 }
 
 void TDM_Smeta::paymentBeforePost() {

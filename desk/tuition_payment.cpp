@@ -116,10 +116,11 @@ bool TuitionPayment::formComplete() const {
 }
 
 bool TuitionPayment::applicantEnrolled() {
-    DataSet& exec = *dm_.ADOQ_Exec;
-    exec.reopen(QStringLiteral("SELECT TOP 1 isStudent FROM Ab_Fio WHERE id_student = ") +
-                number(page_.Ab_Student_Lookup->keyValue()));
-    return !exec.isEmpty() && exec.fieldByName(QStringLiteral("isStudent")).asBoolean();
+    return dm_.ADOCon
+        .query(QStringLiteral("SELECT TOP 1 isStudent FROM Ab_Fio WHERE id_student = ") +
+               number(page_.Ab_Student_Lookup->keyValue()))
+        .first(QStringLiteral("isStudent"))
+        .toBool();
 }
 
 bool TuitionPayment::checkContract() {
@@ -308,12 +309,12 @@ documents::TOplataRec TuitionPayment::receiptRecord() const {
 }
 
 void TuitionPayment::showReceipt(const documents::TOplataRec& record) {
-    dm_.ADOQ_Exec->reopen(
+    const db::ResultSet faculty = dm_.ADOCon.query(
         QStringLiteral("SELECT TOP(1) Faculty.[p23-2] FROM Faculty WHERE Faculty.id_faculty = ") +
         number(page_.Faculty_Lookup->keyValue()));
     payment_.AddBtn->setEnabled(false);
     documents::ReceiptInputs inputs;
-    inputs.faculty_doc_name = rowText(dm_.ADOQ_Exec, "p23-2");
+    inputs.faculty_doc_name = faculty.first(QStringLiteral("p23-2")).toString();
     inputs.officials = documents::load_officials(dm_.ADOCon, session_.cash_desk_id);
     inputs.group_name = rowText(dm_.ADOQ_Groups, "p20");
     inputs.speciality_text = page_.Speciality_Lookup->currentText();

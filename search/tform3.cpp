@@ -16,8 +16,6 @@
 
 namespace zur::search {
 
-using data::DM_Smeta;
-
 namespace {
 
 void openSorted(db::DataSet& set, const QString& sort) {
@@ -30,22 +28,22 @@ void openSorted(db::DataSet& set, const QString& sort) {
 }  // namespace
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
-    DM_Smeta->ADOQ_Group_slushatel2->open();
+    data::dm().ADOQ_Group_slushatel2->open();
     createControls();
     const QDateTime now = QDateTime::currentDateTime();
     DateTimePicker2->setDate(now.date());
     DateTimePicker3->setDate(now.date());
-    openSorted(*DM_Smeta->ADOT_Update_Year, QStringLiteral("p32"));
-    openSorted(*DM_Smeta->ADOT_Update_V_Opl, QStringLiteral("p105"));
-    DM_Smeta->ADOQ_Update_s_fio->open();
-    DM_Smeta->ADOQ_Group->open();  // the group names of the receipts grid
+    openSorted(*data::dm().ADOT_Update_Year, QStringLiteral("p32"));
+    openSorted(*data::dm().ADOT_Update_V_Opl, QStringLiteral("p105"));
+    data::dm().ADOQ_Update_s_fio->open();
+    data::dm().ADOQ_Group->open();  // the group names of the receipts grid
     DateTimePicker1->setDate(now.date());
     computer_name = session::computer_name().left(100);
     update_history =
         std::make_unique<data::ChangeLog>(computer_name + u'\\' + session::local_ip_address());
     connectSearch();
     connectEditing();
-    DM_Smeta->setSearchWindow(this);
+    data::dm().setSearchWindow(this);
     // Maximised; also where no window manager maximises it.
     resize(screen()->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
@@ -53,8 +51,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 }
 
 TForm3::~TForm3() {
-    if (DM_Smeta->searchWindow() == this) {
-        DM_Smeta->setSearchWindow(nullptr);
+    if (data::dm().searchWindow() == this) {
+        data::dm().setSearchWindow(nullptr);
     }
     update_history.reset();
 }
@@ -62,8 +60,8 @@ TForm3::~TForm3() {
 void TForm3::closeEvent(QCloseEvent* event) {
     ui::run_guarded([this] { offer_to_apply(); });
     for (db::DataSet* set :
-         {DM_Smeta->ADOQ_Group_slushatel2, DM_Smeta->ADOT_Update_Year, DM_Smeta->ADOT_Update_V_Opl,
-          DM_Smeta->ADOQ_Update_s_fio, DM_Smeta->ADOQ_Payment}) {
+         {data::dm().ADOQ_Group_slushatel2, data::dm().ADOT_Update_Year,
+          data::dm().ADOT_Update_V_Opl, data::dm().ADOQ_Update_s_fio, data::dm().ADOQ_Payment}) {
         set->close();
     }
     event->accept();
@@ -74,11 +72,11 @@ db::DataSource* TForm3::source(db::DataSet* dataSet) {
 }
 
 db::DataSet& TForm3::receipts() const {
-    return *DM_Smeta->ADOQ_Payment;
+    return *data::dm().ADOQ_Payment;
 }
 
 db::DataSet& TForm3::expenses() const {
-    return *DM_Smeta->ADOQ_Expense;
+    return *data::dm().ADOQ_Expense;
 }
 
 void TForm3::setApplyEnabled(bool enabled) {

@@ -165,7 +165,7 @@ void TForm3::connectEditing() {
         connect(box, &QCheckBox::toggled, this, [this, box, control, applicant](bool on) {
             ui::run_guarded([&] {
                 if (applicant && on) {
-                    data::DM_Smeta->ADOQ_Abiturient2->open();
+                    data::dm().ADOQ_Abiturient2->open();
                 }
                 control->setEnabled(box->isChecked());
             });

@@ -187,10 +187,10 @@ QWidget* TForm3::createOthersTab() {
         box->setDropDownRows(20);
         box->setDropDownWidth(1200);
     };
-    lookup(DBLookupComboboxEh1, GroupBox3, data::DM_Smeta->ADOQ_Update_Spec,
+    lookup(DBLookupComboboxEh1, GroupBox3, data::dm().ADOQ_Update_Spec,
            QStringLiteral("id_speciality"), QStringLiteral("p25_2"));
-    lookup(DBLookupComboboxEh2, GroupBox4, data::DM_Smeta->ADOT_Uslugi_2,
-           QStringLiteral("id_uslug"), QStringLiteral("uslugi"));
+    lookup(DBLookupComboboxEh2, GroupBox4, data::dm().ADOT_Uslugi_2, QStringLiteral("id_uslug"),
+           QStringLiteral("uslugi"));
 
     DateTimePicker1 = datePicker(GroupBox5);
     (new QVBoxLayout(GroupBox5))->addWidget(DateTimePicker1);
@@ -270,7 +270,7 @@ QWidget* TForm3::createPaymentPanel() {
     CheckBox4->move(2, 0);
     auto* form = new QFormLayout;
     Vid_Oplaty_ComboBox = new ui::DBLookupComboBox(GroupBox6);
-    Vid_Oplaty_ComboBox->setListSource(data::DM_Smeta->DS_V_Opl);
+    Vid_Oplaty_ComboBox->setListSource(data::dm().DS_V_Opl);
     Vid_Oplaty_ComboBox->setKeyField(QStringLiteral("id_v_opl"));
     Vid_Oplaty_ComboBox->setListField(QStringLiteral("p105"));
     Oplata_Edit = new ui::DBEdit(GroupBox6);
@@ -292,8 +292,8 @@ QWidget* TForm3::createPaymentPanel() {
     // At start the note is bound to the expenses list and hidden under the basis.
     Memo1->setVisible(false);
     Osnovanie->setFixedHeight(152);
-    rebindPaymentPanel(data::DM_Smeta->DS_Payment);
-    Memo1->setDataSource(data::DM_Smeta->DS_Expense);
+    rebindPaymentPanel(data::dm().DS_Payment);
+    Memo1->setDataSource(data::dm().DS_Expense);
     CheckBox5Click();
     return GroupBox6;
 }
@@ -309,7 +309,7 @@ QWidget* TForm3::createLists() {
         auto* column = new QVBoxLayout(sheet);
         column->addWidget(createHeaderPanel(isReceipts));
         auto* grid = new ui::DBGridEh(sheet);
-        grid->setDataSource(isReceipts ? data::DM_Smeta->DS_Payment : data::DM_Smeta->DS_Expense);
+        grid->setDataSource(isReceipts ? data::dm().DS_Payment : data::dm().DS_Expense);
         grid->setFitColumns(true);
         grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         column->addWidget(grid, 1);
@@ -322,7 +322,7 @@ QWidget* TForm3::createHeaderPanel(bool isReceipts) {
     auto* panel = new QWidget;
     auto* form = new QGridLayout(panel);
     form->setContentsMargins(0, 0, 0, 0);
-    db::DataSource* records = isReceipts ? data::DM_Smeta->DS_Payment : data::DM_Smeta->DS_Expense;
+    db::DataSource* records = isReceipts ? data::dm().DS_Payment : data::dm().DS_Expense;
     int row = 0;
     const auto payer = [&](QCheckBox*& box, QWidget* control, const QString& label) {
         box = new QCheckBox(panel);
@@ -343,12 +343,12 @@ QWidget* TForm3::createHeaderPanel(bool isReceipts) {
         return box;
     };
     auto* student =
-        lookup(data::DM_Smeta->ADOQ_Grid2, QStringLiteral("id_student"), QStringLiteral("s_fio"));
+        lookup(data::dm().ADOQ_Grid2, QStringLiteral("id_student"), QStringLiteral("s_fio"));
     student->setDataField(QStringLiteral("id_student"));
     auto* teacher =
-        lookup(data::DM_Smeta->ADOT_Teacher, QStringLiteral("id_teacher"), QStringLiteral("t_fio"));
+        lookup(data::dm().ADOT_Teacher, QStringLiteral("id_teacher"), QStringLiteral("t_fio"));
     teacher->setDataField(QStringLiteral("id_teacher"));
-    auto* applicant = lookup(data::DM_Smeta->ADOQ_Abiturient2, QStringLiteral("id_student"),
+    auto* applicant = lookup(data::dm().ADOQ_Abiturient2, QStringLiteral("id_student"),
                              QStringLiteral("abi_fio"));
     applicant->setDataField(QStringLiteral("id_abiturient"));
     auto* dopol = new ui::DBEdit;

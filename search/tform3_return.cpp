@@ -8,10 +8,8 @@
 
 namespace zur::search {
 
-using data::DM_Smeta;
-
 void TForm3::find_payment_group() {
-    db::DataSet& groups = *DM_Smeta->ADOQ_Groups;
+    db::DataSet& groups = *data::dm().ADOQ_Groups;
     const auto text = [this](const char* column) {
         return receipts().value(QString::fromLatin1(column)).toString();
     };
@@ -43,7 +41,7 @@ QString TForm3::returnNote() {
     }
     find_payment_group();
     const QString rate = receipts().value(QStringLiteral("Rate")).toString();
-    const db::DataSet& groups = *DM_Smeta->ADOQ_Groups;
+    const db::DataSet& groups = *data::dm().ADOQ_Groups;
     const QString group = groups.isEmpty() ? QString() : groups.value("p20").toString();
     if (!group.isEmpty()) {
         return rate + QStringLiteral(" гр.") + group + QStringLiteral(" за ") + year +

@@ -54,8 +54,8 @@ void TForm3::RadioButtonClick(QRadioButton* button) {
     LabeledEdit3->setEnabled(names && CheckBox2->isChecked());
     LabeledEdit4->setEnabled(names && CheckBox3->isChecked());
     enable({DBLookupComboboxEh1}, button == RadioButton3);
-    if (button == RadioButton4 && !data::DM_Smeta->ADOT_Uslugi_2->isOpen()) {
-        data::DM_Smeta->ADOT_Uslugi_2->open();
+    if (button == RadioButton4 && !data::dm().ADOT_Uslugi_2->isOpen()) {
+        data::dm().ADOT_Uslugi_2->open();
     }
     enable({DBLookupComboboxEh2}, button == RadioButton4);
     enable({DateTimePicker1}, button == RadioButton5);
@@ -279,7 +279,7 @@ void TForm3::PageControl2Change() {
 void TForm3::PageControl1Change() {
     const bool onReceipts = PageControl1->currentWidget() == TabSheet1;
     ReturnBtn->setEnabled(onReceipts);
-    rebindPaymentPanel(onReceipts ? data::DM_Smeta->DS_Payment : data::DM_Smeta->DS_Expense);
+    rebindPaymentPanel(onReceipts ? data::dm().DS_Payment : data::dm().DS_Expense);
     Memo1->setVisible(true);
     Osnovanie->setFixedHeight(76);
 }

@@ -89,7 +89,7 @@ class TestDataModule : public QObject {
     void cleanup() { dm_.reset(); }
 
     void moduleHoldsItsNamedLists() {
-        QCOMPARE(data::DM_Smeta, dm_.get());
+        QCOMPARE(&data::dm(), dm_.get());
         for (const char* name : {"ADOQ_Payment", "ADOQ_Expense", "ADOT_Uslugi_2", "ADOQ_Grid2",
                                  "ADOQ_Payment2V", "ADOQ_Exec", "ADOQ_studentF24"}) {
             QVERIFY2(dm_->dataSet(name) != nullptr, name);

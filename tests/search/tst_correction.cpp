@@ -25,7 +25,7 @@ class TestCorrection : public QObject {
     std::unique_ptr<test::ScriptedDialogs> dialogs_;
 
     search::TForm3& w() { return fixture_->w(); }
-    db::DataSet& receipts() { return *data::DM_Smeta->ADOQ_Payment; }
+    db::DataSet& receipts() { return *data::dm().ADOQ_Payment; }
 
     // The receipts of the order number `number`, the one with key `id` current.
     void find(qint64 id) {
@@ -268,7 +268,7 @@ class TestCorrection : public QObject {
             }
         }
 
-        db::DataSet& records = receipt ? receipts() : *data::DM_Smeta->ADOQ_Expense;
+        db::DataSet& records = receipt ? receipts() : *data::dm().ADOQ_Expense;
         if (receipt) {
             find(id);
             edit();
@@ -337,7 +337,7 @@ class TestCorrection : public QObject {
         QVERIFY(receipts().cancel());
 
         // A new expense row posted afterwards runs no stale statement.
-        db::DataSet& expenses = *data::DM_Smeta->ADOQ_Expense;
+        db::DataSet& expenses = *data::dm().ADOQ_Expense;
         expenses.setSql("SELECT * FROM Expense");
         expenses.open();
         QVERIFY(expenses.append());

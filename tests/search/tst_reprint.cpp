@@ -51,8 +51,7 @@ class TestReprint : public QObject {
     void find(const QString& number, bool receipts, qint64 id) {
         w().LabeledEdit1->setText(number);
         SearchFixture::press(w().LabeledEdit1);
-        db::DataSet& list =
-            receipts ? *data::DM_Smeta->ADOQ_Payment : *data::DM_Smeta->ADOQ_Expense;
+        db::DataSet& list = receipts ? *data::dm().ADOQ_Payment : *data::dm().ADOQ_Expense;
         w().PageControl1->setCurrentWidget(receipts ? w().TabSheet1 : w().TabSheet3);
         QVERIFY(list.locate(receipts ? "id_payment" : "id_expense", id));
     }

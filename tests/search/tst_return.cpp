@@ -33,7 +33,7 @@ class TestReturn : public QObject {
     search::TForm3& w() { return fixture_->w(); }
     desk::TForm1& desk() { return fixture_->desk(); }
     test::DeskFixture& db() { return fixture_->db(); }
-    db::DataSet& receipts() { return *data::DM_Smeta->ADOQ_Payment; }
+    db::DataSet& receipts() { return *data::dm().ADOQ_Payment; }
 
     QString text(const QString& statement) { return db().scalar(statement).toString(); }
     // A student's receipt whose group is listed for its course and speciality, 1500 som under an

@@ -79,7 +79,7 @@ class TestSearch : public QObject {
         QCOMPARE(receipts(), QSet<qint64>{extra});
         searchOrderNumber("");
         QVERIFY(receipts().isEmpty());
-        QVERIFY(data::DM_Smeta->ADOQ_Payment->isOpen());
+        QVERIFY(data::dm().ADOQ_Payment->isOpen());
         QCOMPARE(expenses(), QSet<qint64>{});  // no expense numbered 12/1 or empty
         searchOrderNumber("2");
         const QSet<qint64> second =
@@ -107,20 +107,20 @@ class TestSearch : public QObject {
             edit->setText(typed);
         }
         SearchFixture::press(w().LabeledEdit2);
-        QVERIFY(data::DM_Smeta->ADOQ_Payment->isOpen());
+        QVERIFY(data::dm().ADOQ_Payment->isOpen());
         QVERIFY(receipts().isEmpty());
         QVERIFY(expenses().isEmpty());
 
         w().PageControl2->setCurrentWidget(w().TabSheet4);
         w().Ab_Student_FIO_Edt->setText(typed);
         SearchFixture::press(w().Ab_Student_FIO_Edt);
-        QVERIFY(data::DM_Smeta->ADOQ_Payment->isOpen());
+        QVERIFY(data::dm().ADOQ_Payment->isOpen());
         QVERIFY(receipts().isEmpty());
 
         w().PageControl2->setCurrentWidget(w().TabSheet5);
         w().Edit1->setText(typed);
         w().SpeedButton4->click();
-        QVERIFY(data::DM_Smeta->ADOQ_Payment->isOpen());
+        QVERIFY(data::dm().ADOQ_Payment->isOpen());
         QVERIFY(receipts().isEmpty());
         QVERIFY(dialogs_->calls().isEmpty());  // no error box
     }
@@ -225,8 +225,8 @@ class TestSearch : public QObject {
         // With no name part ticked nothing is found, and nothing fails.
         w().CheckBox2->click();
         SearchFixture::press(w().LabeledEdit3);
-        QVERIFY(!data::DM_Smeta->ADOQ_Payment->isOpen());
-        QVERIFY(!data::DM_Smeta->ADOQ_Expense->isOpen());
+        QVERIFY(!data::dm().ADOQ_Payment->isOpen());
+        QVERIFY(!data::dm().ADOQ_Expense->isOpen());
         QVERIFY(dialogs_->calls().isEmpty());
     }
 
@@ -240,7 +240,7 @@ class TestSearch : public QObject {
                               .date();
         w().DateTimePicker1->setDate(day);
         SearchFixture::press(w().DateTimePicker1);
-        db::DataSet& list = *data::DM_Smeta->ADOQ_Payment;
+        db::DataSet& list = *data::dm().ADOQ_Payment;
         QVERIFY(list.recordCount() > 1);
         const auto amounts = [&list] {
             QList<double> values;
@@ -273,7 +273,7 @@ class TestSearch : public QObject {
         w().DBLookupComboboxEh1->setKeyValue(4);
         QCOMPARE(receipts(), fixture_->idsOf(kOwnReceipts + "id_speciality = 4"));
         QVERIFY(!receipts().isEmpty());
-        QVERIFY(data::DM_Smeta->ADOQ_Expense->isOpen());
+        QVERIFY(data::dm().ADOQ_Expense->isOpen());
 
         const QSet<qint64> found = receipts();
         w().RadioButton3->click();  // chosen again: the box is cleared, nothing runs
@@ -281,8 +281,8 @@ class TestSearch : public QObject {
         QCOMPARE(receipts(), found);
 
         w().PageControl2->setCurrentWidget(w().TabSheet4);
-        QVERIFY(!data::DM_Smeta->ADOQ_Payment->isOpen());
-        QVERIFY(!data::DM_Smeta->ADOQ_Expense->isOpen());
+        QVERIFY(!data::dm().ADOQ_Payment->isOpen());
+        QVERIFY(!data::dm().ADOQ_Expense->isOpen());
         QVERIFY(w().DBGridEh1->isColumnHidden(1));
     }
 
