@@ -2,6 +2,7 @@
 // The data module: the program's one connection, every shared data set with its data source,
 // and the rules that run when payment and expense records are edited.
 
+#include "data/record_notices.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset/dataset.h"
 
@@ -10,17 +11,15 @@
 
 namespace zur::data {
 
-class SearchWindowLink;
-
 class TDM_Smeta : public QObject {
     Q_OBJECT
   public:
     explicit TDM_Smeta(QObject* parent = nullptr);
     ~TDM_Smeta() override;
 
-    // The order search window while it exists (not owned); nullptr when it is closed.
-    void setSearchWindow(SearchWindowLink* window) { searchWindow_ = window; }
-    SearchWindowLink* searchWindow() const { return searchWindow_; }
+    // What the record rules announce while a found receipt or expense is edited; the order
+    // search window subscribes while it is open.
+    RecordNotices notices;
 
     // The payment kind "Оплата по терминалу": only a user with terminal rights gives it.
     static constexpr int kTerminalPayment = 5;
@@ -148,11 +147,9 @@ class TDM_Smeta : public QObject {
     void checkOrderNumber(db::DataSet& record, int direction);
     void expenseBeforePost();
     void paymentBeforeEdit();
-    void setApplyEnabled(bool enabled);
     void stampRecord(db::DataSet& record);
-    void beginStore(db::DataSet& record);
-
-    SearchWindowLink* searchWindow_ = nullptr;
+    // Announces that `record` is about to be written, when it is being edited.
+    void announceWriting(db::DataSet& record);
 };
 
 // The data module of the run, created at start before the main window and living until the end:

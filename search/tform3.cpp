@@ -1,4 +1,5 @@
-// The order search window: creation, closing, and what the data module's rules reach.
+// The order search window: creation, closing, and what it does on the data module's record
+// notices.
 
 #include "search/tform3.h"
 
@@ -43,7 +44,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
         std::make_unique<data::ChangeLog>(computer_name + u'\\' + session::local_ip_address());
     connectSearch();
     connectEditing();
-    data::dm().setSearchWindow(this);
+    followRecordNotices();
     // Maximised; also where no window manager maximises it.
     resize(screen()->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
@@ -51,10 +52,20 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 }
 
 TForm3::~TForm3() {
-    if (data::dm().searchWindow() == this) {
-        data::dm().setSearchWindow(nullptr);
-    }
+    recordNotices_.reset();
     update_history.reset();
+}
+
+void TForm3::followRecordNotices() {
+    data::RecordListener listener;
+    listener.unsavedEdit = [this](bool pending) { SavBtn->setEnabled(pending); };
+    listener.paymentEditDeclined = [this] { DBGridEh1->setReadOnly(true); };
+    listener.recordPosting = [this](db::DataSet& record, const QString& table,
+                                    const QString& keyField) {
+        update_history->recordChanges(record, table, keyField);
+    };
+    listener.recordWriting = [this](db::DataSet& record) { update_history->beginStore(record); };
+    recordNotices_ = data::dm().notices.subscribe(std::move(listener));
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {
@@ -77,22 +88,6 @@ db::DataSet& TForm3::receipts() const {
 
 db::DataSet& TForm3::expenses() const {
     return *data::dm().ADOQ_Expense;
-}
-
-void TForm3::setApplyEnabled(bool enabled) {
-    SavBtn->setEnabled(enabled);
-}
-
-void TForm3::setPaymentGridReadOnly() {
-    DBGridEh1->setReadOnly(true);
-}
-
-void TForm3::recordChanges(db::DataSet& dataSet, const QString& table, const QString& keyField) {
-    update_history->recordChanges(dataSet, table, keyField);
-}
-
-void TForm3::beginStore(db::DataSet& dataSet) {
-    update_history->beginStore(dataSet);
 }
 
 }  // namespace zur::search

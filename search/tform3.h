@@ -8,8 +8,8 @@
 // through the guard of platform/ui/guard.h, which shows a database error in the error box.
 
 #include "data/change_log.h"
+#include "data/record_notices.h"
 #include "data/return_request.h"
-#include "data/search_window_link.h"
 #include "search/search_statements.h"
 
 #include <QDialog>
@@ -41,7 +41,7 @@ class DBMemo;
 
 namespace zur::search {
 
-class TForm3 : public QDialog, public data::SearchWindowLink {
+class TForm3 : public QDialog {
     Q_OBJECT
 
   public:
@@ -142,13 +142,6 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     // connects it to the main window.
     std::function<bool(const data::ReturnRequest&)> startReturn;
 
-    // SearchWindowLink
-    void setApplyEnabled(bool enabled) override;
-    void setPaymentGridReadOnly() override;
-    void recordChanges(db::DataSet& dataSet, const QString& table,
-                       const QString& keyField) override;
-    void beginStore(db::DataSet& dataSet) override;
-
     // Esc closes the window as its close box does: the apply question, then the lists close.
     void reject() override { close(); }
 
@@ -167,6 +160,8 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     QWidget* createLists();
     QWidget* createHeaderPanel(bool receipts);
     void defineGridColumns();
+    // search/tform3.cpp
+    void followRecordNotices();
     // search/tform3_events.cpp
     void connectSearch();
     void connectEditing();
@@ -188,6 +183,10 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     db::DataSet& expenses() const;
 
     std::unique_ptr<data::ChangeLog> update_history;
+    // What the data module's record rules announce, while the window exists: the apply button
+    // follows an unsaved edit, a declined payment edit makes the receipts grid read-only, and
+    // the change log records and stores each posted change.
+    data::RecordNotices::Subscription recordNotices_;
 };
 
 }  // namespace zur::search
