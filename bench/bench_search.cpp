@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     const QString number = firstValue(
         "SELECT p104 FROM Payment WHERE p104_1 IS NULL AND id_student IS NOT NULL "
         "ORDER BY id_payment DESC LIMIT 1");
-    w.LabeledEdit1->setText(number);
+    w.others.LabeledEdit1->setText(number);
     measure(qPrintable("order number " + number), [&] { w.order_number_search(); });
 
     const QString surname =
@@ -76,21 +76,21 @@ int main(int argc, char** argv) {
             "SELECT s.p1 FROM Student s JOIN Payment p ON p.id_student = s.id_student "
             "ORDER BY p.id_payment DESC LIMIT 1")
             .left(5);
-    w.RadioButton2->click();
-    w.LabeledEdit2->setText(surname);
+    w.others.RadioButton2->click();
+    w.others.LabeledEdit2->setText(surname);
     measure(qPrintable("surname prefix " + surname), [&] { w.name_search(); });
 
     const QDate day =
         QDateTime::fromString(firstValue("SELECT max(p103) FROM Payment"), Qt::ISODate)
             .date()
             .addDays(-1);
-    w.RadioButton5->click();
-    w.DateTimePicker1->setDate(day);
+    w.others.RadioButton5->click();
+    w.others.DateTimePicker1->setDate(day);
     measure(qPrintable("date " + day.toString("dd.MM.yyyy")), [&] { w.date_search(); });
 
-    w.RadioButton4->click();
+    w.others.RadioButton4->click();
     for (const char* purpose : {"5", "4"}) {
-        w.DBLookupComboboxEh2->setKeyValue(QString::fromLatin1(purpose).toInt());
+        w.others.DBLookupComboboxEh2->setKeyValue(QString::fromLatin1(purpose).toInt());
         measure(qPrintable(QStringLiteral("purpose %1").arg(purpose)), [&] { w.purpose_search(); });
     }
     w.close();

@@ -32,13 +32,13 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     data::dm().ADOQ_Group_slushatel2->open();
     createControls();
     const QDateTime now = QDateTime::currentDateTime();
-    DateTimePicker2->setDate(now.date());
-    DateTimePicker3->setDate(now.date());
+    applicants.DateTimePicker2->setDate(now.date());
+    listeners.DateTimePicker3->setDate(now.date());
     openSorted(*data::dm().ADOT_Update_Year, QStringLiteral("p32"));
     openSorted(*data::dm().ADOT_Update_V_Opl, QStringLiteral("p105"));
     data::dm().ADOQ_Update_s_fio->open();
     data::dm().ADOQ_Group->open();  // the group names of the receipts grid
-    DateTimePicker1->setDate(now.date());
+    others.DateTimePicker1->setDate(now.date());
     computer_name = session::computer_name().left(100);
     update_history =
         std::make_unique<data::ChangeLog>(computer_name + u'\\' + session::local_ip_address());
@@ -48,7 +48,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     // Maximised; also where no window manager maximises it.
     resize(screen()->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
-    LabeledEdit1->setFocus();
+    others.LabeledEdit1->setFocus();
 }
 
 TForm3::~TForm3() {
@@ -58,8 +58,8 @@ TForm3::~TForm3() {
 
 void TForm3::followRecordNotices() {
     data::RecordListener listener;
-    listener.unsavedEdit = [this](bool pending) { SavBtn->setEnabled(pending); };
-    listener.paymentEditDeclined = [this] { DBGridEh1->setReadOnly(true); };
+    listener.unsavedEdit = [this](bool pending) { panel.SavBtn->setEnabled(pending); };
+    listener.paymentEditDeclined = [this] { lists.DBGridEh1->setReadOnly(true); };
     listener.recordPosting = [this](db::DataSet& record, const QString& table,
                                     const QString& keyField) {
         update_history->recordChanges(record, table, keyField);

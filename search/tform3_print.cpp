@@ -27,7 +27,7 @@ std::optional<qlonglong> currentKey(const db::DataSet& list, const QString& keyF
 }  // namespace
 
 void TForm3::PrintBtnClick() {
-    const bool onReceipts = PageControl1->currentWidget() == TabSheet1;
+    const bool onReceipts = lists.PageControl1->currentWidget() == lists.TabSheet1;
     const auto key = onReceipts ? currentKey(receipts(), QStringLiteral("id_payment"))
                                 : currentKey(expenses(), QStringLiteral("id_expense"));
     if (!key) {

@@ -36,7 +36,7 @@ void TForm3::find_payment_group() {
 
 QString TForm3::returnNote() {
     const QString year = receipts().value(QStringLiteral("Year")).toString();
-    if (PageControl2->currentWidget() != TabSheet2) {
+    if (panel.PageControl2->currentWidget() != panel.TabSheet2) {
         return QStringLiteral("На 1 курс за ") + year + QStringLiteral(" уч. год.");
     }
     find_payment_group();
