@@ -16,6 +16,8 @@ const char* kindName(ScriptedDialogs::Kind kind) {
             return "print preview";
         case ScriptedDialogs::Kind::Url:
             return "web address";
+        case ScriptedDialogs::Kind::SaveFile:
+            return "save dialog";
     }
     return "?";
 }
@@ -39,22 +41,27 @@ ScriptedDialogs::~ScriptedDialogs() {
 }
 
 ScriptedDialogs& ScriptedDialogs::answer(ui::Button answer) {
-    script_.enqueue({Kind::Message, answer, {}, {}, true});
+    script_.enqueue({Kind::Message, answer, {}, {}, true, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::modal(std::function<int(QDialog&)> handler) {
-    script_.enqueue({Kind::Modal, ui::Button::None, std::move(handler), {}, true});
+    script_.enqueue({Kind::Modal, ui::Button::None, std::move(handler), {}, true, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::preview(std::function<void(const report::Printable&)> inspect) {
-    script_.enqueue({Kind::Preview, ui::Button::None, {}, std::move(inspect), true});
+    script_.enqueue({Kind::Preview, ui::Button::None, {}, std::move(inspect), true, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::url(bool started) {
-    script_.enqueue({Kind::Url, ui::Button::None, {}, {}, started});
+    script_.enqueue({Kind::Url, ui::Button::None, {}, {}, started, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::saveFile(const QString& path) {
+    script_.enqueue({Kind::SaveFile, ui::Button::None, {}, {}, true, path});
     return *this;
 }
 
@@ -108,6 +115,13 @@ bool ScriptedDialogs::openUrl(const QUrl& address) {
     calls_.append({Kind::Url, address.toString(), {}, ui::Icon::None, {}});
     const auto step = take(Kind::Url, address.toString());
     return step && step->started;
+}
+
+QString ScriptedDialogs::chooseSaveFile(const QString& caption, const QString& proposed,
+                                        const QString&) {
+    calls_.append({Kind::SaveFile, proposed, caption, ui::Icon::None, {}});
+    const auto step = take(Kind::SaveFile, proposed);
+    return step ? step->path : QString();
 }
 
 }  // namespace zur::test
