@@ -418,24 +418,25 @@ class TstTsqlTranslator : public QObject {
         QTest::addColumn<QString>("tsql");
         QTest::addColumn<QString>("message");
         QTest::newRow("UPDATE TOP") << "UPDATE TOP (1) rate SET p22 = 'x'"
-                                    << "TOP outside SELECT";
+                                    << "Конструкция T-SQL «UPDATE TOP» не поддерживается";
         QTest::newRow("TOP without a count") << "SELECT TOP :n * FROM rate"
                                              << "TOP takes a number";
-        QTest::newRow("CONVERT to a number") << "SELECT CONVERT(INT, p104_1, 104) FROM Payment"
-                                             << "text type";
+        QTest::newRow("CONVERT to a type not converted to")
+            << "SELECT CONVERT(XML, p104_1) FROM Payment"
+            << "Конструкция T-SQL «CONVERT(XML, …)» не поддерживается встроенной базой";
         QTest::newRow("plus of an unknown column") << "SELECT foo + 'x' + bar - 1 FROM t"
                                                    << "mixes texts and numbers";
         QTest::newRow("plus of two unknown columns") << "SELECT foo + bar FROM t"
-                                                     << "cannot tell";
+                                                     << "«foo + bar»";
         QTest::newRow("other SET") << "SET NOCOUNT ON"
-                                   << "unsupported SET";
+                                   << "«SET NOCOUNT ON»";
         QTest::newRow("table hint") << "SELECT * FROM rate WITH (NOLOCK)"
-                                    << "table hints";
+                                    << "«WITH (NOLOCK)»";
         QTest::newRow("EXEC with an expression") << "EXEC GetNum 1 + 2"
                                                  << "expected ','";
         QTest::newRow("empty") << "  "
                                << "empty statement";
-        QTest::newRow("names the position") << "SELECT p9 + p8 FROM Student"
+        QTest::newRow("names the position") << "SELECT p1 + 1 FROM Student"
                                             << "position 10";
     }
     void refusals() {
@@ -501,9 +502,10 @@ class TstTsqlTranslator : public QObject {
         QTest::newRow("day of date with time")
             << "SELECT day('05.03.2024 14:40:11')" << none << "5";
         QTest::newRow("day of NULL") << "SELECT day(NULL)" << none << "NULL";
-        QTest::newRow("not a date") << "SELECT year('abc')" << none << "error: not a date: abc";
-        QTest::newRow("style 104")
-            << "SELECT zur_date104('2015-03-05 00:00:00')" << none << "05.03.2015";
+        QTest::newRow("not a date")
+            << "SELECT year('abc')" << none << "error: Не удалось преобразовать «abc» в дату";
+        QTest::newRow("style 104") << "SELECT zur_to_nvarchar('2015-03-05 00:00:00', 10, 104, 'd')"
+                                   << none << "05.03.2015";
         QTest::newRow("like folds Cyrillic")
             << "SELECT ?1 LIKE ?2" << QVariantList{"Иванов", "%иван%"} << "1";
         QTest::newRow("like folds Ё") << "SELECT ?1 LIKE ?2" << QVariantList{"ёлка", "Ё%"} << "1";

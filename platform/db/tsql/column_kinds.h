@@ -1,0 +1,16 @@
+#pragma once
+// What the translation knows of the columns of the database by their names: SQLite keeps no type
+// the rules could ask for, and T-SQL gives '+' and the conversions a meaning by the operands'
+// types.
+
+#include <QString>
+
+namespace zur::tsql {
+
+enum class ValueKind { Unknown, Text, Number, Date };
+
+// The kind of the column `name` (without brackets, any letter case); Unknown for a name that is
+// no column of the database, or whose type varies between tables.
+ValueKind columnKind(const QString& name);
+
+}  // namespace zur::tsql
