@@ -78,4 +78,9 @@ ValueKind columnKind(const QString& name) {
     return ValueKind::Unknown;
 }
 
+bool holdsWholeNumbers(const QString& name) {
+    const QString lower = name.toLower();
+    return lower == u"p104" || (lower.startsWith(QLatin1String("id")) && lower != u"idid");
+}
+
 }  // namespace zur::tsql

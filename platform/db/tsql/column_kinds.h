@@ -13,4 +13,9 @@ enum class ValueKind { Unknown, Text, Number, Date };
 // no column of the database, or whose type varies between tables.
 ValueKind columnKind(const QString& name);
 
+// True for the columns that hold whole numbers wherever they occur: the order number p104 and
+// the keys (id_...). A view shows p104 as the text of a number, never longer than eleven
+// characters.
+bool holdsWholeNumbers(const QString& name);
+
 }  // namespace zur::tsql

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 #include "platform/db/tsql/conversions.h"
 #include "platform/db/tsql/function_args.h"
 
@@ -42,8 +44,25 @@ QString shown(const Args& a) {
     return a[0].isNull() ? QStringLiteral("NULL") : a.text(0);
 }
 
+// An integer into a character type long enough for it, as the program's statements convert order
+// numbers on every row of a search: written straight from its digits.
+bool quickText(sqlite3_context* context, const CastTarget& target, int argc, sqlite3_value** argv) {
+    if (!target.text || argc != 2 || sqlite3_value_type(argv[0]) != SQLITE_INTEGER)
+        return false;
+    char digits[24];
+    const int size = std::snprintf(digits, sizeof digits, "%lld",
+                                   static_cast<long long>(sqlite3_value_int64(argv[0])));
+    const sqlite3_int64 length = sqlite3_value_int64(argv[1]);
+    if ((length >= 0 && size > length) || (target.fixed && size < length))
+        return false;
+    sqlite3_result_text(context, digits, size, SQLITE_TRANSIENT);
+    return true;
+}
+
 void convert(sqlite3_context* context, int argc, sqlite3_value** argv) {
     const auto* target = static_cast<const CastTarget*>(sqlite3_user_data(context));
+    if (quickText(context, *target, argc, argv))
+        return;
     guarded(context, [&] {
         const Args a(argc, argv);
         if (a[0].isNull())

@@ -128,12 +128,12 @@ Value newId(const Args&) {
 }
 
 // AVG: the sum of whole numbers divided as whole numbers (the fraction cut), as SQL Server
-// averages an integer column.
+// averages an integer column. SQLite hands the state over zeroed.
 struct Average {
-    long double sum = 0;
-    qint64 integerSum = 0;
-    qint64 count = 0;
-    bool whole = true;
+    long double sum;
+    qint64 integerSum;
+    qint64 count;
+    bool fractions;  // a value that is not a whole number was seen
 };
 
 void averageStep(sqlite3_context* context, int, sqlite3_value** argv) {
@@ -146,7 +146,7 @@ void averageStep(sqlite3_context* context, int, sqlite3_value** argv) {
     if (type == SQLITE_INTEGER)
         avg->integerSum += sqlite3_value_int64(argv[0]);
     else
-        avg->whole = false;
+        avg->fractions = true;
     avg->sum += sqlite3_value_double(argv[0]);
     ++avg->count;
 }
@@ -155,7 +155,7 @@ void averageFinal(sqlite3_context* context) {
     const auto* avg = static_cast<Average*>(sqlite3_aggregate_context(context, 0));
     if (avg == nullptr || avg->count == 0)
         return sqlite3_result_null(context);
-    if (avg->whole)
+    if (!avg->fractions)
         return sqlite3_result_int64(context, avg->integerSum / avg->count);
     sqlite3_result_double(context, double(avg->sum / avg->count));
 }

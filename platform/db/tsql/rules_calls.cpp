@@ -1,6 +1,7 @@
 // The calls with shapes of their own: CAST and CONVERT (and their TRY_ forms), IIF, TRIM with
 // FROM, DATALENGTH, and the functions whose result keeps a decimal's scale (ROUND, POWER).
 
+#include "platform/db/tsql/column_kinds.h"
 #include "platform/db/tsql/date_styles.h"
 #include "platform/db/tsql/function_rewriter.h"
 #include "platform/db/tsql/token_edit.h"
@@ -72,8 +73,12 @@ void FunctionRewriter::special(const Call& c, Tokens& out) const {
     withScale(c, out);
 }
 
-// IIF(condition, a, b) -> CASE WHEN condition THEN a ELSE b END
+// IIF(condition, a, b) -> CASE WHEN condition THEN a ELSE b END. Two NULL literals give no
+// type to the result: SQL Server refuses them.
 void FunctionRewriter::conditional(const Call& c, Tokens& out) const {
+    if (operandType(in_, c.arguments[1].begin, c.arguments[1].end).kind == Kind::Null &&
+        operandType(in_, c.arguments[2].begin, c.arguments[2].end).kind == Kind::Null)
+        refuse(c);
     const char* const words[] = {"WHEN", "THEN", "ELSE"};
     out << newToken(T::Word, QStringLiteral("CASE"), in_[c.at].space);
     for (int i = 0; i < 3; ++i) {
@@ -84,21 +89,28 @@ void FunctionRewriter::conditional(const Call& c, Tokens& out) const {
     out << newToken(T::Word, QStringLiteral("END"));
 }
 
-// TRIM(x) and TRIM(characters FROM x); LEADING, TRAILING and BOTH are refused.
+// TRIM([LEADING | TRAILING | BOTH] [characters FROM] x): LTRIM, RTRIM or TRIM of x with the
+// characters as second argument.
 void FunctionRewriter::trim(const Call& c, Tokens& out) const {
-    const int from = topLevelWord(in_, c.open, c.close, "FROM");
     const Token& first = in_[c.open + 1];
-    if (first.isWord("LEADING") || first.isWord("TRAILING") || first.isWord("BOTH") ||
-        (from < 0 && c.arguments.size() != 1) || (from >= 0 && c.arguments.size() != 1) ||
-        from == c.open + 1 || from == c.close - 1)
+    const bool leading = first.isWord("LEADING");
+    const bool trailing = first.isWord("TRAILING");
+    const int begin = leading || trailing || first.isWord("BOTH") ? c.open + 2 : c.open + 1;
+    const int from = topLevelWord(in_, begin - 1, c.close, "FROM");
+    if (c.arguments.size() != 1 || begin >= c.close || from == begin || from == c.close - 1)
         refuse(c);
-    if (from < 0)
-        return plain(c, out);
+    static const FunctionInfo ltrim{"LTRIM",         1,  2, FunctionInfo::Shape::Plain, "zur_ltrim",
+                                    ValueKind::Text, "t"};
+    static const FunctionInfo rtrim{"RTRIM",         1,  2, FunctionInfo::Shape::Plain, "zur_rtrim",
+                                    ValueKind::Text, "t"};
     Call reordered = c;
-    reordered.arguments = {{from + 1, c.close}, {c.open + 1, from}};
+    reordered.info = leading ? &ltrim : trailing ? &rtrim : c.info;
+    reordered.arguments = {{from < 0 ? begin : from + 1, c.close}};
+    if (from >= 0)
+        reordered.arguments.append({begin, from});
     Tokens call;
     plain(reordered, call);
-    call[2].space = in_[c.open + 1].space;
+    call[2].space = in_[begin].space;
     out << call;
 }
 
@@ -139,7 +151,8 @@ void FunctionRewriter::withScale(const Call& c, Tokens& out) const {
         args << Tokens{number(type.precision)} << Tokens{number(type.scale)};
     } else if ((type.kind == Kind::Decimal || type.kind == Kind::Money) && !round) {
         args << Tokens{number(type.kind == Kind::Money ? 4 : type.scale)};
-    } else if (mentionsDecimal(in_, c.arguments[0].begin, c.arguments[0].end)) {
+    } else if (type.kind == Kind::Unknown &&
+               mentionsDecimal(in_, c.arguments[0].begin, c.arguments[0].end)) {
         refuse(c);
     }
     writeCall(out, c, QLatin1String(c.info->target), args);
@@ -173,7 +186,9 @@ void FunctionRewriter::choose(const Call& c, Tokens& out) const {
     plain(c, out);
 }
 
-// CAST(value AS type)
+// CAST(value AS type). SQLite's own CAST writes the digits of a whole number as SQL Server does:
+// a column of whole numbers into a varying text wide enough for any int stays as written, which
+// lets the expression indexes of the embedded schema serve the order number search.
 void FunctionRewriter::castCall(const Call& c, Tokens& out) const {
     const int as = topLevelWord(in_, c.open, c.close, "AS");
     if (as <= c.open + 1)
@@ -183,6 +198,16 @@ void FunctionRewriter::castCall(const Call& c, Tokens& out) const {
     if (!type.known || next != c.close)
         refuseConstruct(
             QStringLiteral("%1(… AS %2)").arg(in_[c.at].text, text(as + 1, c.close - 1)));
+    int last = c.open + 1;
+    while (last + 2 < as && in_[last + 1].is(T::Dot) && isName(in_[last + 2]))
+        last += 2;
+    const bool wide = type.length >= 11;  // "-2147483648"
+    if (in_[c.at].isWord("CAST") && type.name.contains(u"VARCHAR") && wide && last == as - 1 &&
+        isName(in_[last]) && holdsWholeNumbers(in_[last].name())) {
+        for (int i = c.at; i <= c.close; ++i)
+            out << in_[i];
+        return;
+    }
     conversion(c, type, {c.open + 1, as}, -1, out);
 }
 
@@ -197,6 +222,12 @@ void FunctionRewriter::convertCall(const Call& c, Tokens& out) const {
     if (rest.isEmpty() || rest.size() > 2)
         refuse(c);
     int style = -1;
+    if (rest.size() == 2 && rest[1].end == rest[1].begin + 1 && in_[rest[1].begin].isWord("NULL")) {
+        translated(rest[0]);  // refuses what it cannot translate
+        out << newToken(T::Word, QStringLiteral("NULL"),
+                        in_[c.at].space);  // a NULL style gives NULL
+        return;
+    }
     if (rest.size() == 2) {
         const Argument& s = rest[1];
         bool ok = false;
@@ -214,7 +245,8 @@ void FunctionRewriter::conversion(const Call& c, const TypeName& type, const Arg
     const bool text = type.name.endsWith(u"CHAR");
     const bool date = type.name.contains(u"DATE");
     QString hint = hintOf(operandType(in_, value.begin, value.end));
-    if (text && hint.isEmpty() && mentionsDecimal(in_, value.begin, value.end))
+    if (text && hint.isEmpty() && operandType(in_, value.begin, value.end).kind == Kind::Unknown &&
+        mentionsDecimal(in_, value.begin, value.end))
         refuse(c);  // a decimal of a scale the statement does not tell
     // A text tells only how a style applies to it; a date or a decimal is no hint to a date.
     if (date || (hint == u"t" && (!text || style < 0)) || (!text && hint.startsWith(u'n')))

@@ -153,7 +153,7 @@ Tokens FunctionRewriter::textArgument(const Call& c, const Argument& a) const {
         hint = QStringLiteral("n%1").arg(type.scale);
     else if (type.kind == OperandType::Kind::Money)
         hint = QStringLiteral("m");
-    else if (mentionsDecimal(in_, a.begin, a.end))
+    else if (type.kind == OperandType::Kind::Unknown && mentionsDecimal(in_, a.begin, a.end))
         refuse(c);  // a decimal of a scale the statement does not tell
     if (type.kind == OperandType::Kind::Text && out.size() == 1 && out[0].is(T::String))
         out[0].asWritten = true;

@@ -438,7 +438,7 @@ GROUP BY s_fio.idid, Zur_User.id_zur_user, payment.p104_1, specialityRR.p25_2, p
      payment.id_a_year, payment.id_uslug, payment.p102, payment.p103, payment.p104, payment.id_v_opl, payment.dopol,
      payment.data_prikaz, payment.dop_info, payment.num_prikaz, payment.oper, payment.u_date, payment.ZUR_user,
      payment.ZUR_update, payment.primech, s_fio.s_fio, t_fio.t_fio, user_faculty.id_login, id_group_slushatel
-HAVING (payment.id_abiturient IS NULL) AND (CASE WHEN (payment.p104_1 IS NOT NULL) AND (payment.p104_1 <> '') THEN payment.p104_1 ELSE zur_to_nvarchar(payment.p104, 20) END = '1542') AND (user_faculty.id_login = 3) AND (Zur_User.id_zur_user = 3)
+HAVING (payment.id_abiturient IS NULL) AND (CASE WHEN (payment.p104_1 IS NOT NULL) AND (payment.p104_1 <> '') THEN payment.p104_1 ELSE CAST(payment.p104 AS NVARCHAR(20)) END = '1542') AND (user_faculty.id_login = 3) AND (Zur_User.id_zur_user = 3)
 ORDER BY s_fio.s_fio, P103
 
 -- name: search_expenses_by_order_number
@@ -487,7 +487,7 @@ GROUP BY Expense.id_abiturient,ZUR_USER.id_zur_user, Expense.p104_1, Expense.id_
      Expense.id_a_year, Expense.id_uslug, Expense.p102, Expense.p103, Expense.p104, Expense.id_v_opl, Expense.dopol,
      Expense.data_prikaz, Expense.dop_info, Expense.num_prikaz, Expense.oper, Expense.u_date, Expense.ZUR_user,
      Expense.ZUR_update, Expense.primech, s_fio.s_fio, t_fio.t_fio
-HAVING  (Expense.id_abiturient IS NULL) AND ( CASE WHEN (Expense.p104_1 IS NOT NULL) AND (Expense.p104_1 <> '') THEN Expense.p104_1 ELSE zur_to_nvarchar(Expense.p104, 20) END = '77') AND (Zur_User.id_zur_user = 3)
+HAVING  (Expense.id_abiturient IS NULL) AND ( CASE WHEN (Expense.p104_1 IS NOT NULL) AND (Expense.p104_1 <> '') THEN Expense.p104_1 ELSE CAST(Expense.p104 AS NVARCHAR(20)) END = '77') AND (Zur_User.id_zur_user = 3)
 ORDER BY s_fio.s_fio, P103
 
 -- name: search_receipts_by_speciality
