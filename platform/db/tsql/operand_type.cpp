@@ -8,28 +8,28 @@ namespace zur::tsql {
 namespace {
 
 using T = Token::Type;
-using Kind = OperandType::Kind;
+using OperandKind = OperandType::Kind;
 
 OperandType numberLiteral(const Token& t) {
     if (t.text.contains(u'e', Qt::CaseInsensitive))
-        return {Kind::Float};
+        return {OperandKind::Float};
     const qsizetype point = t.text.indexOf(u'.');
     if (point < 0)
-        return {Kind::Integer};
+        return {OperandKind::Integer};
     const int scale = int(t.text.size() - point - 1);
     QString digits = t.text;
     digits.remove(u'.');
     while (digits.size() > 1 && digits.startsWith(u'0'))
         digits.remove(0, 1);
-    return {Kind::Decimal, int(qMax<qsizetype>(digits.size(), scale)), scale};
+    return {OperandKind::Decimal, int(qMax<qsizetype>(digits.size(), scale)), scale};
 }
 
 OperandType ofValueKind(ValueKind kind) {
     switch (kind) {
         case ValueKind::Text:
-            return {Kind::Text};
+            return {OperandKind::Text};
         case ValueKind::Date:
-            return {Kind::Date};
+            return {OperandKind::Date};
         default:
             return {};
     }
@@ -73,11 +73,11 @@ OperandType operandType(const Tokens& tokens, int begin, int end) {
     if (end - begin == 1) {
         const Token& t = tokens[begin];
         if (t.is(T::String))
-            return {Kind::Text};
+            return {OperandKind::Text};
         if (t.is(T::Number))
             return numberLiteral(t);
         if (t.isWord("NULL"))
-            return {Kind::Null};
+            return {OperandKind::Null};
     }
     if (end - begin >= 3 && isFunctionWord(tokens[begin]) && tokens[begin + 1].is(T::LParen) &&
         matchingParen(tokens, begin + 1) == end - 1)
@@ -132,22 +132,22 @@ OperandType typeOperand(const TypeName& type) {
     if (!type.known)
         return {};
     if (type.name.endsWith(u"CHAR"))
-        return {Kind::Text};
+        return {OperandKind::Text};
     if (type.name == u"DECIMAL")
-        return {Kind::Decimal, type.precision, type.scale};
+        return {OperandKind::Decimal, type.precision, type.scale};
     if (type.name == u"MONEY")
-        return {Kind::Money};
+        return {OperandKind::Money};
     if (type.name == u"FLOAT")
-        return {Kind::Float};
+        return {OperandKind::Float};
     if (type.name.contains(u"DATE"))
-        return {Kind::Date};
-    return {Kind::Integer};
+        return {OperandKind::Date};
+    return {OperandKind::Integer};
 }
 
 bool mentionsDecimal(const Tokens& tokens, int begin, int end) {
     for (int i = begin; i < end; ++i) {
         const Token& t = tokens[i];
-        if (t.is(T::Number) && numberLiteral(t).kind == Kind::Decimal)
+        if (t.is(T::Number) && numberLiteral(t).kind == OperandKind::Decimal)
             return true;
         if (t.isWord("DECIMAL") || t.isWord("NUMERIC") || t.isWord("MONEY") ||
             t.isWord("SMALLMONEY"))

@@ -11,7 +11,7 @@ namespace zur::tsql {
 namespace {
 
 using T = Token::Type;
-using Kind = OperandType::Kind;
+using OperandKind = OperandType::Kind;
 
 // The top-level word `word` between the brackets open and close; -1 when there is none.
 int topLevelWord(const Tokens& tokens, int open, int close, const char* word) {
@@ -35,13 +35,13 @@ Token literal(const QString& text) {
 // What the conversions are told of a value's type ("" when the runtime types tell enough).
 QString hintOf(const OperandType& type) {
     switch (type.kind) {
-        case Kind::Text:
+        case OperandKind::Text:
             return QStringLiteral("t");
-        case Kind::Date:
+        case OperandKind::Date:
             return QStringLiteral("d");
-        case Kind::Decimal:
+        case OperandKind::Decimal:
             return QStringLiteral("n%1").arg(type.scale);
-        case Kind::Money:
+        case OperandKind::Money:
             return QStringLiteral("m");
         default:
             return {};
@@ -76,8 +76,8 @@ void FunctionRewriter::special(const Call& c, Tokens& out) const {
 // IIF(condition, a, b) -> CASE WHEN condition THEN a ELSE b END. Two NULL literals give no
 // type to the result: SQL Server refuses them.
 void FunctionRewriter::conditional(const Call& c, Tokens& out) const {
-    if (operandType(in_, c.arguments[1].begin, c.arguments[1].end).kind == Kind::Null &&
-        operandType(in_, c.arguments[2].begin, c.arguments[2].end).kind == Kind::Null)
+    if (operandType(in_, c.arguments[1].begin, c.arguments[1].end).kind == OperandKind::Null &&
+        operandType(in_, c.arguments[2].begin, c.arguments[2].end).kind == OperandKind::Null)
         refuse(c);
     const char* const words[] = {"WHEN", "THEN", "ELSE"};
     out << newToken(T::Word, QStringLiteral("CASE"), in_[c.at].space);
@@ -124,7 +124,7 @@ void FunctionRewriter::dataLength(const Call& c, Tokens& out) const {
         width = first.text.startsWith(u'\'') ? 1 : 2;
     else if (a.end == a.begin + 1 && first.isWord("NULL"))
         width = 1;
-    else if (operandType(in_, a.begin, a.end).kind == Kind::Text && first.is(T::Word) &&
+    else if (operandType(in_, a.begin, a.end).kind == OperandKind::Text && first.is(T::Word) &&
              in_[a.begin + 1].is(T::LParen)) {
         const bool convert = first.isWord("CONVERT") || first.isWord("TRY_CONVERT");
         const int as = topLevelWord(in_, a.begin + 1, a.end - 1, "AS");
@@ -145,13 +145,13 @@ void FunctionRewriter::withScale(const Call& c, Tokens& out) const {
     for (const Argument& a : c.arguments)
         args << translated(a);
     const bool round = QLatin1String(c.info->name) == u"ROUND";
-    if (type.kind == Kind::Decimal && round) {
+    if (type.kind == OperandKind::Decimal && round) {
         if (args.size() == 2)
             args << Tokens{number(0)};
         args << Tokens{number(type.precision)} << Tokens{number(type.scale)};
-    } else if ((type.kind == Kind::Decimal || type.kind == Kind::Money) && !round) {
-        args << Tokens{number(type.kind == Kind::Money ? 4 : type.scale)};
-    } else if (type.kind == Kind::Unknown &&
+    } else if ((type.kind == OperandKind::Decimal || type.kind == OperandKind::Money) && !round) {
+        args << Tokens{number(type.kind == OperandKind::Money ? 4 : type.scale)};
+    } else if (type.kind == OperandKind::Unknown &&
                mentionsDecimal(in_, c.arguments[0].begin, c.arguments[0].end)) {
         refuse(c);
     }
@@ -177,9 +177,9 @@ void FunctionRewriter::format(const Call& c, Tokens& out) const {
 void FunctionRewriter::choose(const Call& c, Tokens& out) const {
     bool text = false, numeric = false;
     for (int i = 1; i < c.arguments.size(); ++i) {
-        const Kind kind = operandType(in_, c.arguments[i].begin, c.arguments[i].end).kind;
-        text = text || kind == Kind::Text;
-        numeric = numeric || kind == Kind::Integer || kind == Kind::Decimal || kind == Kind::Float;
+        const OperandKind kind = operandType(in_, c.arguments[i].begin, c.arguments[i].end).kind;
+        text = text || kind == OperandKind::Text;
+        numeric = numeric || kind == OperandKind::Integer || kind == OperandKind::Decimal || kind == OperandKind::Float;
     }
     if (text && numeric)
         refuse(c);
@@ -245,7 +245,7 @@ void FunctionRewriter::conversion(const Call& c, const TypeName& type, const Arg
     const bool text = type.name.endsWith(u"CHAR");
     const bool date = type.name.contains(u"DATE");
     QString hint = hintOf(operandType(in_, value.begin, value.end));
-    if (text && hint.isEmpty() && operandType(in_, value.begin, value.end).kind == Kind::Unknown &&
+    if (text && hint.isEmpty() && operandType(in_, value.begin, value.end).kind == OperandKind::Unknown &&
         mentionsDecimal(in_, value.begin, value.end))
         refuse(c);  // a decimal of a scale the statement does not tell
     // A text tells only how a style applies to it; a date or a decimal is no hint to a date.
