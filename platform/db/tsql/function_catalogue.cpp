@@ -103,19 +103,17 @@ ValueKind translatedKind(const QString& name) {
         QHash<QString, ValueKind> out;
         for (const FunctionInfo& f : kCatalogue)
             out.insert(QString::fromLatin1(f.target ? f.target : f.name).toLower(), f.result);
-        for (const char* type : {"char", "varchar", "nchar", "nvarchar"}) {
-            out.insert(QStringLiteral("zur_to_") + QLatin1String(type), ValueKind::Text);
-            out.insert(QStringLiteral("zur_try_to_") + QLatin1String(type), ValueKind::Text);
-        }
-        for (const char* type :
-             {"int", "bigint", "smallint", "tinyint", "float", "decimal", "money"}) {
-            out.insert(QStringLiteral("zur_to_") + QLatin1String(type), ValueKind::Number);
-            out.insert(QStringLiteral("zur_try_to_") + QLatin1String(type), ValueKind::Number);
-        }
-        for (const char* type : {"date", "datetime", "smalldatetime"}) {
-            out.insert(QStringLiteral("zur_to_") + QLatin1String(type), ValueKind::Date);
-            out.insert(QStringLiteral("zur_try_to_") + QLatin1String(type), ValueKind::Date);
-        }
+        // The conversions: zur_to_<type> and zur_try_to_<type>.
+        const auto conversions = [&out](std::initializer_list<const char*> types, ValueKind kind) {
+            for (const char* type : types) {
+                for (const char* prefix : {"zur_to_", "zur_try_to_"})
+                    out.insert(QLatin1String(prefix) + QLatin1String(type), kind);
+            }
+        };
+        conversions({"char", "varchar", "nchar", "nvarchar"}, ValueKind::Text);
+        conversions({"int", "bigint", "smallint", "tinyint", "float", "decimal", "money"},
+                    ValueKind::Number);
+        conversions({"date", "datetime", "smalldatetime"}, ValueKind::Date);
         out.insert(QStringLiteral("zur_text"), ValueKind::Text);
         return out;
     }();

@@ -36,6 +36,8 @@ class FunctionRewriter {
     // Translates the call at `at`; returns the index after its closing bracket.
     int call(int at, Tokens& out) const;
     QVector<Argument> splitArguments(int open, int close) const;
+    // Refuses a call with fewer or more arguments than its function takes.
+    void checkArgumentCount(const Call& c) const;
 
     Tokens translated(const Argument& a) const;
     // An argument in the place of a text, a date or a number (slot letter).

@@ -58,10 +58,7 @@ void FunctionRewriter::special(const Call& c, Tokens& out) const {
         return convertCall(c, out);
     if (name == u"TRIM")
         return trim(c, out);
-    const int count = int(c.arguments.size());
-    if (count < c.info->leastArguments ||
-        (c.info->mostArguments >= 0 && count > c.info->mostArguments))
-        refuse(c);
+    checkArgumentCount(c);
     if (name == u"IIF")
         return conditional(c, out);
     if (name == u"DATALENGTH")
@@ -179,7 +176,8 @@ void FunctionRewriter::choose(const Call& c, Tokens& out) const {
     for (int i = 1; i < c.arguments.size(); ++i) {
         const OperandKind kind = operandType(in_, c.arguments[i].begin, c.arguments[i].end).kind;
         text = text || kind == OperandKind::Text;
-        numeric = numeric || kind == OperandKind::Integer || kind == OperandKind::Decimal || kind == OperandKind::Float;
+        numeric = numeric || kind == OperandKind::Integer || kind == OperandKind::Decimal ||
+                  kind == OperandKind::Float;
     }
     if (text && numeric)
         refuse(c);
@@ -245,7 +243,8 @@ void FunctionRewriter::conversion(const Call& c, const TypeName& type, const Arg
     const bool text = type.name.endsWith(u"CHAR");
     const bool date = type.name.contains(u"DATE");
     QString hint = hintOf(operandType(in_, value.begin, value.end));
-    if (text && hint.isEmpty() && operandType(in_, value.begin, value.end).kind == OperandKind::Unknown &&
+    if (text && hint.isEmpty() &&
+        operandType(in_, value.begin, value.end).kind == OperandKind::Unknown &&
         mentionsDecimal(in_, value.begin, value.end))
         refuse(c);  // a decimal of a scale the statement does not tell
     // A text tells only how a style applies to it; a date or a decimal is no hint to a date.

@@ -82,11 +82,8 @@ int FunctionRewriter::call(int at, Tokens& out) const {
     if (c.info == nullptr)
         refuseConstruct(in_[at].name());
     c.arguments = splitArguments(c.open, c.close);
-    const int count = int(c.arguments.size());
-    const bool ownShape = c.info->shape == FunctionInfo::Shape::Special;
-    if (!ownShape && (count < c.info->leastArguments ||
-                      (c.info->mostArguments >= 0 && count > c.info->mostArguments)))
-        refuse(c);
+    if (c.info->shape != FunctionInfo::Shape::Special)
+        checkArgumentCount(c);
     switch (c.info->shape) {
         case FunctionInfo::Shape::Same:
             same(c, out);
@@ -122,6 +119,13 @@ QVector<FunctionRewriter::Argument> FunctionRewriter::splitArguments(int open, i
         }
     }
     return args;
+}
+
+void FunctionRewriter::checkArgumentCount(const Call& c) const {
+    const int count = int(c.arguments.size());
+    if (count < c.info->leastArguments ||
+        (c.info->mostArguments >= 0 && count > c.info->mostArguments))
+        refuse(c);
 }
 
 Tokens FunctionRewriter::translated(const Argument& a) const {
