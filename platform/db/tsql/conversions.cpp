@@ -35,9 +35,10 @@ bool isDateShaped(const QString& text) {
     return readDateTimeText(text).has_value();
 }
 
-// A number written in a text; refuses shapes SQL Server reads in ways of its own (an empty text,
-// an exponent where the type takes none), fails on anything else that is not a number.
-std::optional<double> numberInText(const QString& text, const Value& value, const Target& target) {
+// A number written in a text (a whole number as an integer while it fits one); refuses shapes
+// SQL Server reads in ways of its own (an empty text, an exponent where the type takes none),
+// fails on anything else that is not a number.
+std::optional<Value> numberInText(const QString& text, const Value& value, const Target& target) {
     static const QRegularExpression whole(QStringLiteral(R"(^[+-]?\d+$)"));
     static const QRegularExpression point(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
     static const QRegularExpression exponent(
@@ -48,9 +49,13 @@ std::optional<double> numberInText(const QString& text, const Value& value, cons
                              target.type == Type::SmallInt || target.type == Type::TinyInt;
     if (t.isEmpty() && target.type == Type::Decimal)
         return std::nullopt;
+    bool fits = false;
+    const qint64 integer = t.toLongLong(&fits);
+    if (whole.match(t).hasMatch() && fits)
+        return Value::of(integer);
     if (whole.match(t).hasMatch() || (!integerType && point.match(t).hasMatch()) ||
         (target.type == Type::Float && exponent.match(t).hasMatch())) {
-        return t.toDouble();
+        return Value::of(t.toDouble());
     }
     if (t.isEmpty() || numberish.match(t).hasMatch() || isDateShaped(t))
         refuseCast(value, target.name());
@@ -85,15 +90,15 @@ std::optional<Value> toInteger(double number, bool isInteger, qint64 integer, co
 std::optional<Value> toNumber(const Value& value, const Target& t, TypeHint hint) {
     if (value.type == Value::Type::Text && hint.kind == TypeHint::Kind::Date)
         refuseCast(value, t.name());
-    bool isInteger = value.type == Value::Type::Integer;
-    double number = value.number();
+    Value read = value;
     if (value.type == Value::Type::Text) {
-        const std::optional<double> read = numberInText(value.text, value, t);
-        if (!read)
+        const std::optional<Value> number = numberInText(value.text, value, t);
+        if (!number)
             return std::nullopt;
-        number = *read;
-        isInteger = false;
+        read = *number;
     }
+    const bool isInteger = read.type == Value::Type::Integer;
+    double number = read.number();
     if (!std::isfinite(number))
         return std::nullopt;
     switch (t.type) {
@@ -113,7 +118,7 @@ std::optional<Value> toNumber(const Value& value, const Target& t, TypeHint hint
         default:
             if (!isInteger && hint.kind == TypeHint::Kind::Money)
                 number = roundedValue(number, 0);  // money to an integer rounds
-            return toInteger(number, isInteger, value.integer, t);
+            return toInteger(number, isInteger, read.integer, t);
     }
 }
 

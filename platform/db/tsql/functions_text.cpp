@@ -103,9 +103,9 @@ Value stuff(const Args& a) {
 Value repeated(const QString& text, qint64 count, const QString& construct) {
     if (count < 0)
         return {};
-    if (count > 0 && text.size() * count > kLongestRepeat)
+    if (!text.isEmpty() && count > kLongestRepeat / text.size())
         refuseValue(construct);
-    return Value::of(text.repeated(count));
+    return Value::of(text.isEmpty() ? text : text.repeated(count));
 }
 
 Value replicate(const Args& a) {

@@ -96,12 +96,9 @@ void FunctionRewriter::trim(const Call& c, Tokens& out) const {
     const int from = topLevelWord(in_, begin - 1, c.close, "FROM");
     if (c.arguments.size() != 1 || begin >= c.close || from == begin || from == c.close - 1)
         refuse(c);
-    static const FunctionInfo ltrim{"LTRIM",         1,  2, FunctionInfo::Shape::Plain, "zur_ltrim",
-                                    ValueKind::Text, "t"};
-    static const FunctionInfo rtrim{"RTRIM",         1,  2, FunctionInfo::Shape::Plain, "zur_rtrim",
-                                    ValueKind::Text, "t"};
     Call reordered = c;
-    reordered.info = leading ? &ltrim : trailing ? &rtrim : c.info;
+    if (leading || trailing)
+        reordered.info = findFunction(leading ? QStringLiteral("LTRIM") : QStringLiteral("RTRIM"));
     reordered.arguments = {{from < 0 ? begin : from + 1, c.close}};
     if (from >= 0)
         reordered.arguments.append({begin, from});
@@ -221,9 +218,9 @@ void FunctionRewriter::convertCall(const Call& c, Tokens& out) const {
         refuse(c);
     int style = -1;
     if (rest.size() == 2 && rest[1].end == rest[1].begin + 1 && in_[rest[1].begin].isWord("NULL")) {
-        translated(rest[0]);  // refuses what it cannot translate
-        out << newToken(T::Word, QStringLiteral("NULL"),
-                        in_[c.at].space);  // a NULL style gives NULL
+        // A NULL style gives NULL; the value is still read, to refuse what it cannot translate.
+        translated(rest[0]);
+        out << newToken(T::Word, QStringLiteral("NULL"), in_[c.at].space);
         return;
     }
     if (rest.size() == 2) {
@@ -242,9 +239,9 @@ void FunctionRewriter::conversion(const Call& c, const TypeName& type, const Arg
                                   int style, Tokens& out) const {
     const bool text = type.name.endsWith(u"CHAR");
     const bool date = type.name.contains(u"DATE");
-    QString hint = hintOf(operandType(in_, value.begin, value.end));
-    if (text && hint.isEmpty() &&
-        operandType(in_, value.begin, value.end).kind == OperandKind::Unknown &&
+    const OperandType operand = operandType(in_, value.begin, value.end);
+    QString hint = hintOf(operand);
+    if (text && operand.kind == OperandKind::Unknown &&
         mentionsDecimal(in_, value.begin, value.end))
         refuse(c);  // a decimal of a scale the statement does not tell
     // A text tells only how a style applies to it; a date or a decimal is no hint to a date.

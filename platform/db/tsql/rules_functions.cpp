@@ -15,8 +15,7 @@ namespace {
 
 using T = Token::Type;
 
-// Words a bracket follows that do not call a function: the name of a table whose columns an
-// INSERT lists, and the window of a ranking function.
+// A word before a name that makes a bracket after the name a list of a table's columns.
 bool namesTableBefore(const Token& before) {
     return before.isWord("INTO") || before.isWord("INSERT") || before.isWord("TABLE") ||
            before.isWord("REFERENCES") || before.isWord("VIEW");
