@@ -36,7 +36,6 @@ DBLookupComboBox::DBLookupComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, &DBLookupComboBox::pickRow);
     connect(&list_, &LookupList::reloaded, this, [this] { applyKey(key_); });
     connect(&link_, &DataLink::changed, this, &DBLookupComboBox::followField);
-    installEventFilter(this);
 }
 
 void DBLookupComboBox::setKeyValue(const QVariant& key) {
@@ -94,6 +93,9 @@ void DBLookupComboBox::showMatch(int row) {
     // Back at the chosen row nothing waits: there is nothing to run again.
     waiting_ = row != list_.rowOfKey(key_);
     waitingRow_ = row;
+    // Installed again, the box's own filter comes before those a window installed on it, so
+    // that the key confirming the match reaches it before the window moves the focus on Enter.
+    installEventFilter(this);
 }
 
 void DBLookupComboBox::confirmMatch() {
@@ -134,9 +136,6 @@ void DBLookupComboBox::changeEvent(QEvent* event) {
 
 void DBLookupComboBox::focusInEvent(QFocusEvent* event) {
     list_.needRows();
-    // Installed again, the box's own filter comes before those a window installed on it, so
-    // that a waiting match is confirmed before the window moves the focus on Enter.
-    installEventFilter(this);
     QComboBox::focusInEvent(event);
 }
 

@@ -36,6 +36,9 @@ class ScriptedDialogs : public ui::Dialogs {
     ScriptedDialogs& preview(std::function<void(const report::Printable&)> inspect = {});
     // The next call opens a web address; it reports `started`.
     ScriptedDialogs& url(bool started = true);
+    // From now on a message box is also shown as a window that takes the focus until it is
+    // answered, as the real boxes do (the scripted answer is given once it is active).
+    ScriptedDialogs& showMessageWindows();
 
     const QVector<Call>& calls() const { return calls_; }
     // Calls of one kind, in order.
@@ -58,9 +61,11 @@ class ScriptedDialogs : public ui::Dialogs {
     };
     // The next step when it is of `kind`; otherwise fails the test and returns nullopt.
     std::optional<Step> take(Kind kind, const QString& what);
+    void showMessageWindow(const QString& text, const QString& caption);
 
     QQueue<Step> script_;
     QVector<Call> calls_;
+    bool showMessages_ = false;
 };
 
 }  // namespace zur::test

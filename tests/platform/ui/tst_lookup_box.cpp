@@ -212,7 +212,6 @@ class TestLookupBox : public QObject {
         } windowKeys;
         windowKeys.box = lookup.get();
         lookup->installEventFilter(&windowKeys);
-        window.enter();
         test::press(Qt::Key_Down);
         QVERIFY(!lookup->hasValue());
         test::press(Qt::Key_Return);
