@@ -44,9 +44,6 @@ class DBLookupComboBox : public QComboBox {
 
     // A match shown by the keys of the closed box waits for the cashier's confirmation.
     bool matchWaits() const { return waiting_; }
-    // Confirms a waiting match as the cashier's pick (nothing when none waits). A match that
-    // is no row (typed text that begins no name) picks nobody and keeps the typed text.
-    void confirmMatch();
 
     void setDropDownRows(int rows) { setMaxVisibleItems(rows); }
     int dropDownRows() const { return maxVisibleItems(); }
@@ -78,6 +75,9 @@ class DBLookupComboBox : public QComboBox {
     virtual void shownTextMayHaveChanged() {}
 
   private:
+    // Confirms a waiting match as the cashier's pick (nothing when none waits). A match that
+    // is no row (typed text that begins no name) picks nobody and keeps the typed text.
+    void confirmMatch();
     // The cashier's choice: stores it, writes it to the bound field, reports the pick.
     void choose(int row, bool keepText);
     void applyKey(const QVariant& key);

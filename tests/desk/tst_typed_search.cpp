@@ -87,19 +87,6 @@ class TestTypedSearch : public QObject {
 
     QVariant scalar(const QString& sql) { return fixture_->scalar(sql); }
 
-    // The newest row of `table`, column by lower-case name.
-    QVariantMap lastRow(const QString& table) {
-        const QString key =
-            table == u"Payment" ? QStringLiteral("id_payment") : QStringLiteral("id_expense");
-        const db::ResultSet result = fixture_->query(
-            QStringLiteral("SELECT * FROM %1 ORDER BY %2 DESC LIMIT 1").arg(table, key));
-        QVariantMap row;
-        for (int i = 0; i < result.columns.size(); ++i) {
-            row.insert(result.columns[i].name.toLower(), result.rows.value(0).value(i));
-        }
-        return row;
-    }
-
     // Opens the list named `name` as a cashier reaches it, the focus in it.
     ui::DBLookupComboBox* openList(const QString& name, PayerList& payer) {
         desk::TuitionPage& tuition = w().tuition;
@@ -299,8 +286,10 @@ class TestTypedSearch : public QObject {
 
         const QVariant expected = storedKey(box, row);
         registerPayment(payer);
+        const bool expense = payer.page == desk::kExpensePage;
         const QVariantMap stored =
-            lastRow(payer.page == desk::kExpensePage ? "Expense" : "Payment");
+            expense ? fixture_->lastRow(QStringLiteral("Expense"), QStringLiteral("id_expense"))
+                    : fixture_->lastRow(QStringLiteral("Payment"), QStringLiteral("id_payment"));
         QCOMPARE(stored.value("p104").toInt(), orderNo_);
         QCOMPARE(stored.value(payer.column).toLongLong(), expected.toLongLong());
     }
