@@ -60,8 +60,10 @@ bool transfer_key_accepted(const QString& text, QChar typed) {
 
 TForm22::TForm22(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
+    // The lists the window chooses from and the ones its transfer list names targets by.
     openIfClosed(*dm().ADOT_a_year2);
     openIfClosed(*dm().ADOT_Rate);
+    openIfClosed(*dm().ADOQ_Group);
     createControls();
     connectSteps();
     move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());

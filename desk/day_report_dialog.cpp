@@ -1,5 +1,7 @@
 #include "desk/day_report_dialog.h"
 
+#include "platform/ui/grid_export.h"
+
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,14 +16,17 @@ DayReportDialog::DayReportDialog(const QDate& today, QWidget* parent) : QDialog(
     DateEdit->setCalendarPopup(true);
     ShowButton = new QPushButton(QStringLiteral("Показать"), this);
     ShowButton->setDefault(true);
+    ExportButton = new QPushButton(ui::kExportToExcel, this);
     CancelButton = new QPushButton(QStringLiteral("Отмена"), this);
     connect(ShowButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ExportButton, &QPushButton::clicked, this, [this] { done(kExport); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Дата:"), DateEdit);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ShowButton);
+    buttons->addWidget(ExportButton);
     buttons->addWidget(CancelButton);
     form->addRow(buttons);
 }

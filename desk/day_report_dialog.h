@@ -1,5 +1,5 @@
 #pragma once
-// "Отчёт за день": the day whose report the cashier prints.
+// "Отчёт за день": the day whose report the cashier prints or saves as a spreadsheet.
 
 #include <QDialog>
 
@@ -11,10 +11,14 @@ namespace zur::desk {
 class DayReportDialog : public QDialog {
     Q_OBJECT
   public:
+    // The result of "Экспорт в Excel".
+    static constexpr int kExport = 2;
+
     DayReportDialog(const QDate& today, QWidget* parent = nullptr);
 
     QDateEdit* DateEdit;
     QPushButton* ShowButton;    // "Показать"
+    QPushButton* ExportButton;  // "Экспорт в Excel": closes with kExport
     QPushButton* CancelButton;  // "Отмена"
 };
 

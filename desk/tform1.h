@@ -124,7 +124,7 @@ class TForm1 : public QMainWindow {
     void SpeedButton2Click();
     void SpeedButton3Click();
     // "Отчёт за день": the day asked for (today by default), the cashier's day report of the
-    // user's cash desk previewed.
+    // user's cash desk previewed, or, on "Экспорт в Excel", saved as a spreadsheet.
     void DayReportBtnClick();
     static inline const QString kBarcodeUnreadable = QStringLiteral(
         "Штрих-код «%1» не распознан: нужны шесть чисел через «-» "

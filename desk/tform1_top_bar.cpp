@@ -9,9 +9,11 @@
 #include "desk/desk_kit.h"
 #include "desk/tform1.h"
 #include "documents/day_report_document.h"
+#include "documents/day_report_sheets.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/grid_export.h"
 #include "reference/tform11.h"
 #include "reference/tform7.h"
 #include "reference/tuslugi_form.h"
@@ -159,11 +161,17 @@ void TForm1::SpeedButton3Click() {
 
 void TForm1::DayReportBtnClick() {
     DayReportDialog dialog(serverDate(), this);
-    if (ui::Dialogs::instance().runModal(dialog) != QDialog::Accepted) {
+    const int chosen = ui::Dialogs::instance().runModal(dialog);
+    if (chosen != QDialog::Accepted && chosen != DayReportDialog::kExport) {
         return;
     }
     const documents::DayReport report =
         documents::load_day_report(dm().ADOCon, session().cash_desk_id, dialog.DateEdit->date());
+    if (chosen == DayReportDialog::kExport) {
+        (void)ui::save_xlsx(documents::day_report_sheets(report),
+                            documents::day_report_title(report));
+        return;
+    }
     ui::Dialogs::instance().printPreview(
         documents::day_report_document(report, QDateTime::currentDateTime()));
 }

@@ -148,6 +148,24 @@ QString payer_text(const PayerColumns& payer) {
     return payer.listener;
 }
 
+QVector<DayKindTotals> kind_totals(const DayReport& report) {
+    QVector<DayKindTotals> totals;
+    const auto add = [&totals](const QVector<DayTotal>& byKind, auto member) {
+        for (const DayTotal& total : byKind) {
+            auto known = std::find_if(totals.begin(), totals.end(), [&](const DayKindTotals& row) {
+                return row.kind == total.name;
+            });
+            if (known == totals.end()) {
+                known = totals.insert(totals.end(), DayKindTotals{total.name, {}, {}});
+            }
+            (*known).*member = total.amount;
+        }
+    };
+    add(report.receipts.byKind, &DayKindTotals::receipts);
+    add(report.expenses.byKind, &DayKindTotals::expenses);
+    return totals;
+}
+
 DayDirection summarize_day(QVector<DayOrder> orders) {
     std::stable_sort(orders.begin(), orders.end(), [](const DayOrder& a, const DayOrder& b) {
         if (a.number != b.number) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTime>
 #include <QVector>
+#include <optional>
 
 #include "documents/form_kit.h"
 
@@ -58,6 +59,16 @@ struct DayReport {
 
     bool empty() const { return receipts.orders.isEmpty() && expenses.orders.isEmpty(); }
 };
+
+// The totals of one payment kind in both directions; a direction without the kind has none.
+struct DayKindTotals {
+    QString kind;
+    std::optional<double> receipts;
+    std::optional<double> expenses;
+};
+
+// The kinds of both directions, the receipts' kinds first, each once.
+QVector<DayKindTotals> kind_totals(const DayReport& report);
 
 // Orders `orders` sorted by number, totals and findings worked out.
 DayDirection summarize_day(QVector<DayOrder> orders);

@@ -14,7 +14,6 @@ const QMarginsF kMargins(15, 10, 10, 12);  // millimetres
 constexpr double kHeaderMm = 16;           // the heading of every sheet, its rule included
 constexpr double kPadMm = 0.8;             // above and below the text of a table row
 constexpr double kBodyPoints = 9.5;
-const QString kTitle = QStringLiteral("Отчёт кассира за %1");
 
 report::TextFont bodyFont() {
     return times(kBodyPoints, Weight::Regular);
@@ -189,36 +188,24 @@ QVector<QStringList> orderRows(const DayDirection& direction) {
 
 void orders(Sheets& sheets, const QString& caption, const QString& person,
             const DayDirection& direction) {
-    Table(sheets, {{QStringLiteral("№"), 0.08},
-                   {QStringLiteral("Время"), 0.07},
-                   {person, 0.33},
-                   {QStringLiteral("Целевое назначение"), 0.24},
-                   {QStringLiteral("Вид оплаты"), 0.14},
-                   {QStringLiteral("Сумма"), 0.14, report::Align::Right}})
+    const QStringList titles = day_order_titles(person);
+    Table(sheets, {{titles[0], 0.08},
+                   {titles[1], 0.07},
+                   {titles[2], 0.33},
+                   {titles[3], 0.24},
+                   {titles[4], 0.14},
+                   {titles[5], 0.14, report::Align::Right}})
         .write(caption, orderRows(direction));
 }
 
 // Names and amounts of two directions side by side, with the grand totals.
 void kindTotals(Sheets& sheets, const DayReport& report) {
-    QStringList kinds;
-    for (const DayDirection* direction : {&report.receipts, &report.expenses}) {
-        for (const DayTotal& total : direction->byKind) {
-            if (!kinds.contains(total.name)) {
-                kinds.append(total.name);
-            }
-        }
-    }
-    const auto amountOf = [](const DayDirection& direction, const QString& kind) {
-        for (const DayTotal& total : direction.byKind) {
-            if (total.name == kind) {
-                return money_text(total.amount).trimmed();
-            }
-        }
-        return QString();
+    const auto amount = [](const std::optional<double>& total) {
+        return total ? money_text(*total).trimmed() : QString();
     };
     QVector<QStringList> rows;
-    for (const QString& kind : kinds) {
-        rows.append({kind, amountOf(report.receipts, kind), amountOf(report.expenses, kind)});
+    for (const DayKindTotals& totals : kind_totals(report)) {
+        rows.append({totals.kind, amount(totals.receipts), amount(totals.expenses)});
     }
     rows.append({QStringLiteral("Итого"), money_text(report.receipts.total).trimmed(),
                  money_text(report.expenses.total).trimmed()});
@@ -267,7 +254,7 @@ void signatures(Sheets& sheets, const Officials& officials) {
 }  // namespace
 
 report::PageBook day_report_document(const DayReport& report, const QDateTime& printedAt) {
-    report::PageBook book(kTitle.arg(report.day.toString(u"dd.MM.yyyy")));
+    report::PageBook book(day_report_title(report));
     Sheets sheets(book, report, printedAt);
     if (report.empty()) {
         paragraph(sheets, QStringLiteral("За день ордеров нет"), times(11, Weight::Bold), 4);
@@ -294,6 +281,19 @@ report::PageBook day_report_document(const DayReport& report, const QDateTime& p
     signatures(sheets, report.officials);
     sheets.finish();
     return book;
+}
+
+QStringList day_order_titles(const QString& person) {
+    return {QStringLiteral("№"),
+            QStringLiteral("Время"),
+            person,
+            QStringLiteral("Целевое назначение"),
+            QStringLiteral("Вид оплаты"),
+            QStringLiteral("Сумма")};
+}
+
+QString day_report_title(const DayReport& report) {
+    return QStringLiteral("Отчёт кассира за ") + report.day.toString(u"dd.MM.yyyy");
 }
 
 QString number_ranges(const QVector<QPair<qlonglong, qlonglong>>& ranges) {

@@ -10,6 +10,12 @@ namespace zur::documents {
 // The printed report; `printedAt` is stated under the heading.
 report::PageBook day_report_document(const DayReport& report, const QDateTime& printedAt);
 
+// "Отчёт кассира за 15.01.2030": the heading of the report and the name of its files.
+QString day_report_title(const DayReport& report);
+
+// The columns of the order lists; `person` titles the payer or the recipient.
+QStringList day_order_titles(const QString& person);
+
 // "5, 7–9": ranges of numbers as the report lists them.
 QString number_ranges(const QVector<QPair<qlonglong, qlonglong>>& ranges);
 

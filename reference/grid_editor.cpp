@@ -2,6 +2,7 @@
 
 #include "platform/db/dataset/dataset.h"
 #include "platform/ui/db_grid_eh.h"
+#include "platform/ui/grid_export.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -22,6 +23,7 @@ GridEditor add_grid_editor(QDialog& window, QBoxLayout& layout, db::DataSet* dat
     editor.grid->setFont(font);
     editor.grid->setDataSource(source);
     editor.grid->setColumns(columns);
+    ui::add_export_entry(*editor.grid, [&window] { return window.windowTitle(); });
     if (widest < 0) {
         editor.grid->setFitColumns(true);
     } else {

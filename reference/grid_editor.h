@@ -1,7 +1,8 @@
 #pragma once
 // What the reference windows share: a grid editor over one data set with its navigator below,
-// the grid in the 13-pixel "Courier New" font with bold titles and fitted columns, and the
-// window centred on the desktop.
+// the grid in the 13-pixel "Courier New" font with bold titles and fitted columns and "Экспорт
+// в Excel" in its context menu (under the window's caption), and the window centred on the
+// desktop.
 
 #include "platform/ui/db_navigator.h"
 #include "platform/ui/grid_column.h"

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace zur::session {
 
@@ -55,8 +57,35 @@ TFirstConnectInfo read_first_connect_info(const QString& path) {
     return decode_first_connect_info(file.read(kCredentialsFileSize));
 }
 
+QStringList credentials_places() {
+    QStringList places{
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Data/ZUR"))};
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!config.isEmpty()) {
+        places.append(QDir(config).filePath(QStringLiteral("zur-kassa/ZUR")));
+    }
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    places.append(QStringLiteral("/etc/zur-kassa/ZUR"));
+#endif
+    return places;
+}
+
+QString first_credentials_file(const QStringList& places) {
+    for (const QString& place : places) {
+        if (QFileInfo(place).isFile()) {
+            return place;
+        }
+    }
+    QStringList shown;
+    for (const QString& place : places) {
+        shown.append(QStringLiteral("  ") + QDir::toNativeSeparators(place));
+    }
+    throw CredentialsError(QStringLiteral("Не найден файл параметров соединения. Искали:\n") +
+                           shown.join(u'\n'));
+}
+
 QString credentials_path() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Data/ZUR"));
+    return first_credentials_file(credentials_places());
 }
 
 }  // namespace zur::session

@@ -1,8 +1,10 @@
 #pragma once
-// The technical credentials file `Data/ZUR` beside the program: 84 bytes, two blocks of two
-// shifted texts of up to 20 characters with their length bytes.
+// The technical credentials file `Data/ZUR` beside the program (or, for an installed desk, in
+// the user's or the machine's configuration): 84 bytes, two blocks of two shifted texts of up
+// to 20 characters with their length bytes.
 
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace zur::session {
@@ -32,7 +34,14 @@ QString unshift_text(const QString& text);
 TFirstConnectInfo decode_first_connect_info(const QByteArray& bytes);
 // Reads and decodes the file. Throws CredentialsError when it is missing or shorter than 84 bytes.
 TFirstConnectInfo read_first_connect_info(const QString& path);
-// The file's path: `Data/ZUR` in the program's folder.
+// The places the file is looked for, in order: `Data/ZUR` in the program's folder, `ZUR` in the
+// program's folder of the user's configuration (`~/.config/zur-kassa/ZUR`), and on Linux
+// `/etc/zur-kassa/ZUR` for the whole machine.
+QStringList credentials_places();
+// The first of `places` that exists. Throws CredentialsError naming every place looked at when
+// none does.
+QString first_credentials_file(const QStringList& places);
+// The file the program reads: the first of credentials_places() that exists (throws as above).
 QString credentials_path();
 
 }  // namespace zur::session

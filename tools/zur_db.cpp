@@ -16,53 +16,61 @@
 #include "embedded/procedures.h"
 #include "platform/db/connection.h"
 #include "platform/db/tsql/translator.h"
+#include "tools/command_line.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <stdexcept>
 
 namespace {
 
 using namespace zur;
 
-QTextStream& out() {
-    static QTextStream stream(stdout);
-    return stream;
-}
+using tools::err;
+using tools::out;
+using tools::UsageError;
 
-QTextStream& err() {
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-class UsageError : public std::runtime_error {
-  public:
-    UsageError() : std::runtime_error("usage") {}
-};
+const QString kUsage = QStringLiteral(
+    "Использование:\n"
+    "  zur-db create-demo <файл> [--students N --payments M]\n"
+    "      [--transferred P --refunded P --other-payers P --privileged P]\n"
+    "      демонстрационная база; P — процент оплат за обучение, переведённых (2) или\n"
+    "      возвращённых (5), оплат абитуриентов и слушателей (10), этапов с льготой (3)\n"
+    "  zur-db exec <файл> \"<T-SQL>\"         выполнить оператор и показать результат\n"
+    "  zur-db translate \"<T-SQL>\"            оператор SQLite, в который переводится T-SQL\n"
+    "  zur-db write-credentials <файл> --user U --password P --server S --database D\n"
+    "                                        файл параметров соединения (Data/ZUR)\n"
+    "  zur-db barcode <файл> <id_student>    штрих-код студента\n"
+    "  zur-db unlock-user <файл> <логин>     снять блокировку после неверных паролей\n"
+    "  zur-db backup <файл> <копия>          согласованная копия базы\n"
+    "  zur-db check <файл>                   проверка целостности и состава базы\n"
+    "  zur-db --help                         эта справка");
 
 // The value after `--name`, or `fallback` when the option is absent.
 QString option(const QStringList& args, const QString& name, const QString& fallback = {}) {
-    const qsizetype at = args.indexOf(QStringLiteral("--") + name);
+    const QString flag = QStringLiteral("--") + name;
+    const qsizetype at = args.indexOf(flag);
     if (at < 0) {
         if (fallback.isNull()) {
-            throw UsageError();
+            throw UsageError(QStringLiteral("Не указан параметр %1").arg(flag));
         }
         return fallback;
     }
     if (at + 1 >= args.size()) {
-        throw UsageError();
+        throw UsageError(QStringLiteral("После %1 нет значения").arg(flag));
     }
     return args[at + 1];
 }
 
 int count(const QStringList& args, const QString& name, int fallback) {
     bool ok = false;
-    const int value = option(args, name, QString::number(fallback)).toInt(&ok);
+    const QString text = option(args, name, QString::number(fallback));
+    const int value = text.toInt(&ok);
     if (!ok || value <= 0) {
-        throw UsageError();
+        throw UsageError(
+            QStringLiteral("--%1: нужно целое число больше нуля, а не %2").arg(name, text));
     }
     return value;
 }
@@ -70,9 +78,11 @@ int count(const QStringList& args, const QString& name, int fallback) {
 // A percentage option: a number from 0 to 100.
 double percent(const QStringList& args, const QString& name, double fallback) {
     bool ok = false;
-    const double value = option(args, name, QString::number(fallback)).toDouble(&ok);
+    const QString text = option(args, name, QString::number(fallback));
+    const double value = text.toDouble(&ok);
     if (!ok || value < 0 || value > 100) {
-        throw UsageError();
+        throw UsageError(
+            QStringLiteral("--%1: нужен процент от 0 до 100, а не %2").arg(name, text));
     }
     return value;
 }
@@ -173,11 +183,7 @@ int check(const QStringList& args) {
 }
 
 int barcode(const QStringList& args) {
-    bool ok = false;
-    const qlonglong student = args[3].toLongLong(&ok);
-    if (!ok) {
-        throw UsageError();
-    }
+    const qlonglong student = tools::whole_number(args[3], QStringLiteral("<id_student>"));
     db::Connection connection;
     openDatabase(connection, args[2]);
     const std::optional<QString> code = embedded::student_barcode(connection, student);
@@ -224,63 +230,52 @@ int writeCredentials(const QStringList& args) {
     return 0;
 }
 
+struct Command {
+    QString name;
+    QStringList parameters;  // the positional ones, shown in messages
+    bool options;            // options may follow them
+    int (*body)(const QStringList&);
+};
+
+const QList<Command> kCommands{
+    {QStringLiteral("create-demo"), {QStringLiteral("<файл>")}, true, createDemo},
+    {QStringLiteral("exec"),
+     {QStringLiteral("<файл>"), QStringLiteral("\"<T-SQL>\"")},
+     false,
+     exec},
+    {QStringLiteral("translate"), {QStringLiteral("\"<T-SQL>\"")}, false, translate},
+    {QStringLiteral("write-credentials"), {QStringLiteral("<файл>")}, true, writeCredentials},
+    {QStringLiteral("barcode"),
+     {QStringLiteral("<файл>"), QStringLiteral("<id_student>")},
+     false,
+     barcode},
+    {QStringLiteral("unlock-user"),
+     {QStringLiteral("<файл>"), QStringLiteral("<логин>")},
+     false,
+     unlockUser},
+    {QStringLiteral("backup"),
+     {QStringLiteral("<файл>"), QStringLiteral("<копия>")},
+     false,
+     backup},
+    {QStringLiteral("check"), {QStringLiteral("<файл>")}, false, check},
+};
+
 int run(const QStringList& args) {
-    const QString command = args.value(1);
-    if (command == u"create-demo" && args.size() >= 3) {
-        return createDemo(args);
+    const QString name = args.value(1);
+    for (const Command& command : kCommands) {
+        if (command.name != name) {
+            continue;
+        }
+        tools::CommandLine::expectCount(args, name, command.parameters, command.options);
+        return command.body(args);
     }
-    if (command == u"exec" && args.size() == 4) {
-        return exec(args);
-    }
-    if (command == u"translate" && args.size() == 3) {
-        return translate(args);
-    }
-    if (command == u"write-credentials" && args.size() >= 3) {
-        return writeCredentials(args);
-    }
-    if (command == u"barcode" && args.size() == 4) {
-        return barcode(args);
-    }
-    if (command == u"unlock-user" && args.size() == 4) {
-        return unlockUser(args);
-    }
-    if (command == u"backup" && args.size() == 4) {
-        return backup(args);
-    }
-    if (command == u"check" && args.size() == 3) {
-        return check(args);
-    }
-    throw UsageError();
+    throw UsageError(QStringLiteral("Неизвестная команда: %1").arg(name));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    tools::prepare_environment(tools::Display::None);
     QCoreApplication app(argc, argv);
-    try {
-        return run(app.arguments());
-    } catch (const UsageError&) {
-        err() << "usage:\n"
-                 "  zur-db create-demo <file> [--students N --payments M]\n"
-                 "      [--transferred P --refunded P --other-payers P --privileged P]\n"
-                 "      P: percent of tuition payments transferred (2) or refunded (5), of\n"
-                 "      payments by applicants and listeners (10), of stages with a privilege (3)\n"
-                 "  zur-db exec <file> \"<T-SQL>\"\n"
-                 "  zur-db translate \"<T-SQL>\"\n"
-                 "  zur-db write-credentials <file> --user U --password P --server S "
-                 "--database D\n"
-                 "  zur-db barcode <file> <id_student>\n"
-                 "  zur-db unlock-user <file> <login>\n"
-                 "  zur-db backup <file> <copy>\n"
-                 "  zur-db check <file>"
-              << Qt::endl;
-        return 2;
-    } catch (const db::DbError& error) {
-        err() << error.message() << Qt::endl;
-    } catch (const tsql::TranslateError& error) {
-        err() << error.message() << Qt::endl;
-    } catch (const std::invalid_argument& error) {
-        err() << QString::fromUtf8(error.what()) << Qt::endl;
-    }
-    return 1;
+    return tools::run_tool(app.arguments(), kUsage, run);
 }

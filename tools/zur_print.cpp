@@ -1,8 +1,9 @@
 // zur-print: the cash order of a stored record, a student's card or the cashier's day report, as
-// a PDF file.
-//   zur-print <database file> payment|expense <id> <out.pdf>
+// a PDF file (the day report also as a spreadsheet).
+//   zur-print payment|expense <database file> <id> <out.pdf>
 //   zur-print card <database file> <id_student> <out.pdf>
-//   zur-print day <database file> <id_kassa> <dd.mm.yyyy> <out.pdf>
+//   zur-print day <database file> <id_kassa> <dd.mm.yyyy> <out> [--xlsx]
+// The former order `zur-print <database file> payment|expense <id> <out.pdf>` is accepted too.
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -11,26 +12,27 @@
 
 #include "card/card_document.h"
 #include "documents/day_report_document.h"
+#include "documents/day_report_sheets.h"
 #include "documents/stored_document.h"
 #include "platform/db/connection.h"
 #include "platform/report/painter.h"
+#include "tools/command_line.h"
 
 namespace {
 
 using namespace zur;
 
-QTextStream& err() {
-    static QTextStream stream(stderr);
-    return stream;
-}
+using tools::err;
 
-int usage() {
-    err() << "usage: zur-print <database file> payment|expense <id> <out.pdf>\n"
-             "       zur-print card <database file> <id_student> <out.pdf>\n"
-             "       zur-print day <database file> <id_kassa> <dd.mm.yyyy> <out.pdf>"
-          << Qt::endl;
-    return 2;
-}
+const QString kUsage = QStringLiteral(
+    "Использование:\n"
+    "  zur-print payment <файл базы> <id_payment> <файл.pdf>   приходный кассовый ордер\n"
+    "  zur-print expense <файл базы> <id_expense> <файл.pdf>   расходный кассовый ордер\n"
+    "  zur-print card <файл базы> <id_student> <файл.pdf>      карточка студента\n"
+    "  zur-print day <файл базы> <id_kassa> <дд.мм.гггг> <файл> [--xlsx]\n"
+    "                                    отчёт кассира за день (PDF или, с --xlsx, Excel)\n"
+    "  zur-print --help                  эта справка\n"
+    "Прежний порядок zur-print <файл базы> payment|expense <id> <файл.pdf> тоже принимается.");
 
 // Renders the card of the student as the first user who sees it sees it; 1 when there is no
 // such student or the file cannot be written.
@@ -78,11 +80,16 @@ int printRecord(db::Connection& connection, const QString& kind, qlonglong id, c
     return 0;
 }
 
-// Renders the day report of cash desk `cashDesk`; 1 when the file cannot be written.
-int printDay(db::Connection& connection, qlonglong cashDesk, const QDate& day, const QString& out) {
+// Writes the day report of cash desk `cashDesk` as a PDF, or as a spreadsheet when `xlsx`; 1
+// when the file cannot be written.
+int printDay(db::Connection& connection, qlonglong cashDesk, const QDate& day, const QString& out,
+             bool xlsx) {
     const documents::DayReport report = documents::load_day_report(connection, cashDesk, day);
-    if (!report::renderToPdf(documents::day_report_document(report, QDateTime::currentDateTime()),
-                             out)) {
+    const bool written =
+        xlsx ? sheet::write_xlsx(out, documents::day_report_sheets(report))
+             : report::renderToPdf(
+                   documents::day_report_document(report, QDateTime::currentDateTime()), out);
+    if (!written) {
         err() << "Не удалось записать файл: " << out << Qt::endl;
         return 1;
     }
@@ -101,48 +108,72 @@ bool openDatabase(db::Connection& connection, const QString& path) {
     return true;
 }
 
-int run(const QStringList& args) {
-    if (args.size() != 5 && !(args.size() == 6 && args[1] == QStringLiteral("day"))) {
-        return usage();
+// The arguments in the order of the present grammar: the former order of a payment or an
+// expense (`<database> payment <id> <out>`) has its first two swapped.
+QStringList inPresentOrder(QStringList args) {
+    const QStringList records{QStringLiteral("payment"), QStringLiteral("expense")};
+    if (args.size() > 2 && records.contains(args[2]) && !records.contains(args[1])) {
+        args.swapItemsAt(1, 2);
     }
-    bool idOk = false;
-    if (args[1] == QStringLiteral("day")) {
-        const qlonglong cashDesk = args[3].toLongLong(&idOk);
-        const QDate day = QDate::fromString(args[4], QStringLiteral("dd.MM.yyyy"));
-        db::Connection connection;
-        if (!idOk || !day.isValid()) {
-            return usage();
-        }
-        return openDatabase(connection, args[2]) ? printDay(connection, cashDesk, day, args[5]) : 1;
+    return args;
+}
+
+// A command and the positional arguments after it, as messages name them.
+struct Command {
+    QString name;
+    QStringList parameters;  // shown in messages
+};
+
+const QList<Command> kCommands{
+    {QStringLiteral("payment"),
+     {QStringLiteral("<файл базы>"), QStringLiteral("<id_payment>"), QStringLiteral("<файл.pdf>")}},
+    {QStringLiteral("expense"),
+     {QStringLiteral("<файл базы>"), QStringLiteral("<id_expense>"), QStringLiteral("<файл.pdf>")}},
+    {QStringLiteral("card"),
+     {QStringLiteral("<файл базы>"), QStringLiteral("<id_student>"), QStringLiteral("<файл.pdf>")}},
+    {QStringLiteral("day"),
+     {QStringLiteral("<файл базы>"), QStringLiteral("<id_kassa>"), QStringLiteral("<дд.мм.гггг>"),
+      QStringLiteral("<файл>")}},
+};
+
+int run(const QStringList& arguments) {
+    const tools::CommandLine line(arguments, {QStringLiteral("--xlsx")});
+    const QStringList args = inPresentOrder(line.positional());
+    if (args.size() < 2) {
+        throw tools::UsageError(QStringLiteral("Не указана команда"));
     }
-    const qlonglong id = args[3].toLongLong(&idOk);
+    const auto command = std::find_if(kCommands.begin(), kCommands.end(),
+                                      [&](const Command& known) { return known.name == args[1]; });
+    if (command == kCommands.end()) {
+        throw tools::UsageError(QStringLiteral("Неизвестная команда: %1").arg(args[1]));
+    }
+    tools::CommandLine::expectCount(args, command->name, command->parameters);
+    const bool xlsx = line.has(QStringLiteral("--xlsx"));
+    if (xlsx && command->name != QStringLiteral("day")) {
+        throw tools::UsageError(
+            QStringLiteral("--xlsx пишет только отчёт за день (zur-print day … --xlsx)"));
+    }
+    const qlonglong id = tools::whole_number(args[3], command->parameters[1]);
     db::Connection connection;
-    if (args[1] == QStringLiteral("card")) {
-        return !idOk                               ? usage()
-               : openDatabase(connection, args[2]) ? printCard(connection, id, args[4])
-                                                   : 1;
+    if (command->name == QStringLiteral("day")) {
+        const QDate day = QDate::fromString(args[4], QStringLiteral("dd.MM.yyyy"));
+        if (!day.isValid()) {
+            throw tools::UsageError(
+                QStringLiteral("Дата не в виде дд.мм.гггг или такой даты нет: %1").arg(args[4]));
+        }
+        return openDatabase(connection, args[2]) ? printDay(connection, id, day, args[5], xlsx) : 1;
     }
-    if (!idOk || (args[2] != QStringLiteral("payment") && args[2] != QStringLiteral("expense"))) {
-        return usage();
+    if (!openDatabase(connection, args[2])) {
+        return 1;
     }
-    return openDatabase(connection, args[1]) ? printRecord(connection, args[2], id, args[4]) : 1;
+    return command->name == QStringLiteral("card") ? printCard(connection, id, args[4])
+                                                   : printRecord(connection, args[1], id, args[4]);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // A command-line tool: without a display it renders offscreen instead of failing to start.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-#endif
+    tools::prepare_environment(tools::Display::Offscreen);
     QGuiApplication app(argc, argv);
-    try {
-        return run(app.arguments());
-    } catch (const db::DbError& error) {
-        err() << error.message() << Qt::endl;
-        return 1;
-    }
+    return tools::run_tool(app.arguments(), kUsage, run);
 }

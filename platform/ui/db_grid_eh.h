@@ -19,6 +19,7 @@ class DBGridEh : public QTableView {
 
     void setDataSource(db::DataSource* source);
     DataSetModel& gridModel() { return model_; }
+    const DataSetModel& gridModel() const { return model_; }
     void setColumns(const QList<GridColumn>& columns) { model_.setColumns(columns); }
     void setCellStyler(DataSetModel::CellStyler styler) { model_.setCellStyler(std::move(styler)); }
 

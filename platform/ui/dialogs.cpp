@@ -1,6 +1,7 @@
 #include "platform/ui/dialogs.h"
 
 #include "platform/ui/print_preview.h"
+#include "platform/ui/save_place.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -62,6 +63,11 @@ class WindowDialogs : public Dialogs {
     }
 
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+
+    QString chooseSaveFile(const QString& caption, const QString& proposed,
+                           const QString& filter) override {
+        return ask_save_file(QApplication::activeWindow(), caption, proposed, filter);
+    }
 };
 
 Dialogs* installed = nullptr;
@@ -72,6 +78,10 @@ WindowDialogs& windowDialogs() {
 }
 
 }  // namespace
+
+QString Dialogs::chooseSaveFile(const QString&, const QString&, const QString&) {
+    return {};
+}
 
 Dialogs& Dialogs::instance() {
     return installed ? *installed : windowDialogs();

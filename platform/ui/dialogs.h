@@ -24,6 +24,11 @@ class Dialogs : public Notices {
     virtual void printPreview(const report::Printable& document) = 0;
     // Opens a web address in the browser; false when it could not be started.
     virtual bool openUrl(const QUrl& url) = 0;
+    // The save dialog titled `caption`, proposing the path `proposed` and offering the files of
+    // `filter` ("Книга Excel (*.xlsx)"); the path chosen, empty when cancelled. A service that
+    // shows no windows chooses nothing.
+    virtual QString chooseSaveFile(const QString& caption, const QString& proposed,
+                                   const QString& filter);
 
     // The service in use; the real one unless another was installed.
     static Dialogs& instance();

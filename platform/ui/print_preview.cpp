@@ -3,17 +3,16 @@
 #include "platform/notice/notices.h"
 #include "platform/report/painter.h"
 #include "platform/report/printable.h"
+#include "platform/ui/save_place.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QStandardPaths>
+#include <QSettings>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -21,8 +20,11 @@ namespace zur::ui {
 
 namespace {
 
-bool anyPrinterInstalled() {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+const QString kPrinterKey = QStringLiteral("print/printer");
+
+// The settings of the program for this workstation's user.
+QSettings workstationSettings() {
+    return QSettings(QSettings::UserScope, QStringLiteral("ZUR"), QStringLiteral("zur-kassa"));
 }
 
 bool askForPrinter(QPrinter& printer, QWidget* parent) {
@@ -31,19 +33,15 @@ bool askForPrinter(QPrinter& printer, QWidget* parent) {
 }
 
 QString askForPdfFile(const QString& proposed, QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить документ в PDF"), proposed,
-                       QStringLiteral("Документ PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(proposed);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return ask_save_file(parent, QStringLiteral("Сохранить документ в PDF"), proposed,
+                         QStringLiteral("Документ PDF (*.pdf)"));
 }
 
 }  // namespace
 
 PrintPreview::PrintPreview(const report::Printable& document, QWidget* parent)
     : QDialog(parent), document_(document), printer_(QPrinter::HighResolution) {
-    outlets = {anyPrinterInstalled, askForPrinter, askForPdfFile};
+    outlets = {QPrinterInfo::availablePrinterNames, askForPrinter, askForPdfFile};
     setWindowTitle(document.title());
     printer_.setPageLayout(document.pageLayout());
     printer_.setFullPage(true);
@@ -84,31 +82,30 @@ PrintPreview::PrintPreview(const report::Printable& document, QWidget* parent)
 }
 
 QString PrintPreview::pdfFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) {
-        folder = QDir::homePath();
-    }
-    QDir().mkpath(folder);
-    return folder;
+    return documents_folder();
 }
 
 QString PrintPreview::proposedPdfPath(const report::Printable& document) {
-    QString name = document.title().trimmed();
-    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
-    if (name.isEmpty()) {
-        name = QStringLiteral("Документ");
-    }
-    return QDir(pdfFolder()).filePath(name + QStringLiteral(".pdf"));
+    return proposed_path(document.title(), QStringLiteral("pdf"));
+}
+
+QString PrintPreview::lastPrinter() {
+    return workstationSettings().value(kPrinterKey).toString();
 }
 
 void PrintPreview::print() {
-    const bool printed = outlets.printerInstalled() ? printOnPrinter() : printIntoPdf();
+    const QStringList printers = outlets.printers();
+    const bool printed = printers.isEmpty() ? printIntoPdf() : printOnPrinter(printers);
     if (printed) {
         accept();
     }
 }
 
-bool PrintPreview::printOnPrinter() {
+bool PrintPreview::printOnPrinter(const QStringList& printers) {
+    const QString last = lastPrinter();
+    if (printers.contains(last) && printer_.printerName() != last) {
+        printer_.setPrinterName(last);
+    }
     if (!outlets.choosePrinter(printer_, this)) {
         return false;
     }
@@ -116,6 +113,9 @@ bool PrintPreview::printOnPrinter() {
         show_error(QStringLiteral("Документ не напечатан: принтер \"%1\" недоступен.")
                        .arg(printer_.printerName()));
         return false;
+    }
+    if (printer_.outputFormat() == QPrinter::NativeFormat) {
+        workstationSettings().setValue(kPrinterKey, printer_.printerName());
     }
     return true;
 }

@@ -1,8 +1,10 @@
 // The cashier's day report on a demo database with a day of known orders: the lines, the totals
 // by kind, purpose and account, the words, the numbering findings, an empty day and a day of a
-// thousand orders over many sheets, read back from the PDF.
+// thousand orders over many sheets, read back from the PDF; the same day as a spreadsheet, read
+// back cell by cell.
 
 #include "documents/day_report_document.h"
+#include "documents/day_report_sheets.h"
 #include "documents/money.h"
 #include "documents/order_text.h"
 #include "embedded/demo.h"
@@ -10,6 +12,7 @@
 #include "platform/db/connection.h"
 #include "platform/report/painter.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/xlsx_reader.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +61,35 @@ QStringList printedNumbers(const DayDirection& direction) {
         numbers.append(order.printed);
     }
     return numbers;
+}
+
+// The rows of a worksheet's table (under the heading of three lines, a blank row and the title
+// row) compared with `expected`, then the bold totals row when there is one.
+QString tableMismatch(const test::ReadSheet& read, const QVector<sheet::Row>& expected,
+                      const sheet::Row& totals = {}) {
+    constexpr int first = 5;
+    QVector<sheet::Row> rows = expected;
+    if (!totals.isEmpty()) {
+        rows.append(totals);
+    }
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < rows[row].size(); ++column) {
+            const test::ReadCell cell = read.at(first + row, column);
+            QString mismatch = test::cell_mismatch(rows[row][column], cell);
+            const bool written = rows[row][column].type != sheet::CellType::Empty;
+            if (mismatch.isEmpty() && written && cell.bold != (row == expected.size())) {
+                mismatch = QStringLiteral("bold is %1").arg(cell.bold);
+            }
+            if (!mismatch.isEmpty()) {
+                return QStringLiteral("%1, row %2, column %3: %4")
+                    .arg(read.name)
+                    .arg(row)
+                    .arg(column)
+                    .arg(mismatch);
+            }
+        }
+    }
+    return {};
 }
 
 double totalOf(const QVector<DayTotal>& totals, const QString& name) {
@@ -205,6 +237,88 @@ class TestDayReport : public QObject {
               QStringLiteral("Токтогулова Айнура Маратовна")}) {
             QVERIFY2(text.contains(test::normalised(expected)),
                      qPrintable(expected + " in: " + text));
+        }
+    }
+
+    void spreadsheetHoldsTheReportCellByCell() {
+        if (!test::can_read_xlsx()) {
+            QSKIP("python3-openpyxl is not installed (scripts/install-deps.sh installs it)");
+        }
+        using sheet::Cell;
+        const DayReport report = load_day_report(connection_, 1, kDay);
+        const QString file = dir_.filePath(QStringLiteral("day.xlsx"));
+        QVERIFY(sheet::write_xlsx(file, day_report_sheets(report)));
+        const QVector<test::ReadSheet> read = test::read_xlsx(file);
+        const QStringList names{"Приходные кассовые ордера", "Расходные кассовые ордера",
+                                "Итоги по видам оплаты",     "Приход по целевым назначениям",
+                                "Приход по счетам",          "Расход по целевым назначениям",
+                                "Расход по счетам"};
+        QCOMPARE(read.size(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(read[i].name, names[i]);
+            QCOMPARE(read[i].at(0, 0).value.toString(),
+                     QStringLiteral("Отчёт кассира за 15.01.2030"));
+            QCOMPARE(read[i].at(1, 0).value.toString(), QStringLiteral("Касса: Главная касса"));
+            QCOMPARE(read[i].at(2, 0).value.toString(), names[i]);
+            QCOMPARE(read[i].frozen, QStringLiteral("A6"));
+        }
+
+        const auto ordersOf = [](const DayDirection& direction) {
+            QVector<sheet::Row> rows;
+            for (const DayOrder& order : direction.orders) {
+                const QString person =
+                    order.person + (order.annulled ? QStringLiteral(" (аннулирован)") : QString());
+                rows.append({order.printed == QStringLiteral("5/1")
+                                 ? Cell::text(order.printed)
+                                 : Cell::integer(order.printed.toLongLong()),
+                             Cell::time(order.time), Cell::text(person), Cell::text(order.purpose),
+                             Cell::text(order.kind), Cell::money(order.amount)});
+            }
+            return rows;
+        };
+        for (const auto& [index, person, direction] :
+             {std::tuple{0, QStringLiteral("Плательщик"), &report.receipts},
+              std::tuple{1, QStringLiteral("Получатель"), &report.expenses}}) {
+            QStringList titles;
+            for (int column = 0; column < 6; ++column) {
+                titles.append(read[index].at(4, column).value.toString());
+            }
+            QCOMPARE(titles, (QStringList{"№", "Время", person, "Целевое назначение", "Вид оплаты",
+                                          "Сумма"}));
+            const QString mismatch = tableMismatch(read[index], ordersOf(*direction),
+                                                   {Cell::text(QStringLiteral("Итого")),
+                                                    {},
+                                                    {},
+                                                    {},
+                                                    {},
+                                                    Cell::money(direction->total)});
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+            QCOMPARE(read[index].rows.last().value(0).value.toString(),
+                     QStringLiteral("Проверка нумерации: ") + numbering_finding(*direction));
+        }
+        QVERIFY(read[1].at(6, 2).value.toString().endsWith(QStringLiteral(" (аннулирован)")));
+
+        const QString kinds = tableMismatch(
+            read[2],
+            {{Cell::text(QStringLiteral("Наличными")), Cell::money(1400), Cell::money(500)},
+             {Cell::text(QStringLiteral("Через банк")), Cell::money(2250.49), Cell::money(30)}},
+            {Cell::text(QStringLiteral("Итого")), Cell::money(3650.49), Cell::money(530)});
+        QVERIFY2(kinds.isEmpty(), qPrintable(kinds));
+
+        const auto totalsOf = [](const QVector<DayTotal>& totals) {
+            QVector<sheet::Row> rows;
+            for (const DayTotal& total : totals) {
+                rows.append({Cell::text(total.name), Cell::money(total.amount)});
+            }
+            return rows;
+        };
+        for (const auto& [index, totals] :
+             {std::pair{3, &report.receipts.byPurpose}, std::pair{4, &report.receipts.byAccount},
+              std::pair{5, &report.expenses.byPurpose}, std::pair{6, &report.expenses.byAccount}}) {
+            QVERIFY(!totals->isEmpty());
+            QCOMPARE(read[index].rows.size(), 5 + totals->size());
+            const QString mismatch = tableMismatch(read[index], totalsOf(*totals));
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         }
     }
 

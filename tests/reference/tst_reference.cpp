@@ -16,14 +16,18 @@
 #include "reference/tuslugi_form.h"
 #include "tests/desk/desk_fixture.h"
 #include "tests/support/open_windows.h"
+#include "tests/support/xlsx_reader.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zur;
@@ -221,6 +225,34 @@ class TestReference : public QObject {
         QCOMPARE(fixture_->scalar("SELECT COUNT(*) FROM shet WHERE shet = '2210'").toInt(), 0);
     }
 
+    // Each reference grid exports from its context menu under its window's caption: the
+    // accounts' list, row by row as the grid holds it.
+    void referenceGridExportsToExcel() {
+        reference::TForm7 accountsWindow;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("счета.xlsx"));
+        const QList<QAction*> entries = accountsWindow.DBGridEh1->actions();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0]->text(), QStringLiteral("Экспорт в Excel"));
+        dialogs_->saveFile(file);
+        entries[0]->trigger();
+        QCOMPARE(QFileInfo(dialogs_->calls(Kind::SaveFile).value(0).text).fileName(),
+                 QStringLiteral("Счёт.xlsx"));
+        if (!test::can_read_xlsx()) {
+            QSKIP("python3-openpyxl is not installed");
+        }
+        const auto sheets = test::read_xlsx(file);
+        QCOMPARE(sheets.size(), 1);
+        const ui::DataSetModel& model = accountsWindow.DBGridEh1->gridModel();
+        QCOMPARE(sheets[0].rows.size(), 3 + model.rowCount());
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                QCOMPARE(sheets[0].at(3 + row, column).value.toString(),
+                         model.index(row, column).data().toString());
+            }
+        }
+    }
+
     void percentageOutsideTheRangeIsRefused() {
         db::DataSet& purposes = *dm().ADOT_Uslugi_2;
         QVERIFY(purposes.locate(QStringLiteral("id_uslug"), 2));
@@ -309,6 +341,34 @@ class TestReference : public QObject {
         });
         w().DayReportBtnClick();
         QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
+    }
+
+    // "Экспорт в Excel" in the day dialog saves the day's report as a spreadsheet where the
+    // cashier chooses, the report's heading proposed as the name.
+    void dayReportCommandExportsTheDayAsked() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("день.xlsx"));
+        dialogs_->modal([](QDialog& dialog) {
+            auto& ask = static_cast<desk::DayReportDialog&>(dialog);
+            [&] { QCOMPARE(ask.ExportButton->text(), QStringLiteral("Экспорт в Excel")); }();
+            ask.DateEdit->setDate(QDate(2030, 1, 13));
+            ask.ExportButton->click();
+            return dialog.result();
+        });
+        dialogs_->saveFile(file);
+        w().DayReportBtnClick();
+        const auto asked = dialogs_->calls(Kind::SaveFile);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(QFileInfo(asked[0].text).fileName(),
+                 QStringLiteral("Отчёт кассира за 13.01.2030.xlsx"));
+        QVERIFY(dialogs_->calls(Kind::Preview).isEmpty());
+        QVERIFY(QFileInfo(file).size() > 0);
+        if (test::can_read_xlsx()) {
+            const auto sheets = test::read_xlsx(file);
+            QCOMPARE(sheets.size(), 7);
+            QCOMPARE(sheets[0].at(0, 0).value.toString(),
+                     QStringLiteral("Отчёт кассира за 13.01.2030"));
+        }
     }
 
     void failingPostOnCloseIsShown() {

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -445,6 +446,64 @@ class TestCredentials : public QObject {
         QCOMPARE(info.password, QStringLiteral("пароль"));
         QCOMPARE(info.database, QStringLiteral("ZUR"));
         QCOMPARE(info.server, QStringLiteral("SERVER\\SQL"));
+    }
+
+    // An installed desk reads the file beside the program, else the user's, else the machine's.
+    void placesRunFromTheProgramToTheMachine() {
+        QTemporaryDir home;
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        const QStringList places = credentials_places();
+        qputenv("XDG_CONFIG_HOME", saved);
+        QCOMPARE(places.value(0),
+                 QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Data/ZUR")));
+        QCOMPARE(places.value(1), home.filePath(QStringLiteral("config/zur-kassa/ZUR")));
+#ifdef Q_OS_LINUX
+        QCOMPARE(places.value(2), QStringLiteral("/etc/zur-kassa/ZUR"));
+#endif
+    }
+
+    void firstExistingPlaceIsRead_data() {
+        QTest::addColumn<QString>("existing");  // of the places a, b, c
+        QTest::addColumn<QString>("read");      // "" when none is found
+        QTest::newRow("all") << "abc"
+                             << "a";
+        QTest::newRow("the user's and the machine's") << "bc"
+                                                      << "b";
+        QTest::newRow("the machine's") << "c"
+                                       << "c";
+        QTest::newRow("beside the program and the machine's") << "ac"
+                                                              << "a";
+        QTest::newRow("none") << ""
+                              << "";
+    }
+
+    void firstExistingPlaceIsRead() {
+        QFETCH(QString, existing);
+        QFETCH(QString, read);
+        QTemporaryDir dir;
+        QStringList places;
+        for (const QChar name : QStringLiteral("abc")) {
+            places.append(dir.filePath(name + QStringLiteral("/ZUR")));
+            if (existing.contains(name)) {
+                QVERIFY(QDir().mkpath(dir.filePath(name)));
+                QFile file(places.last());
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            } else if (name == u'a') {
+                QVERIFY(QDir().mkpath(places.last()));  // a folder of that name is no file
+            }
+        }
+        try {
+            const QString found = first_credentials_file(places);
+            QCOMPARE(found, dir.filePath(read + QStringLiteral("/ZUR")));
+        } catch (const CredentialsError& error) {
+            QVERIFY(read.isEmpty());
+            QCOMPARE(
+                error.message(),
+                QStringLiteral("Не найден файл параметров соединения. Искали:\n  %1\n  %2\n  %3")
+                    .arg(QDir::toNativeSeparators(places[0]), QDir::toNativeSeparators(places[1]),
+                         QDir::toNativeSeparators(places[2])));
+        }
     }
 
     void shiftWrapsAround() {

@@ -1,6 +1,9 @@
 #include "tests/support/scripted_dialogs.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 namespace zur::test {
 
@@ -16,6 +19,8 @@ const char* kindName(ScriptedDialogs::Kind kind) {
             return "print preview";
         case ScriptedDialogs::Kind::Url:
             return "web address";
+        case ScriptedDialogs::Kind::SaveFile:
+            return "save dialog";
     }
     return "?";
 }
@@ -39,22 +44,27 @@ ScriptedDialogs::~ScriptedDialogs() {
 }
 
 ScriptedDialogs& ScriptedDialogs::answer(ui::Button answer) {
-    script_.enqueue({Kind::Message, answer, {}, {}, true});
+    script_.enqueue({Kind::Message, answer, {}, {}, true, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::modal(std::function<int(QDialog&)> handler) {
-    script_.enqueue({Kind::Modal, ui::Button::None, std::move(handler), {}, true});
+    script_.enqueue({Kind::Modal, ui::Button::None, std::move(handler), {}, true, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::preview(std::function<void(const report::Printable&)> inspect) {
-    script_.enqueue({Kind::Preview, ui::Button::None, {}, std::move(inspect), true});
+    script_.enqueue({Kind::Preview, ui::Button::None, {}, std::move(inspect), true, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::url(bool started) {
-    script_.enqueue({Kind::Url, ui::Button::None, {}, {}, started});
+    script_.enqueue({Kind::Url, ui::Button::None, {}, {}, started, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::saveFile(const QString& path) {
+    script_.enqueue({Kind::SaveFile, ui::Button::None, {}, {}, true, path});
     return *this;
 }
 
@@ -82,9 +92,33 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::take(Kind kind, const QStr
     return script_.dequeue();
 }
 
+void ScriptedDialogs::showMessageWindow(const QString& text, const QString& caption) {
+    QWidget* window = QApplication::activeWindow();
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, window);
+        QTimer::singleShot(0, &box, [&box] {
+            (void)QTest::qWaitForWindowActive(&box);
+            box.done(0);
+        });
+        box.exec();
+    }
+    if (window != nullptr) {  // as a window manager gives the window its focus back
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window);
+    }
+}
+
+ScriptedDialogs& ScriptedDialogs::showMessageWindows() {
+    showMessages_ = true;
+    return *this;
+}
+
 ui::Button ScriptedDialogs::message(const QString& text, const QString& caption, ui::Icon icon,
                                     ui::Buttons buttons) {
     calls_.append({Kind::Message, text, caption, icon, buttons});
+    if (showMessages_) {
+        showMessageWindow(text, caption);
+    }
     const auto step = take(Kind::Message, text);
     return step ? step->answer : ui::Button::None;
 }
@@ -108,6 +142,13 @@ bool ScriptedDialogs::openUrl(const QUrl& address) {
     calls_.append({Kind::Url, address.toString(), {}, ui::Icon::None, {}});
     const auto step = take(Kind::Url, address.toString());
     return step && step->started;
+}
+
+QString ScriptedDialogs::chooseSaveFile(const QString& caption, const QString& proposed,
+                                        const QString&) {
+    calls_.append({Kind::SaveFile, proposed, caption, ui::Icon::None, {}});
+    const auto step = take(Kind::SaveFile, proposed);
+    return step ? step->path : QString();
 }
 
 }  // namespace zur::test

@@ -15,12 +15,13 @@ namespace zur::test {
 
 class ScriptedDialogs : public ui::Dialogs {
   public:
-    enum class Kind { Message, Modal, Preview, Url };
+    enum class Kind { Message, Modal, Preview, Url, SaveFile };
 
     struct Call {
         Kind kind;
-        QString text;     // message text, dialog class name, document title or address
-        QString caption;  // message caption
+        QString text;     // message text, dialog class name, document title, address or the
+                          // path a save dialog proposes
+        QString caption;  // message or save dialog caption
         ui::Icon icon = ui::Icon::None;
         ui::Buttons buttons;
     };
@@ -36,6 +37,11 @@ class ScriptedDialogs : public ui::Dialogs {
     ScriptedDialogs& preview(std::function<void(const report::Printable&)> inspect = {});
     // The next call opens a web address; it reports `started`.
     ScriptedDialogs& url(bool started = true);
+    // The next call asks where to save a file; the user chooses `path` ("" cancels).
+    ScriptedDialogs& saveFile(const QString& path);
+    // From now on a message box is also shown as a window that takes the focus until it is
+    // answered, as the real boxes do (the scripted answer is given once it is active).
+    ScriptedDialogs& showMessageWindows();
 
     const QVector<Call>& calls() const { return calls_; }
     // Calls of one kind, in order.
@@ -47,6 +53,8 @@ class ScriptedDialogs : public ui::Dialogs {
     int runModal(QDialog& dialog) override;
     void printPreview(const report::Printable& document) override;
     bool openUrl(const QUrl& address) override;
+    QString chooseSaveFile(const QString& caption, const QString& proposed,
+                           const QString& filter) override;
 
   private:
     struct Step {
@@ -55,12 +63,15 @@ class ScriptedDialogs : public ui::Dialogs {
         std::function<int(QDialog&)> modal;
         std::function<void(const report::Printable&)> inspect;
         bool started = true;
+        QString path;
     };
     // The next step when it is of `kind`; otherwise fails the test and returns nullopt.
     std::optional<Step> take(Kind kind, const QString& what);
+    void showMessageWindow(const QString& text, const QString& caption);
 
     QQueue<Step> script_;
     QVector<Call> calls_;
+    bool showMessages_ = false;
 };
 
 }  // namespace zur::test

@@ -3,28 +3,20 @@
 
 #include "platform/db/connection.h"
 #include "platform/text/md5_hex.h"
+#include "tests/tools/tool_run.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 namespace {
 
-struct Run {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using zur::test::Run;
 
 Run zurDb(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(ZUR_DB_PROGRAM), arguments);
-    process.waitForFinished(120000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return zur::test::run_tool(QStringLiteral(ZUR_DB_PROGRAM), arguments);
 }
 
 // A desk's connection to `path`.
@@ -58,25 +50,35 @@ class TestZurDb : public QObject {
     void createDemoOptions_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
         QTest::newRow("every share")
             << QStringList{"--students", "20",  "--payments",     "100", "--transferred", "0",
                            "--refunded", "2.5", "--other-payers", "100", "--privileged",  "50"}
-            << 0;
-        QTest::newRow("above 100 %") << QStringList{"--refunded", "150"} << 2;
-        QTest::newRow("negative") << QStringList{"--privileged", "-1"} << 2;
-        QTest::newRow("not a number") << QStringList{"--transferred", "two"} << 2;
-        QTest::newRow("no value") << QStringList{"--other-payers"} << 2;
+            << 0 << "";
+        QTest::newRow("above 100 %") << QStringList{"--refunded", "150"} << 2
+                                     << "--refunded: нужен процент от 0 до 100, а не 150";
+        QTest::newRow("negative") << QStringList{"--privileged", "-1"} << 2
+                                  << "--privileged: нужен процент от 0 до 100, а не -1";
+        QTest::newRow("not a number") << QStringList{"--transferred", "two"} << 2
+                                      << "--transferred: нужен процент от 0 до 100, а не two";
+        QTest::newRow("no students") << QStringList{"--students", "0"} << 2
+                                     << "--students: нужно целое число больше нуля, а не 0";
+        QTest::newRow("no value") << QStringList{"--other-payers"} << 2
+                                  << "После --other-payers нет значения";
     }
 
     void createDemoOptions() {
         QFETCH(QStringList, options);
         QFETCH(int, exitCode);
+        QFETCH(QString, message);
         const QString path = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".db");
         const Run run = zurDb(QStringList{QStringLiteral("create-demo"), path} + options);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(QFileInfo::exists(path), exitCode == 0);
         if (exitCode == 2) {
-            QVERIFY2(run.err.contains(QStringLiteral("--other-payers P")), qPrintable(run.err));
+            QCOMPARE(run.err, message + QStringLiteral("\nСправка: zur-db --help\n"));
+        } else {
+            QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
         }
     }
 
@@ -88,6 +90,39 @@ class TestZurDb : public QObject {
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out,
                  QStringLiteral("name\tempty\tamount\tday\nКасса\tNULL\t1.5\t05.03.2024\n"));
+        QCOMPARE(run.err, QString());
+    }
+
+    void helpAndBadCommandLines_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");  // the first line on standard error
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "";
+        QTest::newRow("short help") << QStringList{"-h"} << 0 << "";
+        QTest::newRow("nothing") << QStringList{} << 2 << "Использование:";
+        QTest::newRow("unknown command")
+            << QStringList{"drop", "x.db"} << 2 << "Неизвестная команда: drop";
+        QTest::newRow("too few") << QStringList{"exec", "x.db"} << 2
+                                 << "Команде exec нужны параметры: <файл> \"<T-SQL>\"";
+        QTest::newRow("too many") << QStringList{"check", "x.db", "y.db"} << 2
+                                  << "Команде check нужны параметры: <файл>";
+        QTest::newRow("student no number") << QStringList{"barcode", "x.db", "пятый"} << 2
+                                           << "<id_student> — не целое число: пятый";
+        QTest::newRow("credentials without a password")
+            << QStringList{"write-credentials", "ZUR", "--user",     "u",
+                           "--server",          "s",   "--database", "d"}
+            << 2 << "Не указан параметр --password";
+        QTest::newRow("missing database")
+            << QStringList{"check", "/нет/такой.db"} << 1 << "Файл базы данных не найден.";
+    }
+
+    void helpAndBadCommandLines() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        zur::test::verify_answer(zurDb(arguments), arguments, exitCode, message,
+                                 QStringLiteral("zur-db"),
+                                 QStringLiteral("Использование:\n  zur-db create-demo"));
     }
 
     void printsDateTimesOfDateColumns() {

@@ -1,19 +1,30 @@
 // zur-print as support staff use it to print a stored record again: whatever the columns hold,
-// every text of the order reaches the paper whole.
+// every text of the order reaches the paper whole; its one command grammar (and the former order
+// of a record), its help and its answers to bad command lines, and the day report as a
+// spreadsheet.
 
-#include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "documents/day_report.h"
+#include "documents/day_report_sheets.h"
+#include "embedded/procedures.h"
+#include "platform/db/connection.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/xlsx_reader.h"
+#include "tests/tools/tool_run.h"
 
 namespace {
 
+using zur::test::Run;
+
 int runProgram(const char* program, const QStringList& arguments) {
-    QProcess process;
-    process.start(QString::fromUtf8(program), arguments);
-    process.waitForFinished(120000);
-    return process.exitCode();
+    return zur::test::run_tool(QString::fromUtf8(program), arguments).exitCode;
+}
+
+Run zurPrint(const QStringList& arguments) {
+    return zur::test::run_tool(QStringLiteral(ZUR_PRINT_PROGRAM), arguments);
 }
 
 // A text of exactly `length` characters made of `phrase` repeated.
@@ -95,6 +106,130 @@ class TestZurPrint : public QObject {
         }
         // In words twice: the amount and what the recipient received.
         QCOMPARE(text.count(kWords), 2);
+    }
+
+    // The command first, as `card` and `day` always had it; the former order of a record too.
+    // A run that goes well prints nothing, on standard error neither.
+    void commandGrammar_data() {
+        QTest::addColumn<QStringList>("arguments");  // DB for the database, OUT for the file
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("payment") << QStringList{"payment", "DB", "1", "OUT"}
+                                 << "ПРИХОДНЫЙ КАССОВЫЙ ОРДЕР №";
+        QTest::newRow("payment, former order")
+            << QStringList{"DB", "payment", "1", "OUT"} << "ПРИХОДНЫЙ КАССОВЫЙ ОРДЕР №";
+        QTest::newRow("expense") << QStringList{"expense", "DB", "1", "OUT"}
+                                 << "РАСХОДНЫЙ КАССОВЫЙ ОРДЕР №";
+        QTest::newRow("expense, former order")
+            << QStringList{"DB", "expense", "1", "OUT"} << "РАСХОДНЫЙ КАССОВЫЙ ОРДЕР №";
+        QTest::newRow("card") << QStringList{"card", "DB", "1", "OUT"} << "Карточка";
+        QTest::newRow("day") << QStringList{"day", "DB", "1", "15.01.2030", "OUT"}
+                             << "Отчёт кассира за 15.01.2030";
+    }
+
+    void commandGrammar() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, printed);
+        const QString pdf = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".pdf");
+        arguments.replaceInStrings(QStringLiteral("DB"), database_);
+        arguments.replaceInStrings(QStringLiteral("OUT"), pdf);
+        const Run run = zurPrint(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QString());
+        QVERIFY2(zur::test::pdf_text(pdf).contains(printed), qPrintable(zur::test::pdf_text(pdf)));
+    }
+
+    void helpAndBadCommandLines_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");  // the first line on standard error
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "";
+        QTest::newRow("nothing") << QStringList{} << 2 << "Использование:";
+        QTest::newRow("unknown command")
+            << QStringList{"receipt", "DB", "1", "OUT"} << 2 << "Неизвестная команда: receipt";
+        QTest::newRow("database only") << QStringList{"DB"} << 2 << "Неизвестная команда: DB";
+        QTest::newRow("too few") << QStringList{"payment", "DB", "1"} << 2
+                                 << "Команде payment нужны параметры: <файл базы> <id_payment> "
+                                    "<файл.pdf>";
+        QTest::newRow("day without a date") << QStringList{"day", "DB", "1", "OUT"} << 2
+                                            << "Команде day нужны параметры: <файл базы> "
+                                               "<id_kassa> <дд.мм.гггг> <файл>";
+        QTest::newRow("id no number") << QStringList{"expense", "DB", "первый", "OUT"} << 2
+                                      << "<id_expense> — не целое число: первый";
+        QTest::newRow("former order, id no number")
+            << QStringList{"DB", "payment", "x", "OUT"} << 2 << "<id_payment> — не целое число: x";
+        QTest::newRow("no such day") << QStringList{"day", "DB", "1", "31.02.2030", "OUT"} << 2
+                                     << "Дата не в виде дд.мм.гггг или такой даты нет: 31.02.2030";
+        QTest::newRow("spreadsheet of a card")
+            << QStringList{"card", "DB", "1", "OUT", "--xlsx"} << 2
+            << "--xlsx пишет только отчёт за день "
+               "(zur-print day … --xlsx)";
+        QTest::newRow("unknown option") << QStringList{"payment", "DB", "1", "OUT", "--color"} << 2
+                                        << "Неизвестный параметр: --color";
+        QTest::newRow("no database") << QStringList{"payment", "/нет/базы.db", "1", "OUT"} << 1
+                                     << "Нет файла базы данных: /нет/базы.db";
+        QTest::newRow("no record") << QStringList{"payment", "DB", "999999", "OUT"} << 1
+                                   << "Нет оплаты с id_payment = 999999";
+    }
+
+    void helpAndBadCommandLines() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const QString out = dir_.filePath(QStringLiteral("bad.pdf"));
+        arguments.replaceInStrings(QStringLiteral("DB"), database_);
+        arguments.replaceInStrings(QStringLiteral("OUT"), out);
+        message.replace(QStringLiteral("DB"), database_);
+        const Run run = zurPrint(arguments);
+        zur::test::verify_answer(run, arguments, exitCode, message, QStringLiteral("zur-print"),
+                                 QStringLiteral("Использование:\n  zur-print payment"));
+        QVERIFY(!QFileInfo::exists(out));
+        QCOMPARE(run.out.contains(QStringLiteral("--xlsx")), exitCode == 0);
+    }
+
+    // `--xlsx` writes the day report as the desk's "Экспорт в Excel" does.
+    void dayReportAsASpreadsheet() {
+        if (!zur::test::can_read_xlsx()) {
+            QSKIP("python3-openpyxl is not installed (scripts/install-deps.sh installs it)");
+        }
+        const QDate day(2030, 1, 15);
+        const QString stamp = QStringLiteral("'2030-01-15 10:30:00'");
+        for (const QString& statement :
+             {QStringLiteral("UPDATE Payment SET id_kassa = 1, p103 = %1 WHERE id_payment <= 3"),
+              QStringLiteral("UPDATE Expense SET id_kassa = 1, p103 = %1 WHERE id_expense <= 2")}) {
+            QCOMPARE(runProgram(ZUR_DB_PROGRAM, {"exec", database_, statement.arg(stamp)}), 0);
+        }
+        const QString file = dir_.filePath(QStringLiteral("день.xlsx"));
+        const Run run = zurPrint({"day", database_, "1", "15.01.2030", file, "--xlsx"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+
+        zur::embedded::registerProcedures();
+        zur::db::Connection connection;
+        connection.setConnectionString(QStringLiteral("Data Source=sqlite:") + database_);
+        connection.open();
+        const QString own = dir_.filePath(QStringLiteral("desk.xlsx"));
+        QVERIFY(
+            zur::sheet::write_xlsx(own, zur::documents::day_report_sheets(
+                                            zur::documents::load_day_report(connection, 1, day))));
+        const auto written = zur::test::read_xlsx(file);
+        const auto expected = zur::test::read_xlsx(own);
+        QCOMPARE(written.size(), 7);
+        QCOMPARE(written.size(), expected.size());
+        QVERIFY(written[0].rows.size() >= 5 + 3);  // the three receipts of the day
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(written[i].name, expected[i].name);
+            QCOMPARE(written[i].rows.size(), expected[i].rows.size());
+            for (int row = 0; row < expected[i].rows.size(); ++row) {
+                for (int column = 0; column < expected[i].rows[row].size(); ++column) {
+                    const zur::test::ReadCell a = written[i].at(row, column);
+                    const zur::test::ReadCell b = expected[i].at(row, column);
+                    QCOMPARE(a.type, b.type);
+                    QCOMPARE(a.value, b.value);
+                    QCOMPARE(a.format, b.format);
+                }
+            }
+        }
     }
 };
 

@@ -43,6 +43,26 @@ class UiFixture {
         return set;
     }
 
+    // The payments with their fields as a grid shows them (the name read-only, the amount and the
+    // date with their display formats, the kind looked up in `kinds`), opened.
+    std::unique_ptr<db::DataSet> payments(db::DataSet* kinds) {
+        using db::FieldDef;
+        using db::FieldType;
+        auto set = std::make_unique<db::DataSet>(&connection);
+        set->setSql({"SELECT id_payment, fio, p102, p103, id_v_opl, num_prikaz, onul",
+                     "FROM Payment ORDER BY id_payment"});
+        set->addField(FieldDef::data("id_payment", FieldType::AutoInc));
+        set->addField(FieldDef::data("fio", FieldType::String, 60).readOnlyField());
+        set->addField(FieldDef::data("p102", FieldType::Float).format("0.##"));
+        set->addField(FieldDef::data("p103", FieldType::DateTime).format("DD.MM.YYYY"));
+        set->addField(FieldDef::data("id_v_opl", FieldType::Integer));
+        set->addField(FieldDef::lookup("v_opl", "id_v_opl", kinds, "id_v_opl", "p105", 50));
+        set->addField(FieldDef::data("num_prikaz", FieldType::String, 20));
+        set->addField(FieldDef::data("onul", FieldType::Boolean).label("Анул"));
+        set->open();
+        return set;
+    }
+
     QVariant scalar(const QString& sql) {
         const db::ResultSet result = connection.query(sql);
         return result.rows.isEmpty() ? QVariant() : result.rows[0][0];

@@ -11,8 +11,6 @@
 #include <QtTest>
 
 using namespace zur;
-using db::FieldDef;
-using db::FieldType;
 using ui::DataSetModel;
 using ui::GridColumn;
 using ui::SortMarker;
@@ -39,19 +37,7 @@ class TestGridModel : public QObject {
     void init() {
         db_.open();
         kinds_ = db_.query("SELECT id_v_opl, p105 FROM v_opl ORDER BY id_v_opl");
-        payments_ = std::make_unique<db::DataSet>(&db_.connection);
-        payments_->setSql({"SELECT id_payment, fio, p102, p103, id_v_opl, num_prikaz, onul",
-                           "FROM Payment ORDER BY id_payment"});
-        payments_->addField(FieldDef::data("id_payment", FieldType::AutoInc));
-        payments_->addField(FieldDef::data("fio", FieldType::String, 60).readOnlyField());
-        payments_->addField(FieldDef::data("p102", FieldType::Float).format("0.##"));
-        payments_->addField(FieldDef::data("p103", FieldType::DateTime).format("DD.MM.YYYY"));
-        payments_->addField(FieldDef::data("id_v_opl", FieldType::Integer));
-        payments_->addField(
-            FieldDef::lookup("v_opl", "id_v_opl", kinds_.get(), "id_v_opl", "p105", 50));
-        payments_->addField(FieldDef::data("num_prikaz", FieldType::String, 20));
-        payments_->addField(FieldDef::data("onul", FieldType::Boolean).label("Анул"));
-        payments_->open();
+        payments_ = db_.payments(kinds_.get());
         source_ = std::make_unique<db::DataSource>(payments_.get());
         grid_ = std::make_unique<ui::DBGridEh>();
         grid_->setObjectName("DBGridEh1");

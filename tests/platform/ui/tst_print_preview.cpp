@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -70,7 +71,9 @@ class TestPrintPreview : public QObject {
     // The preview shown and active, with no printer installed unless told.
     void open(bool printer = false) {
         preview_ = std::make_unique<ui::PrintPreview>(*document_);
-        preview().outlets.printerInstalled = [printer] { return printer; };
+        preview().outlets.printers = [printer] {
+            return printer ? QStringList{QStringLiteral("Касса")} : QStringList();
+        };
         preview().show();
         preview().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&preview()));
@@ -104,7 +107,16 @@ class TestPrintPreview : public QObject {
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
         QPrinter printer;
         QPrintDialog dialog(&printer);
-        const QString texts = shownTexts(dialog);
+        QString texts = shownTexts(dialog);
+        // The installed printers' own names and models are no texts of Qt's.
+        for (const QPrinterInfo& installed : QPrinterInfo::availablePrinters()) {
+            for (const QString& own :
+                 {installed.printerName(), installed.description(), installed.makeAndModel()}) {
+                if (!own.isEmpty()) {
+                    texts.remove(own);
+                }
+            }
+        }
         QVERIFY2(texts.contains(QStringLiteral("Принтер")), qPrintable(texts));
         QVERIFY2(texts.contains(QStringLiteral("Печать")), qPrintable(texts));
         QVERIFY2(!texts.contains(QStringLiteral("Printer")), qPrintable(texts));
