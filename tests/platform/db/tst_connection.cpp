@@ -137,9 +137,9 @@ class TestConnection : public QObject {
             connection_.query(QStringLiteral("SELECT ISNUMERIC(p1) FROM person"));
             QFAIL("no error");
         } catch (const DbError& error) {
-            QCOMPARE(error.message(),
-                     QStringLiteral(
-                         "Конструкция T-SQL «ISNUMERIC» не поддерживается встроенной базой"));
+            QCOMPARE(
+                error.message(),
+                QStringLiteral("Конструкция T-SQL «ISNUMERIC» не поддерживается встроенной базой"));
         }
     }
 
