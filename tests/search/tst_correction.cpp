@@ -35,7 +35,7 @@ class TestCorrection : public QObject {
         const QString number =
             fixture_->db()
                 .scalar(QStringLiteral("SELECT CASE WHEN p104_1 IS NULL OR p104_1 = '' THEN "
-                                       "CAST(p104 AS TEXT) ELSE p104_1 END FROM Payment "
+                                       "CAST(p104 AS NVARCHAR(20)) ELSE p104_1 END FROM Payment "
                                        "WHERE id_payment = %1")
                             .arg(id))
                 .toString();
@@ -303,7 +303,7 @@ class TestCorrection : public QObject {
         if (number == "taken") {
             number = fixture_->db()
                          .scalar(QStringLiteral("SELECT MAX(p104) FROM %1 WHERE id_kassa = %2 AND "
-                                                "substr(p103, 1, 4) = '%3' AND %4 <> %5")
+                                                "YEAR(p103) = %3 AND %4 <> %5")
                                      .arg(table, column(id, "id_kassa").toString())
                                      .arg(date.date().year())
                                      .arg(key)

@@ -232,12 +232,13 @@ class TestSearch : public QObject {
 
     void sortingByAmountRerunsTheSearch() {
         w().RadioButton5->click();
-        const QDate day = fixture_->db()
-                              .scalar(
-                                  "SELECT p103 FROM Payment WHERE id_kassa = 1 GROUP BY date(p103) "
-                                  "ORDER BY COUNT(*) DESC LIMIT 1")
-                              .toDateTime()
-                              .date();
+        const QDate day =
+            fixture_->db()
+                .scalar(
+                    "SELECT p103 FROM Payment WHERE id_kassa = 1 GROUP BY CAST(p103 AS DATE) "
+                    "ORDER BY COUNT(*) DESC LIMIT 1")
+                .toDateTime()
+                .date();
         w().DateTimePicker1->setDate(day);
         SearchFixture::press(w().DateTimePicker1);
         db::DataSet& list = *data::DM_Smeta->ADOQ_Payment;
@@ -261,10 +262,10 @@ class TestSearch : public QObject {
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(amounts(), sorted);
         // Every receipt of that calendar day, whatever its time.
-        QCOMPARE(
-            receipts(),
-            fixture_->idsOf(kOwnReceipts +
-                            QStringLiteral("date(p103) = '%1'").arg(day.toString(Qt::ISODate))));
+        QCOMPARE(receipts(),
+                 fixture_->idsOf(
+                     kOwnReceipts +
+                     QStringLiteral("CAST(p103 AS DATE) = '%1'").arg(day.toString(Qt::ISODate))));
     }
 
     void specialityRunsAtOnceAndTabSwitchEmpties() {
