@@ -61,8 +61,10 @@ bool transfer_key_accepted(const QString& text, QChar typed) {
 
 TForm22::TForm22(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
+    // The lists the window chooses from and the ones its transfer list names targets by.
     openIfClosed(*data::dm().ADOT_a_year2);
     openIfClosed(*data::dm().ADOT_Rate);
+    openIfClosed(*data::dm().ADOQ_Group);
     createControls();
     connectSteps();
     move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());

@@ -95,7 +95,7 @@ bool TuitionPayment::run() {
 }
 
 bool TuitionPayment::formComplete() const {
-    std::vector<QComboBox*> lists{page_.Faculty_Lookup, page_.Year_Lookup};
+    std::vector<ui::DBLookupComboBox*> lists{page_.Faculty_Lookup, page_.Year_Lookup};
     switch (subPage_) {
         case kStudentSubPage:
             lists.insert(lists.end(), {page_.Speciality_Lookup, page_.Rate_ComboBox,
@@ -109,8 +109,11 @@ bool TuitionPayment::formComplete() const {
             break;
     }
     lists.insert(lists.end(), {page_.Uslug_DBLookupComboBox, payment_.Vid_Oplaty_ComboBox});
-    const bool listsShown = std::none_of(
-        lists.begin(), lists.end(), [](QComboBox* list) { return list->currentText().isEmpty(); });
+    // A typed name that begins no name is shown but picks nobody: it does not count as filled.
+    const bool listsShown =
+        std::none_of(lists.begin(), lists.end(), [](ui::DBLookupComboBox* list) {
+            return list->currentText().isEmpty() || !list->hasValue();
+        });
     return listsShown && !payment_.Oplata_Edit->text().isEmpty() &&
            !payment_.Order_Edit->text().isEmpty();
 }

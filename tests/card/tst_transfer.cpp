@@ -6,6 +6,7 @@
 #include "card/tform22.h"
 #include "card/tform23.h"
 #include "data/dm_smeta.h"
+#include "platform/ui/db_grid_eh.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_navigator.h"
 #include "tests/card/card_search.h"
@@ -122,6 +123,30 @@ class TestTransfer : public QObject {
             QCOMPARE(window.Edit1->text(), shown);
             QVERIFY(window.BitBtn1->isEnabled());
         });
+    }
+
+    // On a fresh start, with no other window having opened a list before, the transfer list
+    // names every target of the stored transfer: year, course, speciality and group.
+    void transferListNamesItsTargets() {
+        QStringList shown;
+        transfers(kAbdykerov, 401, false, [&](card::TForm22& window) {
+            const QAbstractItemModel* rows = window.DBGridEh1->model();
+            QCOMPARE(rows->rowCount(), 1);
+            for (const int column : {0, 1, 3, 4}) {
+                shown << rows->index(0, column).data().toString();
+            }
+        });
+        const db::ResultSet stored = s_->fixture.query(QStringLiteral(
+            "SELECT y.p32, r.p22, s.p25_2, g.p20 FROM PaymentTransfer t JOIN a_year y ON "
+            "y.id_a_year = t.id_NewYear JOIN rate r ON r.id_rate = t.id_newRate JOIN "
+            "specialityRR s ON s.id_speciality = t.id_newSpecP102 JOIN [group] g ON g.id_group "
+            "= t.id_newGroup WHERE t.id_payment = 401"));
+        QStringList expected;
+        for (const QVariant& name : stored.rows.value(0)) {
+            expected << name.toString();
+        }
+        QCOMPARE(expected.size(), 4);
+        QCOMPARE(shown, expected);
     }
 
     // Payment 402 (15000) with 1000 moved virtually and 13999 really: 1 more is accepted, 1,5

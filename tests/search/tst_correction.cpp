@@ -4,11 +4,14 @@
 // statement and a refused post.
 
 #include "data/dm_smeta.h"
+#include "platform/ui/db_edit.h"
 #include "platform/ui/db_grid_eh.h"
 #include "session/workstation.h"
 #include "tests/search/search_fixture.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/open_windows.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,7 +35,7 @@ class TestCorrection : public QObject {
         const QString number =
             fixture_->db()
                 .scalar(QStringLiteral("SELECT CASE WHEN p104_1 IS NULL OR p104_1 = '' THEN "
-                                       "CAST(p104 AS TEXT) ELSE p104_1 END FROM Payment "
+                                       "CAST(p104 AS NVARCHAR(20)) ELSE p104_1 END FROM Payment "
                                        "WHERE id_payment = %1")
                             .arg(id))
                 .toString();
@@ -132,6 +135,50 @@ class TestCorrection : public QObject {
         QCOMPARE(logged(), QStringList{logRow(id,
                                               "Поле \"num_prikaz\" изменило значение \"П-7\" на "
                                               "\"NULL\".")});
+    }
+
+    // A correction typed into the payment panel: the key that starts the edit asks the data
+    // module's question first (its box takes the focus), and that key and every key after the
+    // answer land in the field.
+    void correctionKeysLandInTheField_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("after");  // typed after the answer
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("Yes, a digit after") << int(Button::Yes) << "1"
+                                            << "5001";
+        QTest::newRow("No, a digit after") << int(Button::No) << "1"
+                                           << "5001";
+        QTest::newRow("Yes, nothing after") << int(Button::Yes) << ""
+                                            << "500";
+        QTest::newRow("No, nothing after") << int(Button::No) << ""
+                                           << "500";
+    }
+    void correctionKeysLandInTheField() {
+        QFETCH(int, answer);
+        QFETCH(QString, after);
+        QFETCH(QString, amount);
+        const qint64 id = receiptOfKind(1);
+        fixture_->db().execute(
+            QStringLiteral("UPDATE Payment SET p102 = 5000 WHERE id_payment = %1").arg(id));
+        find(id);
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
+        w().paymentPanel.Oplata_Edit->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(w().paymentPanel.Oplata_Edit->text(), "5000");
+        dialogs_->showMessageWindows().answer(Button(answer));
+        if (Button(answer) == Button::Yes) {
+            dialogs_->answer(Button::Ok);  // "Сохранено!"
+        }
+        test::press(Qt::Key_End);
+        test::press(Qt::Key_Backspace);
+        test::typeText(after);
+        QCOMPARE(w().paymentPanel.Oplata_Edit->text(), amount);
+        QCOMPARE(QApplication::focusWidget(), w().paymentPanel.Oplata_Edit);
+        const auto asked = dialogs_->calls(Kind::Message);
+        QCOMPARE(asked.size(), Button(answer) == Button::Yes ? 2 : 1);
+        QCOMPARE(asked[0].text, "Были сделаны изменения...\rХотите их сохранить?");
+        QTest::mouseClick(w().panel.SavBtn, Qt::LeftButton);
+        QCOMPARE(stored(id, "p102").toDouble(), amount.toDouble());
     }
 
     void deletionWritesOneRowListingEveryField() {
@@ -256,7 +303,7 @@ class TestCorrection : public QObject {
         if (number == "taken") {
             number = fixture_->db()
                          .scalar(QStringLiteral("SELECT MAX(p104) FROM %1 WHERE id_kassa = %2 AND "
-                                                "substr(p103, 1, 4) = '%3' AND %4 <> %5")
+                                                "YEAR(p103) = %3 AND %4 <> %5")
                                      .arg(table, column(id, "id_kassa").toString())
                                      .arg(date.date().year())
                                      .arg(key)

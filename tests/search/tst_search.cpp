@@ -234,12 +234,13 @@ class TestSearch : public QObject {
 
     void sortingByAmountRerunsTheSearch() {
         w().others.RadioButton5->click();
-        const QDate day = fixture_->db()
-                              .scalar(
-                                  "SELECT p103 FROM Payment WHERE id_kassa = 1 GROUP BY date(p103) "
-                                  "ORDER BY COUNT(*) DESC LIMIT 1")
-                              .toDateTime()
-                              .date();
+        const QDate day =
+            fixture_->db()
+                .scalar(
+                    "SELECT p103 FROM Payment WHERE id_kassa = 1 GROUP BY CAST(p103 AS DATE) "
+                    "ORDER BY COUNT(*) DESC LIMIT 1")
+                .toDateTime()
+                .date();
         w().others.DateTimePicker1->setDate(day);
         SearchFixture::press(w().others.DateTimePicker1);
         db::DataSet& list = *data::dm().ADOQ_Payment;
@@ -263,10 +264,10 @@ class TestSearch : public QObject {
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(amounts(), sorted);
         // Every receipt of that calendar day, whatever its time.
-        QCOMPARE(
-            receipts(),
-            fixture_->idsOf(kOwnReceipts +
-                            QStringLiteral("date(p103) = '%1'").arg(day.toString(Qt::ISODate))));
+        QCOMPARE(receipts(),
+                 fixture_->idsOf(
+                     kOwnReceipts +
+                     QStringLiteral("CAST(p103 AS DATE) = '%1'").arg(day.toString(Qt::ISODate))));
     }
 
     void specialityRunsAtOnceAndTabSwitchEmpties() {
