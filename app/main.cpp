@@ -6,6 +6,7 @@
 #include "desk/tform1.h"
 #include "embedded/procedures.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/russian.h"
 #include "platform/ui/tform25.h"
 #include "search/tform3.h"
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
         zur::search::TForm3 search(&mainWindow);
         search.startReturn = [&mainWindow](const zur::data::ReturnRequest& request) {
             bool started = false;
-            mainWindow.runGuarded([&] { started = mainWindow.startReturn(request); });
+            zur::ui::run_guarded([&] { started = mainWindow.startReturn(request); });
             return started;
         };
         zur::ui::Dialogs::instance().runModal(search);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "documents/document_data.h"
+#include "documents/document_record.h"
 #include "documents/receipt_order.h"
 #include "platform/report/painter.h"
 
@@ -18,20 +18,22 @@ using namespace zur::documents;
 
 namespace {
 
-void fillRecord() {
-    document_data.order_no = QStringLiteral("1024");
-    document_data.total_sum = 12500;
-    document_data.sum1 = 12000;
-    document_data.sum2 = 500;
-    document_data.institution_name = QStringLiteral("Кыргызский национальный университет");
-    document_data.purpose_name = QStringLiteral("Оплата за обучение");
-    document_data.basis = QStringLiteral("Договор № 17 от 01.09.2015");
-    document_data.payer_name = QStringLiteral("Иванов Иван Иванович");
-    document_data.account1 = QStringLiteral("142101");
-    document_data.account2 = QStringLiteral("142102");
-    document_data.account2_name = QStringLiteral("Фонд развития");
-    document_data.note = QStringLiteral("2 курс гр.ЭК-21 за 2015-2016 уч. год. \rЭкономика");
-    document_data.pay_date = QDateTime::currentDateTime();
+TOplataRec filledRecord() {
+    TOplataRec rec;
+    rec.order_no = QStringLiteral("1024");
+    rec.total_sum = 12500;
+    rec.sum1 = 12000;
+    rec.sum2 = 500;
+    rec.institution_name = QStringLiteral("Кыргызский национальный университет");
+    rec.purpose_name = QStringLiteral("Оплата за обучение");
+    rec.basis = QStringLiteral("Договор № 17 от 01.09.2015");
+    rec.payer_name = QStringLiteral("Иванов Иван Иванович");
+    rec.account1 = QStringLiteral("142101");
+    rec.account2 = QStringLiteral("142102");
+    rec.account2_name = QStringLiteral("Фонд развития");
+    rec.note = QStringLiteral("2 курс гр.ЭК-21 за 2015-2016 уч. год. \rЭкономика");
+    rec.pay_date = QDateTime::currentDateTime();
+    return rec;
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath("receipt.pdf");
-    fillRecord();
+    const TOplataRec rec = filledRecord();
     ReceiptInputs inputs;
     inputs.faculty_doc_name = QStringLiteral("Экономический факультет");
     inputs.officials = {QString(), QStringLiteral("Бекова Б."), QStringLiteral("Токтоева Т.")};
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kRuns; ++i) {
         QElapsedTimer timer;
         timer.start();
-        const TForm4 form(inputs);
+        const TForm4 form(rec, inputs);
         if (!zur::report::renderToPdf(form, path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;

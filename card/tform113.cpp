@@ -12,6 +12,7 @@
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_memo.h"
 #include "platform/ui/db_text.h"
+#include "platform/ui/guard.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -46,14 +47,14 @@ TForm113::TForm113(QWidget* parent) : QDialog(parent) {
     createControls();
     connectSteps();
     move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
-    guarded(&TForm113::FormCreate);
+    ui::run_guarded([this] { FormCreate(); });
 }
 
 TForm113::~TForm113() = default;
 
 void TForm113::createControls() {
     setFixedSize(kTermsSize);
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     auto* groups = new db::DataSource(dm.ADOQ_movemntGroup, this);
     auto* courses = new db::DataSource(dm.ADOQ_movement_t, this);
     auto* layout = new QGridLayout(this);
@@ -105,31 +106,19 @@ void TForm113::createControls() {
 }
 
 void TForm113::connectSteps() {
-    connect(DBLookupComboBox2, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm113::DBLookupComboBox2Click); });
-    connect(DBLookupComboBox1, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm113::DBLookupComboBox1Click); });
-    connect(RadioButton1, &QRadioButton::clicked, this,
-            [this] { guarded(&TForm113::RadioButton1Click); });
-    connect(RadioButton2, &QRadioButton::clicked, this,
-            [this] { guarded(&TForm113::RadioButton2Click); });
-    connect(DBEdit1, &QLineEdit::textChanged, this, [this] { guarded(&TForm113::DBEdit1Change); });
-    connect(DBEdit1, &QLineEdit::editingFinished, this,
-            [this] { guarded(&TForm113::DBEdit1Exit); });
-    connect(DBMemo1, &ui::DBMemo::changed, this, [this] { guarded(&TForm113::DBMemo1Change); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded(&TForm113::BitBtn1Click); });
-    connect(SpeedButton1, &QToolButton::clicked, this,
-            [this] { guarded(&TForm113::SpeedButton1Click); });
+    ui::connect_guarded(DBLookupComboBox2, &ui::DBLookupComboBox::picked, this,
+                        &TForm113::DBLookupComboBox2Click);
+    ui::connect_guarded(DBLookupComboBox1, &ui::DBLookupComboBox::picked, this,
+                        &TForm113::DBLookupComboBox1Click);
+    ui::connect_guarded(RadioButton1, &QRadioButton::clicked, this, &TForm113::RadioButton1Click);
+    ui::connect_guarded(RadioButton2, &QRadioButton::clicked, this, &TForm113::RadioButton2Click);
+    ui::connect_guarded(DBEdit1, &QLineEdit::textChanged, this, &TForm113::DBEdit1Change);
+    ui::connect_guarded(DBEdit1, &QLineEdit::editingFinished, this, &TForm113::DBEdit1Exit);
+    ui::connect_guarded(DBMemo1, &ui::DBMemo::changed, this, &TForm113::DBMemo1Change);
+    ui::connect_guarded(BitBtn1, &QPushButton::clicked, this, &TForm113::BitBtn1Click);
+    ui::connect_guarded(SpeedButton1, &QToolButton::clicked, this, &TForm113::SpeedButton1Click);
     DBEdit1->installEventFilter(this);
     DBLookupComboBox1->installEventFilter(this);
-}
-
-void TForm113::guarded(void (TForm113::*step)()) {
-    try {
-        (this->*step)();
-    } catch (const db::DbError& error) {
-        ui::reportError(error);
-    }
 }
 
 bool TForm113::eventFilter(QObject* watched, QEvent* event) {
@@ -141,7 +130,7 @@ bool TForm113::eventFilter(QObject* watched, QEvent* event) {
             (void)acceptTypedAmount();  // a refused amount is shown again; nothing to stop
         }
     } else if (watched == DBLookupComboBox1 && event->type() == QEvent::FocusIn) {
-        guarded(&TForm113::DBLookupComboBox1Enter);
+        ui::run_guarded([this] { DBLookupComboBox1Enter(); });
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -154,7 +143,7 @@ void TForm113::check(QRadioButton* button, void (TForm113::*step)()) {
 }
 
 db::DataSet& TForm113::movement() {
-    return *data::DM_Smeta->ADOQ_movement_t;
+    return *data::dm().ADOQ_movement_t;
 }
 
 bool TForm113::hasRow() const {

@@ -71,8 +71,6 @@ class TForm113 : public QDialog {
   private:
     void createControls();
     void connectSteps();
-    // Runs a step of an event: a database error is shown and the dialog keeps what it has.
-    void guarded(void (TForm113::*step)());
     // Checks `button` from code, running its step when it was not checked before.
     void check(QRadioButton* button, void (TForm113::*step)());
     // The movement rows of the chosen group, one per course.

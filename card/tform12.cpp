@@ -11,6 +11,7 @@
 #include "platform/db/db_error.h"
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -61,7 +62,7 @@ ui::GridColumn column(const char* field, const char* title, Qt::Alignment align 
 }  // namespace
 
 TForm12::TForm12(CardLayout layout, QWidget* parent) : QDialog(parent), layout_(layout) {
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     linesSource_ = new db::DataSource(dm.ADOQ_Payment1V, this);
     paymentsSource_ = new db::DataSource(dm.ADOQ_Payment2V, this);
     refundsSource_ = new db::DataSource(dm.ADOQ_Payment3V, this);
@@ -108,7 +109,7 @@ void TForm12::createControls() {
     outer->addWidget(Panel3);
 
     auto* middle = new QHBoxLayout;
-    DBGridEh1 = grid(this, data::DM_Smeta->DS_lookup, {column("s_fio", "ФИО")});
+    DBGridEh1 = grid(this, data::dm().DS_lookup, {column("s_fio", "ФИО")});
     DBGridEh1->setMinimumWidth(kNamesWidth);
     middle->addWidget(DBGridEh1);
     createGrids();
@@ -203,42 +204,30 @@ void TForm12::cutDown() {
 }
 
 void TForm12::connectSteps() {
-    data::TDM_Smeta& dm = *data::DM_Smeta;
-    connect(dm.ADOQ_Lookup, &db::DataSet::scrolled, this,
-            [this] { guarded(&TForm12::ADOQ_LookupAfterScroll); });
-    connect(dm.ADOQ_Payment1V, &db::DataSet::scrolled, this,
-            [this] { guarded(&TForm12::ADOQ_Payment1VAfterScroll); });
+    data::TDM_Smeta& dm = data::dm();
+    ui::connect_guarded(dm.ADOQ_Lookup, &db::DataSet::scrolled, this,
+                        &TForm12::ADOQ_LookupAfterScroll);
+    ui::connect_guarded(dm.ADOQ_Payment1V, &db::DataSet::scrolled, this,
+                        &TForm12::ADOQ_Payment1VAfterScroll);
     connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(SpeedButton2, &QToolButton::clicked, this,
-            [this] { guarded(&TForm12::SpeedButton2Click); });
-    connect(SpeedButton5, &QToolButton::clicked, this,
-            [this] { guarded(&TForm12::SpeedButton5Click); });
-    connect(Label3, &QPushButton::clicked, this, [this] { guarded(&TForm12::Label3Click); });
-    connect(SpeedButton3, &QToolButton::clicked, this,
-            [this] { guarded(&TForm12::SpeedButton3Click); });
-    connect(DBGridEh2, &QAbstractItemView::doubleClicked, this,
-            [this] { guarded(&TForm12::SpeedButton3Click); });
-    connect(SpeedButton1111, &QToolButton::clicked, this,
-            [this] { guarded(&TForm12::SpeedButton1111Click); });
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded(&TForm12::Button1Click); });
-    connect(SpeedButton4, &QToolButton::clicked, this,
-            [this] { guarded(&TForm12::SpeedButton4Click); });
-}
-
-void TForm12::guarded(void (TForm12::*step)()) {
-    try {
-        (this->*step)();
-    } catch (const db::DbError& error) {
-        ui::reportError(error);
-    }
+    ui::connect_guarded(SpeedButton2, &QToolButton::clicked, this, &TForm12::SpeedButton2Click);
+    ui::connect_guarded(SpeedButton5, &QToolButton::clicked, this, &TForm12::SpeedButton5Click);
+    ui::connect_guarded(Label3, &QPushButton::clicked, this, &TForm12::Label3Click);
+    ui::connect_guarded(SpeedButton3, &QToolButton::clicked, this, &TForm12::SpeedButton3Click);
+    ui::connect_guarded(DBGridEh2, &QAbstractItemView::doubleClicked, this,
+                        &TForm12::SpeedButton3Click);
+    ui::connect_guarded(SpeedButton1111, &QToolButton::clicked, this,
+                        &TForm12::SpeedButton1111Click);
+    ui::connect_guarded(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
+    ui::connect_guarded(SpeedButton4, &QToolButton::clicked, this, &TForm12::SpeedButton4Click);
 }
 
 void TForm12::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        guarded(&TForm12::FormShow);
+        ui::run_guarded([this] { FormShow(); });
     }
 }
 
@@ -250,7 +239,7 @@ void TForm12::FormShow() {
 }
 
 void TForm12::SpeedButton4Click() {
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     if (layout_ != CardLayout::Full || !dm.ADOQ_Lookup->isOpen() || dm.ADOQ_Lookup->isEmpty()) {
         return;  // applicants and listeners have no movement rows
     }
@@ -283,7 +272,7 @@ void TForm12::SpeedButton1111Click() {
 }
 
 void TForm12::openTransfers(bool virtualTransfers) {
-    const db::DataSet& payments = *data::DM_Smeta->ADOQ_Payment2V;
+    const db::DataSet& payments = *data::dm().ADOQ_Payment2V;
     if (layout_ != CardLayout::Full || !payments.isOpen() || payments.isEmpty()) {
         return;  // no payment to move money from
     }
@@ -294,7 +283,7 @@ void TForm12::openTransfers(bool virtualTransfers) {
 }
 
 void TForm12::reloadContractLines() {
-    db::DataSet& lines = *data::DM_Smeta->ADOQ_Payment1V;
+    db::DataSet& lines = *data::dm().ADOQ_Payment1V;
     if (!lines.isOpen()) {
         return;  // no person's lines loaded
     }
@@ -309,7 +298,7 @@ void TForm12::reloadContractLines() {
 
 bool run_name_search_card(CardLayout layout) {
     TForm12 card(layout);
-    data::DM_Smeta->ADOQ_Lookup->open();
+    data::dm().ADOQ_Lookup->open();
     card.ADOQ_Payment1VAfterScroll();
     return ui::Dialogs::instance().runModal(card) == QDialog::Accepted;
 }

@@ -92,8 +92,6 @@ class TForm12 : public QDialog {
     void createGrids();
     void cutDown();
     void connectSteps();
-    // Runs a step of an event: a database error is shown and the card keeps what it has.
-    void guarded(void (TForm12::*step)());
     void loadPerson(int student);
     bool virtualTransfersOn();
     void openTransfers(bool virtualTransfers);

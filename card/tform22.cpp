@@ -13,6 +13,7 @@
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_navigator.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -61,9 +62,9 @@ bool transfer_key_accepted(const QString& text, QChar typed) {
 TForm22::TForm22(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
     // The lists the window chooses from and the ones its transfer list names targets by.
-    openIfClosed(*dm().ADOT_a_year2);
-    openIfClosed(*dm().ADOT_Rate);
-    openIfClosed(*dm().ADOQ_Group);
+    openIfClosed(*data::dm().ADOT_a_year2);
+    openIfClosed(*data::dm().ADOT_Rate);
+    openIfClosed(*data::dm().ADOQ_Group);
     createControls();
     connectSteps();
     move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
@@ -76,12 +77,13 @@ void TForm22::createControls() {
     auto* layout = new QGridLayout(this);
     Label1 = bold_label(QStringLiteral("Перенос оплаты [часть или полностью]"), this);
     layout->addWidget(Label1, 0, 0, 1, 4);
-    DBLookupComboBox1 = listBox(this, dm().DS_adot_a_year2, "id_a_year", "p32");
-    DBLookupComboBox2 = listBox(this, new db::DataSource(dm().ADOT_Rate, this), "id_rate", "p22");
-    DBLookupComboboxEh1 = listBox(this, dm().DS_p102NewSpec, "id_speciality", "p25_2");
+    DBLookupComboBox1 = listBox(this, data::dm().DS_adot_a_year2, "id_a_year", "p32");
+    DBLookupComboBox2 =
+        listBox(this, new db::DataSource(data::dm().ADOT_Rate, this), "id_rate", "p22");
+    DBLookupComboboxEh1 = listBox(this, data::dm().DS_p102NewSpec, "id_speciality", "p25_2");
     DBLookupComboboxEh1->setDropDownWidth(kSpecialityDropDown);
     DBLookupComboBox4 =
-        listBox(this, new db::DataSource(dm().ADOQ_Group2, this), "id_group", "p20");
+        listBox(this, new db::DataSource(data::dm().ADOQ_Group2, this), "id_group", "p20");
     Edit1 = new QLineEdit(this);
     const QList<std::pair<const char*, QWidget*>> rows = {
         {"На учебный год:", DBLookupComboBox1},
@@ -108,7 +110,7 @@ void TForm22::createControls() {
     layout->addWidget(BitBtn1, row++, 2);
 
     DBGridEh1 = new ui::DBGridEh(this);
-    DBGridEh1->setDataSource(new db::DataSource(dm().ADOQ_PayTransfer, this));
+    DBGridEh1->setDataSource(new db::DataSource(data::dm().ADOQ_PayTransfer, this));
     DBGridEh1->setColumns(
         {ui::GridColumn::of(QStringLiteral("NewYear"), QStringLiteral("На уч.год")),
          ui::GridColumn::of(QStringLiteral("NewRate"), QStringLiteral("На курс")),
@@ -119,33 +121,25 @@ void TForm22::createControls() {
     DBGridEh1->setFont(QFont(QStringLiteral("Verdana")));
     layout->addWidget(DBGridEh1, row++, 0, 1, 4);
     DBNavigator1 = new ui::DBNavigator(this);
-    DBNavigator1->setDataSource(new db::DataSource(dm().ADOQ_PayTransfer, this));
+    DBNavigator1->setDataSource(new db::DataSource(data::dm().ADOQ_PayTransfer, this));
     using B = ui::DBNavigator::Button;
     DBNavigator1->setVisibleButtons({B::Delete, B::Post, B::Refresh});
     layout->addWidget(DBNavigator1, row, 0, 1, 4);
 }
 
 void TForm22::connectSteps() {
-    connect(DBLookupComboBox1, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm22::DBLookupComboBox1Click); });
-    connect(DBLookupComboBox2, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm22::DBLookupComboBox2Click); });
-    connect(DBLookupComboboxEh1, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm22::DBLookupComboboxEh1Change); });
-    connect(DBLookupComboBox4, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm22::DBLookupComboBox4Click); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded(&TForm22::BitBtn1Click); });
-    connect(DBGridEh1, &QAbstractItemView::doubleClicked, this,
-            [this] { guarded(&TForm22::DBGridEh1DblClick); });
+    ui::connect_guarded(DBLookupComboBox1, &ui::DBLookupComboBox::picked, this,
+                        &TForm22::DBLookupComboBox1Click);
+    ui::connect_guarded(DBLookupComboBox2, &ui::DBLookupComboBox::picked, this,
+                        &TForm22::DBLookupComboBox2Click);
+    ui::connect_guarded(DBLookupComboboxEh1, &ui::DBLookupComboBox::picked, this,
+                        &TForm22::DBLookupComboboxEh1Change);
+    ui::connect_guarded(DBLookupComboBox4, &ui::DBLookupComboBox::picked, this,
+                        &TForm22::DBLookupComboBox4Click);
+    ui::connect_guarded(BitBtn1, &QPushButton::clicked, this, &TForm22::BitBtn1Click);
+    ui::connect_guarded(DBGridEh1, &QAbstractItemView::doubleClicked, this,
+                        &TForm22::DBGridEh1DblClick);
     Edit1->installEventFilter(this);
-}
-
-void TForm22::guarded(void (TForm22::*step)()) {
-    try {
-        (this->*step)();
-    } catch (const db::DbError& error) {
-        ui::reportError(error);
-    }
 }
 
 bool TForm22::eventFilter(QObject* watched, QEvent* event) {
@@ -175,12 +169,12 @@ QString TForm22::GetTransferTableName() const {
 }
 
 void TForm22::ActivateTransferPayment() {
-    db::DataSet& transfers = *dm().ADOQ_PayTransfer;
+    db::DataSet& transfers = *data::dm().ADOQ_PayTransfer;
     transfers.close();
     transfers.setSql(
         QStringLiteral("SELECT *  FROM [ZUR].[dbo].[") + GetTransferTableName() +
         QStringLiteral("] Where id_payment=") +
-        QString::number(dm().ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt()));
+        QString::number(data::dm().ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt()));
     transfers.setUpdateTable(GetTransferTableName(), {QStringLiteral("id_PaymentTransfer")});
     transfers.open();
     FormShow();
@@ -222,14 +216,14 @@ void TForm22::BitBtn1Click() {
             return;  // a target not chosen: nothing to add
         }
     }
-    const int payment = dm().ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt();
+    const int payment = data::dm().ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt();
     if (!within_payment(*amount + transferred_from(payment))) {
         return;
     }
     // A virtual transfer is dated with the chosen day (no time); a real one has no date.
     const QVariant date =
         virtual_mode ? QVariant(DateTimePicker1->date().startOfDay()) : QVariant();
-    dm().ADOCon.execute(
+    data::dm().ADOCon.execute(
         QStringLiteral(" INSERT INTO [") + GetTransferTableName() +
             QStringLiteral("]([id_payment],[id_NewYear],[id_newRate]  ,[id_newGroup],"
                            "[p102NewSpec],[id_newSpecP102], [ondate])  VALUES (:p, :y, :r, :g, "
@@ -241,12 +235,12 @@ void TForm22::BitBtn1Click() {
          {QStringLiteral("a"), *amount},
          {QStringLiteral("s"), DBLookupComboboxEh1->keyValue()},
          {QStringLiteral("d"), date}});
-    dm().ADOQ_PayTransfer->close();
-    dm().ADOQ_PayTransfer->open();
+    data::dm().ADOQ_PayTransfer->close();
+    data::dm().ADOQ_PayTransfer->open();
 }
 
 void TForm22::DBGridEh1DblClick() {
-    if (dm().ADOQ_PayTransfer->isEmpty()) {
+    if (data::dm().ADOQ_PayTransfer->isEmpty()) {
         return;
     }
     TForm23 change(this);
@@ -254,30 +248,31 @@ void TForm22::DBGridEh1DblClick() {
 }
 
 void TForm22::FormClose() {
-    for (db::DataSet* set : {dm().ADOQ_Payment2V, dm().ADOQ_NewSpeciality, dm().ADOQ_movement_t}) {
+    for (db::DataSet* set :
+         {data::dm().ADOQ_Payment2V, data::dm().ADOQ_NewSpeciality, data::dm().ADOQ_movement_t}) {
         if (set->isEditing()) {
             (void)set->cancel();  // a handler refusing the cancel has said why
         }
     }
-    db::DataSet& payments = *dm().ADOQ_Payment2V;
+    db::DataSet& payments = *data::dm().ADOQ_Payment2V;
     const QVariant payment = payments.value(QStringLiteral("id_payment"));
     payments.close();
     payments.open();
     payments.setSort(QStringLiteral("p103"));
     (void)payments.locate(QStringLiteral("id_payment"), payment);
 
-    db::DataSet& lines = *dm().ADOQ_Payment1V;
+    db::DataSet& lines = *data::dm().ADOQ_Payment1V;
     const QVariantList line = {lines.value(QStringLiteral("id_group")),
                                lines.value(QStringLiteral("id_rate"))};
     lines.close();
     lines.open();
     (void)lines.locate({QStringLiteral("id_group"), QStringLiteral("id_rate")}, line);
-    dm().ADOQ_movemntGroup->close();
-    dm().ADOQ_movement_t->close();
+    data::dm().ADOQ_movemntGroup->close();
+    data::dm().ADOQ_movement_t->close();
 }
 
 void TForm22::done(int result) {
-    guarded(&TForm22::FormClose);
+    ui::run_guarded([this] { FormClose(); });
     QDialog::done(result);
 }
 

@@ -67,7 +67,6 @@ class TForm22 : public QDialog {
   private:
     void createControls();
     void connectSteps();
-    void guarded(void (TForm22::*step)());
     bool shownOnce_ = false;
 };
 

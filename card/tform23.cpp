@@ -9,6 +9,7 @@
 #include "platform/db/db_error.h"
 #include "platform/notice/notices.h"
 #include "platform/ui/db_lookup_combo_box.h"
+#include "platform/ui/guard.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -21,7 +22,7 @@ namespace {
 constexpr QSize kTransferSize(429, 263);
 
 db::DataSet& transfer() {
-    return *data::DM_Smeta->ADOQ_PayTransfer;
+    return *data::dm().ADOQ_PayTransfer;
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ TForm23::TForm23(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
     resize(kTransferSize);
     setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-family: Verdana; }"));
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     auto* layout = new QFormLayout(this);
     DBLookupComboBox1 = lookup_box(this, dm.DS_adot_a_year2, "id_a_year", "p32");
     DBLookupComboBox2 = lookup_box(this, new db::DataSource(dm.ADOT_Rate, this), "id_rate", "p22");
@@ -48,19 +49,11 @@ TForm23::TForm23(QWidget* parent) : QDialog(parent) {
     Button2 = new QPushButton(QStringLiteral("Отмена"), this);
     Button1->setAutoDefault(false);
     layout->addRow(Button1, Button2);
-    connect(DBLookupComboBox3, &ui::DBLookupComboBox::picked, this,
-            [this] { guarded(&TForm23::DBLookupComboBox3Click); });
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded(&TForm23::Button1Click); });
+    ui::connect_guarded(DBLookupComboBox3, &ui::DBLookupComboBox::picked, this,
+                        &TForm23::DBLookupComboBox3Click);
+    ui::connect_guarded(Button1, &QPushButton::clicked, this, &TForm23::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    guarded(&TForm23::FormCreate);
-}
-
-void TForm23::guarded(void (TForm23::*step)()) {
-    try {
-        (this->*step)();
-    } catch (const db::DbError& error) {
-        ui::reportError(error);
-    }
+    ui::run_guarded([this] { FormCreate(); });
 }
 
 void TForm23::FormCreate() {

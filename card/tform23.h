@@ -30,9 +30,6 @@ class TForm23 : public QDialog {
     void FormCreate();
     void DBLookupComboBox3Click();
     void Button1Click();
-
-  private:
-    void guarded(void (TForm23::*step)());
 };
 
 }  // namespace zur::card

@@ -55,7 +55,6 @@ class TForm24 : public QDialog {
   private:
     void createControls();
     void connectSteps();
-    void guarded(void (TForm24::*step)());
     // Writes the terms to the ticked students' movement rows in one transaction; the number of
     // rows written (none when the database refused one of them).
     int saveTicked(int amount, int ticked);

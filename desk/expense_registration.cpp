@@ -8,7 +8,6 @@
 #include "desk/other_registration.h"
 #include "desk/payment_prelude.h"
 #include "desk/refund_limit.h"
-#include "documents/document_data.h"
 #include "documents/expense_order.h"
 #include "documents/order_inputs.h"
 #include "documents/passport_dialog.h"
@@ -51,13 +50,13 @@ void ExpenseRegistration::run() {
     if (!formComplete()) {
         return;
     }
-    const std::optional<PaymentAmounts> amounts = payment_prelude(payment_, dm_);
-    if (!amounts || !storeExpense(amounts->split.total)) {
+    const std::optional<PaymentStart> start = payment_prelude(payment_, dm_);
+    if (!start || !storeExpense(start->split.total)) {
         return;
     }
-    fillDocument();
+    const documents::TOplataRec order = orderRecord(start->document);
     payment_.AddBtn->setEnabled(false);
-    showOrder();
+    showOrder(order);
     reset();
 }
 
@@ -148,8 +147,7 @@ bool ExpenseRegistration::storeExpense(double total) {
     return true;
 }
 
-void ExpenseRegistration::fillDocument() {
-    documents::TOplataRec& rec = documents::document_data;
+documents::TOplataRec ExpenseRegistration::orderRecord(documents::TOplataRec rec) const {
     rec.order_no = payment_.documentOrderNo();
     rec.basis = payment_.Osnovanie_RichEdit->toPlainText() + QLatin1Char('\r') +
                 payment_.Primechanie_RichEdit->toPlainText();
@@ -165,37 +163,36 @@ void ExpenseRegistration::fillDocument() {
     } else {
         rec.payer_name = dm_.ADOQ_slushatel2->value(QStringLiteral("s_fio")).toString();
     }
+    return rec;
 }
 
-void ExpenseRegistration::showOrder() {
+void ExpenseRegistration::showOrder(const documents::TOplataRec& record) {
     documents::ExpenseInputs inputs;
     inputs.officials = documents::load_officials(dm_.ADOCon, session_.cash_desk_id);
-    documents::TForm9 order(inputs);
+    documents::TForm9 order(record, inputs);
     setHeader(order);
     setIdentityDocument(order);
     ui::Dialogs::instance().printPreview(order);
 }
 
 void ExpenseRegistration::setHeader(documents::TForm9& order) {
-    db::DataSet& exec = *dm_.ADOQ_Exec;
-    exec.close();
-    exec.setSql(
+    db::Connection& connection = dm_.ADOCon;
+    const db::ResultSet setting = connection.query(
         QStringLiteral(" SELECT  id_vuz_defaults, id_field  FROM         VuzDefaults  WHERE     "
                        "(id_vuz_defaults = 40)"));
-    exec.open();
-    if (!exec.isEmpty() && exec.value(QStringLiteral("id_field")).toInt() == 1) {
+    if (setting.first(QStringLiteral("id_field")).toInt() == 1) {
         db::DataSet& faculties = *dm_.ADOQ_facExpence;
         order.showFacultyHeader(faculties.isOpen() && !faculties.isEmpty()
                                     ? faculties.value(QStringLiteral("nameFac")).toString()
                                     : QString());
         return;
     }
-    exec.close();
-    exec.setSql(QStringLiteral("SELECT TOP(1) Kassa.[name] FROM Kassa WHERE Kassa.id_kassa = ") +
-                QString::number(session_.cash_desk_id));
-    exec.open();
-    order.showCashDesk(exec.isEmpty() ? QString()
-                                      : exec.value(documents::TForm9::cashDeskColumn()).toString());
+    order.showCashDesk(
+        connection
+            .query(QStringLiteral("SELECT TOP(1) Kassa.[name] FROM Kassa WHERE Kassa.id_kassa = ") +
+                   QString::number(session_.cash_desk_id))
+            .first(documents::TForm9::cashDeskColumn())
+            .toString());
 }
 
 void ExpenseRegistration::setIdentityDocument(documents::TForm9& order) {

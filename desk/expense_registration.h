@@ -1,7 +1,7 @@
 #pragma once
 // "Произвести возврат" on the expense page: money paid out to a student, an employee, an
 // applicant, a listener or a recipient typed in by hand; in return mode, the refund of a found
-// payment, which the expense records. The form is checked, the shared start fills the document
+// payment, which the expense records. The form is checked, the shared start begins the document
 // record, one row goes into Expense, the expense cash order gets its cash desk or faculty header
 // and, for a student, an employee or an applicant, the recipient's identity document, it is
 // previewed and the page starts again from the cash desk list.
@@ -11,6 +11,8 @@
 // unreset.
 
 #include <QString>
+
+#include "documents/document_record.h"
 
 namespace zur::data {
 class TDM_Smeta;
@@ -41,8 +43,10 @@ class ExpenseRegistration {
     // False when the refund is more than what is left or a rule of the data module refused the
     // record (nothing is stored).
     [[nodiscard]] bool storeExpense(double total);
-    void fillDocument();
-    void showOrder();
+    // `rec` (the shared start's) completed with the order number, the basis with the remark and
+    // the recipient.
+    documents::TOplataRec orderRecord(documents::TOplataRec rec) const;
+    void showOrder(const documents::TOplataRec& record);
     void setHeader(documents::TForm9& order);
     void setIdentityDocument(documents::TForm9& order);
     void reset();

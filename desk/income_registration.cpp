@@ -6,7 +6,6 @@
 #include "desk/order_number_claim.h"
 #include "desk/other_registration.h"
 #include "desk/payment_prelude.h"
-#include "documents/document_data.h"
 #include "documents/order_inputs.h"
 #include "documents/receipt_order.h"
 #include "platform/db/dataset/record_insert.h"
@@ -41,13 +40,13 @@ void IncomeRegistration::run() {
     if (!formComplete()) {
         return;
     }
-    const std::optional<PaymentAmounts> amounts = payment_prelude(payment_, dm_);
-    if (!amounts || !storePayment(amounts->split.total)) {
+    const std::optional<PaymentStart> start = payment_prelude(payment_, dm_);
+    if (!start || !storePayment(start->split.total)) {
         return;
     }
-    fillDocument();
+    const documents::TOplataRec receipt = receiptRecord(start->document);
     payment_.AddBtn->setEnabled(false);
-    showReceipt();
+    showReceipt(receipt);
     reset();
 }
 
@@ -97,8 +96,7 @@ bool IncomeRegistration::storePayment(double total) {
     });
 }
 
-void IncomeRegistration::fillDocument() {
-    documents::TOplataRec& rec = documents::document_data;
+documents::TOplataRec IncomeRegistration::receiptRecord(documents::TOplataRec rec) const {
     rec.order_no = payment_.documentOrderNo();
     rec.basis = payment_.Osnovanie_RichEdit->toPlainText();
     rec.note = payment_.Primechanie_RichEdit->toPlainText();
@@ -111,21 +109,19 @@ void IncomeRegistration::fillDocument() {
     } else {
         rec.payer_name = dm_.ADOQ_slushatel2->value(QStringLiteral("s_fio")).toString();
     }
+    return rec;
 }
 
-void IncomeRegistration::showReceipt() {
-    db::DataSet& faculty = *dm_.ADOQ_Exec;
-    faculty.close();
-    faculty.setSql(
+void IncomeRegistration::showReceipt(const documents::TOplataRec& record) {
+    const db::ResultSet faculty = dm_.ADOCon.query(
         QStringLiteral("SELECT TOP(1) Faculty.[p23-2] FROM Faculty WHERE Faculty.id_faculty = ") +
         QString::number(page_.Faculty_2_Lookup->keyValue().toLongLong()));
-    faculty.open();
     documents::ReceiptInputs inputs;
-    inputs.faculty_doc_name = faculty.isEmpty() ? QString() : faculty.field(0).asString();
+    inputs.faculty_doc_name = faculty.first(QStringLiteral("p23-2")).toString();
     inputs.rs_opl = documents::faculty_hides_institution(
         dm_.ADOCon, dm_.ADOQ_Faculty->value(QStringLiteral("id_faculty")).toLongLong());
     inputs.officials = documents::load_officials(dm_.ADOCon, session_.cash_desk_id);
-    documents::TForm4 receipt(inputs);
+    documents::TForm4 receipt(record, inputs);
     receipt.bindFaculty(inputs.faculty_doc_name);
     ui::Dialogs::instance().printPreview(receipt);
 }

@@ -3,7 +3,6 @@
 #include "data/dm_smeta.h"
 #include "desk/desk_controls.h"
 #include "desk/order_number_claim.h"
-#include "documents/document_data.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/dialogs.h"
 
@@ -34,7 +33,7 @@ QString institution_of(data::TDM_Smeta& dm) {
 
 }  // namespace
 
-std::optional<PaymentAmounts> payment_prelude(PaymentGroup& payment, data::TDM_Smeta& dm) {
+std::optional<PaymentStart> payment_prelude(PaymentGroup& payment, data::TDM_Smeta& dm) {
     const std::optional<double> amount = documents::read_amount(payment.Oplata_Edit->text());
     if (!amount) {
         ui::message(kAmountNotNumber);
@@ -57,7 +56,7 @@ std::optional<PaymentAmounts> payment_prelude(PaymentGroup& payment, data::TDM_S
     dm.ADOQ_Order1->close();
     dm.ADOQ_Order2->close();
 
-    documents::TOplataRec& rec = documents::document_data;
+    documents::TOplataRec rec;
     rec.institution_name = institution_of(dm);
     rec.pay_date = payment.DateTimePicker->dateTime();
     db::DataSet& purpose = *dm.ADOT_Uslugi_2;
@@ -73,7 +72,7 @@ std::optional<PaymentAmounts> payment_prelude(PaymentGroup& payment, data::TDM_S
     rec.sum1 = split.sum1;
     rec.sum2 = split.sum2;
     rec.total_sum = split.total;
-    return PaymentAmounts{*amount, split};
+    return PaymentStart{*amount, split, rec};
 }
 
 }  // namespace zur::desk

@@ -1,13 +1,10 @@
-// The window's life: creation with the login, the login's hooks, closing, and the error guard
-// of its events.
+// The window's life: creation with the login, the login's hooks and closing.
 
 #include "desk/tform1.h"
 
 #include "data/dm_smeta.h"
-#include "platform/db/db_error.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_list_box.h"
-#include "platform/ui/dialogs.h"
 #include "session/session_loader.h"
 
 #include <QCloseEvent>
@@ -67,7 +64,7 @@ void TForm1::FormCreate(const LoginRunner& login) {
 }
 
 void TForm1::FormClose() {
-    data::DM_Smeta->ADOCon.close();
+    data::dm().ADOCon.close();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -92,14 +89,6 @@ void TForm1::applySwitches(const session::SessionSwitches& switches) {
     if (switches.expenseFacultyVisible) {
         expense.Label24->setVisible(*switches.expenseFacultyVisible);
         expense.DBLookupComboBox4->setVisible(*switches.expenseFacultyVisible);
-    }
-}
-
-void TForm1::runGuarded(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const db::DbError& error) {
-        ui::reportError(error);
     }
 }
 

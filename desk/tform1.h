@@ -6,9 +6,9 @@
 // Steps and errors. Every public step is the handler its name says and may be called directly by
 // other windows; a step lets a database error (db::DbError) through, so that a step called from
 // another step ends there as well. Every event of the window (a pick, a key, a click) runs its
-// step through runGuarded(), which shows the database's text in the dialogs service (caption
-// "Ошибка", error icon) and leaves the window usable. Code of other windows that calls a step
-// from its own event runs it through runGuarded() too.
+// step through the guard of platform/ui/guard.h, which shows the database's text in the dialogs
+// service and leaves the window usable. Code of other windows that calls a step from its own
+// event runs it through ui::run_guarded() too.
 //
 // The name search. LookupBtnClick() lists the persons found in the student card, which the
 // program plugs in as nameSearchCard; a confirmed person sets the tuition page through payFor().
@@ -30,6 +30,7 @@
 namespace zur::db {
 class DataSource;
 class DataSet;
+struct ResultSet;
 }  // namespace zur::db
 
 namespace zur::session {
@@ -170,8 +171,6 @@ class TForm1 : public QMainWindow {
     bool startReturn(const data::ReturnRequest& request);
 
     // ---- helpers shared by the steps
-    // Runs `step`; a database error is shown (caption "Ошибка", error icon) and swallowed.
-    void runGuarded(const std::function<void()>& step);
     // A payer list of the income or expense page has a value or not: the payment kind opens
     // with its proposal, or stays closed.
     void payerChosen(bool chosen);
@@ -219,7 +218,8 @@ class TForm1 : public QMainWindow {
     int computeDefaultYear();
     void proposeDefaultPurpose();
     // desk/tform1_return.cpp
-    void chooseReturnRecipient(const db::DataSet& payer);
+    // The recipient of the refund chosen as the payment `payer` (its first row) names it.
+    void chooseReturnRecipient(const db::ResultSet& payer);
     // desk/tform1_pages.cpp
     void updateAddButtonForPage();
 

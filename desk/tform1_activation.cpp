@@ -3,6 +3,7 @@
 // closing), not when a modal dialog or a message box closes.
 
 #include "desk/tform1.h"
+#include "platform/ui/guard.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
@@ -48,7 +49,7 @@ void TForm1::noteOtherWindowActivated(QObject* watched) {
 bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         if (!activatedOnce_ || otherWindowCounts_) {
-            runGuarded([this] { FormActivate(); });
+            ui::run_guarded([this] { FormActivate(); });
         }
         activatedOnce_ = true;
         otherWindowCounts_ = false;

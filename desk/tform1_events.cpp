@@ -1,8 +1,9 @@
-// Which step each event of the window runs. Every event runs its step through runGuarded.
+// Which step each event of the window runs. Every event runs its step through the guard.
 
 #include "desk/tform1.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
+#include "platform/ui/guard.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,15 +30,12 @@ void limitText(QPlainTextEdit* edit, int max) {
     }
 }
 
-// Connects an event to a step of the window, run through the error guard.
+// Connects an event to a step of the window, run through the guard.
 struct StepBinder {
     TForm1* window;
     template <typename Sender, typename Signal>
     void operator()(Sender* sender, Signal signal, void (TForm1::*step)()) const {
-        TForm1* target = window;
-        QObject::connect(sender, signal, target, [target, step] {
-            target->runGuarded([target, step] { (target->*step)(); });
-        });
+        ui::connect_guarded(sender, signal, window, step);
     }
 };
 
@@ -100,7 +98,7 @@ void TForm1::connectOtherPages() {
     const auto onRadio = [this](QRadioButton* button, int tag, void (TForm1::*step)(int)) {
         connect(button, &QRadioButton::toggled, this, [this, tag, step](bool selected) {
             if (selected) {
-                runGuarded([this, tag, step] { (this->*step)(tag); });
+                ui::run_guarded([this, tag, step] { (this->*step)(tag); });
             }
         });
     };

@@ -5,6 +5,7 @@
 #include "desk/tform1.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
+#include "platform/ui/guard.h"
 
 #include <QDateTimeEdit>
 #include <QKeyEvent>
@@ -62,14 +63,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             return handleKey(watched, static_cast<QKeyEvent*>(event));
         case QEvent::MouseButtonDblClick:
             if (watched == top.Label20) {
-                runGuarded([this] { Label20DblClick(); });
+                ui::run_guarded([this] { Label20DblClick(); });
                 return true;
             }
             break;
         case QEvent::FocusIn:
             if (watched == payment.Order_Edit || watched == payment.Osnovanie_RichEdit ||
                 watched == payment.Primechanie_RichEdit) {
-                runGuarded([this] { Osnovanie_RichEditChange(); });
+                ui::run_guarded([this] { Osnovanie_RichEditChange(); });
             }
             if (watched == payment.Osnovanie_RichEdit || watched == payment.Primechanie_RichEdit) {
                 selectKeptText(static_cast<QPlainTextEdit*>(watched),
@@ -81,7 +82,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             if (watched == payment.DateTimePicker &&
                 static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
                 static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
-                runGuarded([this] { draw_order_number(); });
+                ui::run_guarded([this] { draw_order_number(); });
             }
             break;
         default:
@@ -104,7 +105,7 @@ bool TForm1::handleKey(QObject* watched, QKeyEvent* key) {
         return !accepted || *accepted != key->text().at(0);
     }
     if (watched == top.Edit2 && isEnter(key)) {
-        runGuarded([this] { Edit2KeyPress(u'\r'); });
+        ui::run_guarded([this] { Edit2KeyPress(u'\r'); });
         return true;
     }
     if (watched == payment.Order_Edit2 && key->key() == Qt::Key_Space) {

@@ -7,7 +7,6 @@
 #include "desk/order_number_claim.h"
 #include "desk/payment_prelude.h"
 #include "desk/tform19.h"
-#include "documents/document_data.h"
 #include "documents/order_inputs.h"
 #include "documents/receipt_order.h"
 #include "platform/db/dataset/record_insert.h"
@@ -30,7 +29,6 @@ namespace zur::desk {
 namespace {
 
 using db::DataSet;
-using documents::document_data;
 
 const QString kTuitionColumns = QStringLiteral(
     "SELECT TOP(0) id_kassa, id_payment, id_uslug, id_faculty, id_student, id_abiturient,"
@@ -72,30 +70,23 @@ bool TuitionPayment::run() {
         ui::message(kAlreadyEnrolled);
         return false;
     }
-    try {
-        const std::optional<PaymentAmounts> amounts = payment_prelude(payment_, dm_);
-        if (!amounts) {
-            return false;
-        }
-        amounts_ = *amounts;
-        transfer_ = Transfer{};
-        if (subPage_ == kStudentSubPage && !checkContract()) {
-            return false;
-        }
-        if (!storePayment()) {
-            documents::next_year_transfer = false;
-            return false;
-        }
-        fillDocument();
-        applicant_ = page_.Ab_Student_Lookup->keyValue();
-        applicantSpeciality_ = page_.Ab_Speciality_Lookup->keyValue();
-        year_ = page_.Year_Lookup->keyValue();
-        showReceipt();
-    } catch (...) {
-        // A carried amount that was not stored is announced on no later receipt.
-        documents::next_year_transfer = false;
-        throw;
+    const std::optional<PaymentStart> start = payment_prelude(payment_, dm_);
+    if (!start) {
+        return false;
     }
+    start_ = *start;
+    transfer_ = Transfer{};
+    if (subPage_ == kStudentSubPage && !checkContract()) {
+        return false;
+    }
+    if (!storePayment()) {
+        return false;
+    }
+    const documents::TOplataRec receipt = receiptRecord();
+    applicant_ = page_.Ab_Student_Lookup->keyValue();
+    applicantSpeciality_ = page_.Ab_Speciality_Lookup->keyValue();
+    year_ = page_.Year_Lookup->keyValue();
+    showReceipt(receipt);
     if (subPage_ == kApplicantSubPage) {
         enrolApplicant();
     }
@@ -128,10 +119,11 @@ bool TuitionPayment::formComplete() const {
 }
 
 bool TuitionPayment::applicantEnrolled() {
-    DataSet& exec = *dm_.ADOQ_Exec;
-    exec.reopen(QStringLiteral("SELECT TOP 1 isStudent FROM Ab_Fio WHERE id_student = ") +
-                number(page_.Ab_Student_Lookup->keyValue()));
-    return !exec.isEmpty() && exec.fieldByName(QStringLiteral("isStudent")).asBoolean();
+    return dm_.ADOCon
+        .query(QStringLiteral("SELECT TOP 1 isStudent FROM Ab_Fio WHERE id_student = ") +
+               number(page_.Ab_Student_Lookup->keyValue()))
+        .first(QStringLiteral("isStudent"))
+        .toBool();
 }
 
 bool TuitionPayment::checkContract() {
@@ -148,7 +140,7 @@ bool TuitionPayment::checkContract() {
     }
     const double price = contract.rows[0][0].toDouble();
     const double paid = contract.rows[0][1].toDouble();
-    const double total = amounts_.split.total;
+    const double total = start_.split.total;
     if (std::round(price * 100) >= std::round((paid + total) * 100) ||
         !dm_.ADOT_Pay_Educ->locate(QStringLiteral("id_uslug"),
                                    page_.Uslug_DBLookupComboBox->keyValue())) {
@@ -172,12 +164,11 @@ void TuitionPayment::offerTransfer(double contract, double paid) {
     // What the course still lacks, never below nothing: a course already paid beyond its
     // contract carries the whole payment, and never more than the payment stores.
     const double rest = documents::round_money(std::max(contract - paid, 0.0));
-    const double over = std::min(amounts_.typed - rest, amounts_.split.total);
+    const double over = std::min(start_.typed - rest, start_.split.total);
     if (std::round(over * 100) <= 0) {
         return;
     }
     const QString overText = documents::money_text(over);
-    documents::next_year_sum = overText + QStringLiteral(" сом");
 
     const int nextStart = dm_.ADOT_a_year->value(QStringLiteral("u_god")).toInt() + 1;
     const db::ResultSet next = dm_.ADOCon.query(
@@ -187,13 +178,11 @@ void TuitionPayment::offerTransfer(double contract, double paid) {
     dialog.Edit1->setText(overText);
     dialog.Year_Lookup->setKeyValue(next.rows.isEmpty() ? QVariant() : next.rows[0][0]);
     if (ui::Dialogs::instance().runModal(dialog) != QDialog::Accepted) {
-        documents::next_year_transfer = false;
         return;
     }
-    documents::next_year_transfer = true;
     transfer_.amount = documents::round_money(over);
     transfer_.year = dialog.Year_Lookup->keyValue();
-    documents::next_year_name = dialog.Year_Lookup->currentText();
+    transfer_.announced = {overText + QStringLiteral(" сом"), dialog.Year_Lookup->currentText()};
     const db::ResultSet course =
         dm_.ADOCon.query(QStringLiteral("SELECT TOP 1 id_rate FROM g_r_y WHERE id_a_year = ") +
                          number(transfer_.year) + QStringLiteral(" and id_group = ") +
@@ -203,7 +192,7 @@ void TuitionPayment::offerTransfer(double contract, double paid) {
 
 bool TuitionPayment::storePayment() {
     QVector<db::ColumnValue> values{
-        {QStringLiteral("P102"), amounts_.split.total},
+        {QStringLiteral("P102"), start_.split.total},
         {QStringLiteral("id_kassa"), session_.cash_desk_id},
         {QStringLiteral("osnovanie"), payment_.Osnovanie_RichEdit->toPlainText()},
         {QStringLiteral("id_faculty"), page_.Faculty_Lookup->keyValue()},
@@ -277,7 +266,7 @@ void TuitionPayment::updateAdmissionRecord() {
         tuitionPurpose = !f1.isNull() && f1.asInteger() == purpose;
     }
     // Halves go to the even neighbour.
-    const qint64 rounded = qint64(std::nearbyint(amounts_.split.total));
+    const qint64 rounded = qint64(std::nearbyint(start_.split.total));
     const QString date =
         payment_.DateTimePicker->dateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     QString sql = QStringLiteral(
@@ -293,45 +282,48 @@ void TuitionPayment::updateAdmissionRecord() {
     dm_.ADOCon.execute(sql);
 }
 
-void TuitionPayment::fillDocument() {
+documents::TOplataRec TuitionPayment::receiptRecord() const {
+    documents::TOplataRec rec = start_.document;
     const QString year = rowText(dm_.ADOT_a_year, "p32");
     switch (subPage_) {
         case kStudentSubPage:
-            document_data.payer_name = rowText(dm_.ADOQ_Grid1, "Normal_s_Fio");
-            document_data.note = rowText(dm_.ADOT_Rate, "p22") + QStringLiteral(" гр.") +
-                                 rowText(dm_.ADOQ_Groups, "p20") + QStringLiteral(" за ") + year +
-                                 QStringLiteral(" уч. год. \r") +
-                                 page_.Speciality_Lookup->currentText();
+            rec.payer_name = rowText(dm_.ADOQ_Grid1, "Normal_s_Fio");
+            rec.note = rowText(dm_.ADOT_Rate, "p22") + QStringLiteral(" гр.") +
+                       rowText(dm_.ADOQ_Groups, "p20") + QStringLiteral(" за ") + year +
+                       QStringLiteral(" уч. год. \r") + page_.Speciality_Lookup->currentText();
             break;
         case kApplicantSubPage:
-            document_data.payer_name = rowText(dm_.ADOQ_Abiturient, "ab_fio");
-            document_data.note = QStringLiteral("На 1 курс за ") + year +
-                                 QStringLiteral(" уч. год. \r") +
-                                 page_.Ab_Speciality_Lookup->currentText();
+            rec.payer_name = rowText(dm_.ADOQ_Abiturient, "ab_fio");
+            rec.note = QStringLiteral("На 1 курс за ") + year + QStringLiteral(" уч. год. \r") +
+                       page_.Ab_Speciality_Lookup->currentText();
             break;
         default:
-            document_data.payer_name = rowText(dm_.ADOQ_slushatel, "s_fio");
-            document_data.note = QStringLiteral("На курсы в группе ") +
-                                 db::sqlString(rowText(dm_.ADOQ_group_slushatel, "name_full"));
+            rec.payer_name = rowText(dm_.ADOQ_slushatel, "s_fio");
+            rec.note = QStringLiteral("На курсы в группе ") +
+                       db::sqlString(rowText(dm_.ADOQ_group_slushatel, "name_full"));
             break;
     }
-    document_data.order_no = payment_.documentOrderNo();
-    document_data.basis = payment_.Osnovanie_RichEdit->toPlainText();
+    rec.order_no = payment_.documentOrderNo();
+    rec.basis = payment_.Osnovanie_RichEdit->toPlainText();
+    if (transfer_.amount != 0) {
+        rec.next_year_transfer = transfer_.announced;
+    }
+    return rec;
 }
 
-void TuitionPayment::showReceipt() {
-    dm_.ADOQ_Exec->reopen(
+void TuitionPayment::showReceipt(const documents::TOplataRec& record) {
+    const db::ResultSet faculty = dm_.ADOCon.query(
         QStringLiteral("SELECT TOP(1) Faculty.[p23-2] FROM Faculty WHERE Faculty.id_faculty = ") +
         number(page_.Faculty_Lookup->keyValue()));
     payment_.AddBtn->setEnabled(false);
     documents::ReceiptInputs inputs;
-    inputs.faculty_doc_name = rowText(dm_.ADOQ_Exec, "p23-2");
+    inputs.faculty_doc_name = faculty.first(QStringLiteral("p23-2")).toString();
     inputs.officials = documents::load_officials(dm_.ADOCon, session_.cash_desk_id);
     inputs.group_name = rowText(dm_.ADOQ_Groups, "p20");
     inputs.speciality_text = page_.Speciality_Lookup->currentText();
     inputs.rs_opl = documents::faculty_hides_institution(
         dm_.ADOCon, dm_.ADOQ_Faculty->value(QStringLiteral("id_faculty")).toLongLong());
-    documents::TForm4 receipt(inputs);
+    documents::TForm4 receipt(record, inputs);
     if (receipt.hasFacultyLabels()) {
         receipt.bindFaculty(inputs.faculty_doc_name);
     }

@@ -50,6 +50,7 @@ class TuitionPayment {
         double amount = 0;
         QVariant year;
         int course = 0;
+        documents::NextYearTransfer announced;  // what the receipt says of it
     };
 
     bool formComplete() const;
@@ -63,8 +64,10 @@ class TuitionPayment {
     [[nodiscard]] bool storePayment();
     [[nodiscard]] bool storeTransfer(const QVariant& payment);
     void updateAdmissionRecord();
-    void fillDocument();
-    void showReceipt();
+    // The receipt's record: the start's, with the payer, the note, the order number, the basis
+    // and the carried amount.
+    documents::TOplataRec receiptRecord() const;
+    void showReceipt(const documents::TOplataRec& record);
     void enrolApplicant();
     void reset();
 
@@ -73,7 +76,7 @@ class TuitionPayment {
     data::TDM_Smeta& dm_;
     const data::SessionContext& session_;
     int subPage_;
-    PaymentAmounts amounts_;
+    PaymentStart start_;
     Transfer transfer_;
     // Taken before the receipt is shown, for the enrolment.
     QVariant applicant_;

@@ -1,6 +1,5 @@
 #include "documents/expense_order.h"
 
-#include "documents/document_data.h"
 #include "documents/order_text.h"
 
 namespace zur::documents {
@@ -15,6 +14,7 @@ constexpr double kCaptionMm = 39;
 constexpr double kShortCaptionMm = 14;
 constexpr double kShortDateMm = 41;    // "30 Сентября 2016 г."
 constexpr double kSignCaptionMm = 21;  // "  Подпись"
+const QString kTitlePrefix = QStringLiteral("РАСХОДНЫЙ КАССОВЫЙ ОРДЕР № ");
 
 void addHeader(report::Page& page, Rows& rows, const TOplataRec& rec, const QString& date) {
     const auto header = times(kPoints, Weight::BoldItalic);
@@ -28,8 +28,8 @@ void addHeader(report::Page& page, Rows& rows, const TOplataRec& rec, const QStr
     captioned(page, deskField, 18, QStringLiteral("QRLabel25"), QStringLiteral("Касса:"), header,
               QStringLiteral("QR_Faculty_lbl"), QString(), header)
         .dataColumn = TForm9::cashDeskColumn();
-    put(page, QStringLiteral("QRLabel1"), rows.take(),
-        QStringLiteral("РАСХОДНЫЙ КАССОВЫЙ ОРДЕР № ") + rec.order_no, header, Align::Centre);
+    put(page, QStringLiteral("QRLabel1"), rows.take(), kTitlePrefix + rec.order_no, header,
+        Align::Centre);
     captioned(page, rows.take(), kShortCaptionMm, QStringLiteral("DateCaption"),
               QStringLiteral("Дата:"), times(kPoints, Weight::Regular),
               QStringLiteral("QRDate_Lbl"), date, bold);
@@ -102,10 +102,9 @@ void addSignatures(report::Page& page, Rows& rows, const QString& words, const Q
 
 }  // namespace
 
-TForm9::TForm9(const ExpenseInputs& inputs)
-    : report::Page(QStringLiteral("РАСХОДНЫЙ КАССОВЫЙ ОРДЕР № ") + document_data.order_no,
-                   QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(5, 7, 7, 7)) {
-    const TOplataRec& rec = document_data;
+TForm9::TForm9(TOplataRec record, const ExpenseInputs& inputs)
+    : CashOrder(kTitlePrefix, std::move(record)) {
+    const TOplataRec& rec = this->record();
     const QString words = amount_line(rec.total_sum, WordsVariant::Expense);
     addFlow({kBox, 0.3});
     Rows rows(*this, kBox.x() + kBoxInset, kBox.width() - 2 * kBoxInset, kBox.y() + 1.5, kPoints);

@@ -15,11 +15,11 @@ struct ExpenseInputs {
     QTime now = QTime::currentTime();
 };
 
-// The page is filled from `document_data` when the form is created; the caller then completes the
-// cash desk line and the recipient's identity document line.
-class TForm9 : public report::Page {
+// The page is filled from `record` when the form is created; the caller then completes the cash
+// desk line and the recipient's identity document line.
+class TForm9 : public CashOrder {
   public:
-    explicit TForm9(const ExpenseInputs& inputs);
+    TForm9(TOplataRec record, const ExpenseInputs& inputs);
 
     // The column the cash desk field takes its text from.
     static QString cashDeskColumn() { return QStringLiteral("name"); }

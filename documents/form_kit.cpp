@@ -14,6 +14,11 @@ constexpr double kGapMm = 1;         // between a signature rule and the texts b
 
 }  // namespace
 
+CashOrder::CashOrder(const QString& titlePrefix, TOplataRec record)
+    : report::Page(titlePrefix + record.order_no, QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                   QMarginsF(5, 7, 7, 7)),
+      record_(std::move(record)) {}
+
 report::TextFont times(double points, Weight weight) {
     report::TextFont font;
     font.points = points;

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "documents/document_data.h"
+#include "documents/document_record.h"
 #include "platform/report/page.h"
 
 namespace zur::documents {
@@ -13,6 +13,20 @@ struct Officials {
     QString rukov;    // the head
     QString glavBuh;  // the chief accountant
     QString kasir;    // the cashier
+};
+
+// A cash order: an A5 landscape sheet made from the record it was given, which it keeps.
+class CashOrder : public report::Page {
+  public:
+    // What the order prints, as it was given.
+    const TOplataRec& record() const { return record_; }
+
+  protected:
+    // The title is `titlePrefix` followed by the record's order number.
+    CashOrder(const QString& titlePrefix, TOplataRec record);
+
+  private:
+    TOplataRec record_;
 };
 
 enum class Weight { Regular, Bold, BoldItalic, Italic };

@@ -1,5 +1,5 @@
 #pragma once
-// Texts both cash orders derive from the shared document record.
+// Texts both cash orders derive from the document record.
 
 #include <QDateTime>
 #include <QString>

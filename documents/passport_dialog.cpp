@@ -4,8 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/db/db_error.h"
-#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 
 namespace zur::documents {
 
@@ -37,11 +36,7 @@ QString TForm18::text() const {
 void TForm18::lookUp() {
     lookedUp_ = true;
     Edit1->clear();
-    try {
-        Edit1->setText(passport_line(connection_, recipient_));
-    } catch (const db::DbError& error) {
-        ui::reportError(error);
-    }
+    ui::run_guarded([this] { Edit1->setText(passport_line(connection_, recipient_)); });
 }
 
 void TForm18::showEvent(QShowEvent* event) {

@@ -1,6 +1,5 @@
 #include "documents/receipt_order.h"
 
-#include "documents/document_data.h"
 #include "documents/order_text.h"
 
 namespace zur::documents {
@@ -141,7 +140,8 @@ void addHalf(report::Page& page, const QRectF& box, const HalfNames& n, const Ha
               QStringLiteral("Основание:"), regular, n.basis, rec.basis, bold);
     captioned(page, rows.take(2), captionMm, name("NoteCaption", n.suffix),
               QStringLiteral("Примечание:"), regular, n.note, v.note, bold);
-    put(page, n.transfer, rows.take(), v.transfer, header).enabled = next_year_transfer;
+    put(page, n.transfer, rows.take(), v.transfer, header).enabled =
+        rec.next_year_transfer.has_value();
     captioned(page, rows.take(2), captionMm, name("WordsCaption", n.suffix),
               QStringLiteral("Сумма прописью:"), regular, n.words, v.words,
               times(style.smallPoints, Weight::Bold));
@@ -157,8 +157,8 @@ Values valuesOf(const TOplataRec& rec, const ReceiptInputs& inputs) {
     v.date = date_time_line(rec.pay_date, inputs.now);
     v.words = amount_line(rec.total_sum, WordsVariant::Receipt);
     v.note = rec.note;
-    if (next_year_transfer) {
-        v.transfer = next_year_sum + QStringLiteral(" переводится на ") + next_year_name +
+    if (const auto& carried = rec.next_year_transfer) {
+        v.transfer = carried->sum + QStringLiteral(" переводится на ") + carried->name +
                      QStringLiteral(" уч.год.");
         v.note =
             QStringLiteral(" гр.") + inputs.group_name + QLatin1Char('\r') + inputs.speciality_text;
@@ -176,14 +176,12 @@ void removeFromBothHalves(report::Page& page,
 
 }  // namespace
 
-TForm4::TForm4(const ReceiptInputs& inputs)
-    : report::Page(QStringLiteral("ПРИХОДНЫЙ КАССОВЫЙ ОРДЕР № ") + document_data.order_no,
-                   QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(5, 7, 7, 7)) {
-    const TOplataRec& rec = document_data;
+TForm4::TForm4(TOplataRec record, const ReceiptInputs& inputs)
+    : CashOrder(QString::fromUtf8(kOrder.titlePrefix), std::move(record)) {
+    const TOplataRec& rec = this->record();
     const Values values = valuesOf(rec, inputs);
     addHalf(*this, kCounterfoilBox, kCounterfoil, kCounterfoilStyle, rec, values, inputs.officials);
     addHalf(*this, kOrderBox, kOrder, kOrderStyle, rec, values, inputs.officials);
-    next_year_transfer = false;
 
     if (rec.institution_name.toUpper() == inputs.faculty_doc_name.toUpper()) {
         removeFromBothHalves(*this, {&HalfNames::faculty});

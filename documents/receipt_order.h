@@ -10,8 +10,8 @@
 
 namespace zur::documents {
 
-// What the receipt needs besides `document_data`; the caller reads it from the database and from
-// the desk's current selection.
+// What the receipt needs besides its record; the caller reads it from the database and from the
+// desk's current selection.
 struct ReceiptInputs {
     QString faculty_doc_name;  // `p23-2` of the paying faculty, compared with the institution
     bool rs_opl = false;       // the faculty prints no institution line (`RS_opl` = 1)
@@ -21,11 +21,11 @@ struct ReceiptInputs {
     QTime now = QTime::currentTime();
 };
 
-// The page is filled when the form is created; it reads `document_data` and the next-year values
-// and clears `next_year_transfer`, so a carried-over amount is announced on one receipt only.
-class TForm4 : public report::Page {
+// The page is filled from `record` when the form is created; a carried-over amount is announced
+// when the record carries one (`next_year_transfer`).
+class TForm4 : public CashOrder {
   public:
-    explicit TForm4(const ReceiptInputs& inputs);
+    TForm4(TOplataRec record, const ReceiptInputs& inputs);
 
     // The column the two faculty labels take their text from.
     static QString facultyColumn() { return QStringLiteral("p23-2"); }

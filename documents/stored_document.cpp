@@ -1,6 +1,5 @@
 #include "documents/stored_document.h"
 
-#include "documents/document_data.h"
 #include "documents/order_inputs.h"
 #include "documents/passport_line.h"
 #include "platform/db/connection.h"
@@ -49,21 +48,22 @@ QString firstText(db::Connection& connection, const QString& sql) {
 }
 
 // The fields both orders take from the record alike.
-void fillCommon(const Row& row) {
-    document_data = TOplataRec();
-    document_data.order_no = row.has("p104_1") ? row.text("p104_1") : row.text("p104");
-    document_data.percent1 = row.value("proc1").toDouble();
-    document_data.percent2 = row.value("proc2").toDouble();
-    const AmountSplit split = split_stored_amount(row.value("p102").toDouble(),
-                                                  document_data.percent1, document_data.percent2);
-    document_data.total_sum = split.total;
-    document_data.sum1 = split.sum1;
-    document_data.sum2 = split.sum2;
-    document_data.pay_date = row.value("p103").toDateTime();
-    document_data.purpose_name = row.text("uslugi");
-    document_data.account1 = row.text("shet1");
-    document_data.account2 = row.text("shet2");
-    document_data.account2_name = row.text("n_shet2");
+TOplataRec commonFields(const Row& row) {
+    TOplataRec rec;
+    rec.order_no = row.has("p104_1") ? row.text("p104_1") : row.text("p104");
+    rec.percent1 = row.value("proc1").toDouble();
+    rec.percent2 = row.value("proc2").toDouble();
+    const AmountSplit split =
+        split_stored_amount(row.value("p102").toDouble(), rec.percent1, rec.percent2);
+    rec.total_sum = split.total;
+    rec.sum1 = split.sum1;
+    rec.sum2 = split.sum2;
+    rec.pay_date = row.value("p103").toDateTime();
+    rec.purpose_name = row.text("uslugi");
+    rec.account1 = row.text("shet1");
+    rec.account2 = row.text("shet2");
+    rec.account2_name = row.text("n_shet2");
+    return rec;
 }
 
 // The person's name: a student, a staff member, an applicant, a listener, or the typed text.
@@ -110,20 +110,21 @@ QString receiptNote(db::Connection& connection, const Row& row) {
 
 }  // namespace
 
-std::optional<ReceiptInputs> load_stored_receipt(db::Connection& connection, qlonglong id) {
+std::optional<StoredReceipt> load_stored_receipt(db::Connection& connection, qlonglong id) {
     const db::ResultSet result = connection.query(
         recordStatement(QStringLiteral("Payment"), QStringLiteral("id_payment"), id));
     if (result.rows.isEmpty()) {
         return std::nullopt;
     }
     const Row row(result);
-    fillCommon(row);
-    document_data.basis = row.text("osnovanie");
-    document_data.payer_name = payerName(row);
-    document_data.note = receiptNote(connection, row);
-    next_year_transfer = false;
+    StoredReceipt receipt;
+    receipt.document = commonFields(row);
+    TOplataRec& rec = receipt.document;
+    rec.basis = row.text("osnovanie");
+    rec.payer_name = payerName(row);
+    rec.note = receiptNote(connection, row);
 
-    ReceiptInputs inputs;
+    ReceiptInputs& inputs = receipt.inputs;
     inputs.officials = load_officials(connection, row.value("id_kassa").toLongLong());
     if (row.has("id_faculty")) {
         const db::ResultSet faculty = connection.query(
@@ -132,12 +133,12 @@ std::optional<ReceiptInputs> load_stored_receipt(db::Connection& connection, qlo
                            "Faculty.id_faculty = ") +
             row.text("id_faculty"));
         if (!faculty.rows.isEmpty()) {
-            document_data.institution_name = faculty.rows.first().value(0).toString();
+            rec.institution_name = faculty.rows.first().value(0).toString();
             inputs.faculty_doc_name = faculty.rows.first().value(1).toString();
             inputs.rs_opl = faculty.rows.first().value(2).toInt() == 1;
         }
     }
-    return inputs;
+    return receipt;
 }
 
 std::optional<StoredExpense> load_stored_expense(db::Connection& connection, qlonglong id) {
@@ -147,13 +148,13 @@ std::optional<StoredExpense> load_stored_expense(db::Connection& connection, qlo
         return std::nullopt;
     }
     const Row row(result);
-    fillCommon(row);
-    document_data.basis = row.text("osnovanie") + QLatin1Char('\r') + row.text("primech");
-    document_data.payer_name = payerName(row);
-    document_data.institution_name =
-        firstText(connection, QStringLiteral("SELECT TOP(1) Vuz.v2 FROM Vuz"));
-
     StoredExpense expense;
+    expense.document = commonFields(row);
+    TOplataRec& rec = expense.document;
+    rec.basis = row.text("osnovanie") + QLatin1Char('\r') + row.text("primech");
+    rec.payer_name = payerName(row);
+    rec.institution_name = firstText(connection, QStringLiteral("SELECT TOP(1) Vuz.v2 FROM Vuz"));
+
     expense.inputs.officials = load_officials(connection, row.value("id_kassa").toLongLong());
     expense.cash_desk_name = row.text("kassa_name");
     expense.recipient = recipient_of_expense(row.value("id_student"), row.value("id_teacher"));

@@ -1,6 +1,6 @@
 #pragma once
-// Filling the shared document record from a stored receipt or expense, for printing its cash
-// order again: the record's own amount, purpose, payer and cash desk.
+// The document record of a stored receipt or expense, for printing its cash order again: the
+// record's own amount, purpose, payer and cash desk.
 
 #include <QString>
 #include <optional>
@@ -15,20 +15,26 @@ class Connection;
 
 namespace zur::documents {
 
-// What an expense order needs besides `document_data`.
+// What a receipt of a stored payment prints.
+struct StoredReceipt {
+    TOplataRec document;
+    ReceiptInputs inputs;
+};
+
+// What an expense order of a stored expense prints.
 struct StoredExpense {
+    TOplataRec document;
     ExpenseInputs inputs;
     QString cash_desk_name;  // for the "Касса:" line
     Recipient recipient;     // whose identity document the order names
     QString passport;        // the recipient's identity document line
 };
 
-// Fills `document_data` from the payment `id` and returns the receipt's inputs; nothing when
-// there is no such payment. Throws db::DbError.
-std::optional<ReceiptInputs> load_stored_receipt(db::Connection& connection, qlonglong id);
+// The receipt of the payment `id`; nothing when there is no such payment. Throws db::DbError.
+std::optional<StoredReceipt> load_stored_receipt(db::Connection& connection, qlonglong id);
 
-// Fills `document_data` from the expense `id` and returns the expense order's inputs; nothing
-// when there is no such expense. Throws db::DbError.
+// The expense order of the expense `id`; nothing when there is no such expense. Throws
+// db::DbError.
 std::optional<StoredExpense> load_stored_expense(db::Connection& connection, qlonglong id);
 
 }  // namespace zur::documents

@@ -54,13 +54,13 @@ int printCard(db::Connection& connection, qlonglong student, const QString& out)
 int printRecord(db::Connection& connection, const QString& kind, qlonglong id, const QString& out) {
     bool written = false;
     if (kind == QStringLiteral("payment")) {
-        const auto inputs = documents::load_stored_receipt(connection, id);
-        if (!inputs) {
+        const auto receipt = documents::load_stored_receipt(connection, id);
+        if (!receipt) {
             err() << "Нет оплаты с id_payment = " << id << Qt::endl;
             return 1;
         }
-        documents::TForm4 form(*inputs);
-        form.bindFaculty(inputs->faculty_doc_name);
+        documents::TForm4 form(receipt->document, receipt->inputs);
+        form.bindFaculty(receipt->inputs.faculty_doc_name);
         written = report::renderToPdf(form, out);
     } else {
         const auto expense = documents::load_stored_expense(connection, id);
@@ -68,7 +68,7 @@ int printRecord(db::Connection& connection, const QString& kind, qlonglong id, c
             err() << "Нет расхода с id_expense = " << id << Qt::endl;
             return 1;
         }
-        documents::TForm9 form(expense->inputs);
+        documents::TForm9 form(expense->document, expense->inputs);
         form.showCashDesk(expense->cash_desk_name);
         form.setIdentityDocument(expense->passport);
         written = report::renderToPdf(form, out);

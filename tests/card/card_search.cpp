@@ -1,6 +1,7 @@
 #include "tests/card/card_search.h"
 
 #include "data/dm_smeta.h"
+#include "platform/ui/guard.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,11 +32,11 @@ void CardSearch::search(desk::SubPage kind, const QString& text,
     page.LookupFIOEdit->setText(text);
     dialogs.modal(
         [inside](QDialog& dialog) { return inside(static_cast<card::TForm12&>(dialog)); });
-    window->runGuarded([this] { window->LookupBtnClick(); });
+    ui::run_guarded([this] { window->LookupBtnClick(); });
 }
 
 QStringList CardSearch::names() {
-    db::DataSet& persons = *data::DM_Smeta->ADOQ_Lookup;
+    db::DataSet& persons = *data::dm().ADOQ_Lookup;
     QStringList listed;
     for (int row = 0; row < persons.recordCount(); ++row) {
         listed.append(

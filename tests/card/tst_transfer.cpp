@@ -64,8 +64,7 @@ class TestTransfer : public QObject {
         s_->search(
             desk::kStudentSubPage, code,
             [&](card::TForm12& card) {
-                if (!data::DM_Smeta->ADOQ_Payment2V->locate(QStringLiteral("id_payment"),
-                                                            payment)) {
+                if (!data::dm().ADOQ_Payment2V->locate(QStringLiteral("id_payment"), payment)) {
                     return int(QDialog::Rejected);
                 }
                 s_->dialogs.modal([&](QDialog& dialog) {
@@ -183,7 +182,7 @@ class TestTransfer : public QObject {
             chooseTarget(window);
             typeAmount(window, keys);
             window.BitBtn1->click();
-            listed = data::DM_Smeta->ADOQ_PayTransfer->recordCount();
+            listed = data::dm().ADOQ_PayTransfer->recordCount();
         });
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM ") + table + added),
                  accepted ? 1.0 : 0.0);
@@ -235,9 +234,8 @@ class TestTransfer : public QObject {
                 window.BitBtn1->click();
             },
             [&] {
-                const db::DataSet& lines = *data::DM_Smeta->ADOQ_Payment1V;
-                payment =
-                    data::DM_Smeta->ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt();
+                const db::DataSet& lines = *data::dm().ADOQ_Payment1V;
+                payment = data::dm().ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt();
                 current = {lines.value(QStringLiteral("id_group")),
                            lines.value(QStringLiteral("id_rate"))};
                 remainder = lines.value(QStringLiteral("ost_sum")).toDouble();
@@ -279,8 +277,7 @@ class TestTransfer : public QObject {
         int result = -1;
         QVariantList shown;
         transfers(kAbdykerov, 401, false, [&](card::TForm22& window) {
-            QVERIFY(
-                data::DM_Smeta->ADOQ_PayTransfer->locate(QStringLiteral("id_PaymentTransfer"), 4));
+            QVERIFY(data::dm().ADOQ_PayTransfer->locate(QStringLiteral("id_PaymentTransfer"), 4));
             s_->dialogs.modal([&](QDialog& dialog) {
                 auto& change = static_cast<card::TForm23&>(dialog);
                 if (!accepted) {

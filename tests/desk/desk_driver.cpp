@@ -10,6 +10,7 @@
 #include "desk/tform1.h"
 #include "embedded/procedures.h"
 #include "platform/report/printable.h"
+#include "platform/ui/guard.h"
 #include "session/login.h"
 #include "session/login_window.h"
 #include "tests/desk/desk_fixture.h"
@@ -67,7 +68,7 @@ void registerIncome(desk::TForm1& window) {
     window.draw_order_number();
     // The cashier types the basis while the other desk goes on.
     QThread::msleep(3);
-    window.runGuarded([&window] { window.AddBtnClick(); });
+    ui::run_guarded([&window] { window.AddBtnClick(); });
 }
 
 }  // namespace

@@ -5,11 +5,12 @@
 #include "data/session_context.h"
 #include "desk/payment_prelude.h"
 #include "desk/tform1.h"
-#include "documents/document_data.h"
+#include "documents/form_kit.h"
 #include "embedded/procedures.h"
 #include "platform/report/page.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
+#include "platform/ui/guard.h"
 #include "tests/desk/desk_fixture.h"
 #include "tests/support/open_windows.h"
 
@@ -52,6 +53,7 @@ class TestIncomeExpense : public QObject {
     std::unique_ptr<test::ScriptedDialogs> dialogs_;
     std::unique_ptr<desk::TForm1> window_;
     Printed printed_;
+    documents::TOplataRec printedRecord_;
     QString passportShown_;
     // The cash desk's numbers are unique within a year: each registration gets a new one.
     int orderNo_ = 500;
@@ -81,8 +83,10 @@ class TestIncomeExpense : public QObject {
     }
 
     void expectPreview() {
-        dialogs_->preview(
-            [this](const report::Printable& document) { printed_ = textsOf(document); });
+        dialogs_->preview([this](const report::Printable& document) {
+            printed_ = textsOf(document);
+            printedRecord_ = static_cast<const documents::CashOrder&>(document).record();
+        });
     }
 
     // The passport dialog: the cashier adds a word to the line found, which the order prints.
@@ -274,7 +278,7 @@ class TestIncomeExpense : public QObject {
 
         // The expense order: the basis carries the remark; the note is empty.
         QCOMPARE(printed_.value("QR_Osnovanie_Lbl"), QStringLiteral("Заявление\rЗа май"));
-        QVERIFY(documents::document_data.note.isEmpty());
+        QVERIFY(printedRecord_.note.isEmpty());
         if (tag == 1) {
             QCOMPARE(printed_.value("QR_StudentLbl"),
                      shown.section(QLatin1Char('('), 0, 0).trimmed());
@@ -386,7 +390,7 @@ class TestIncomeExpense : public QObject {
         const int expenses = rowCount(QStringLiteral("Expense"));
         w().payment.Order_Edit->setText(QStringLiteral("12a"));
         dialogs_->answer(ui::Button::Ok);
-        w().runGuarded([this] { w().AddBtnClick(); });
+        ui::run_guarded([this] { w().AddBtnClick(); });
         QCOMPARE(dialogs_->calls(Kind::Message).last().text,
                  QStringLiteral("В поле «№ Ордера» должно быть целое число от 1 до 2147483647."));
         QCOMPARE(rowCount(QStringLiteral("Expense")), expenses);

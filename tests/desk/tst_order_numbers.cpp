@@ -4,10 +4,11 @@
 // carry-over, applicant, listener, income, expense) leaves the whole record or none of it.
 
 #include "desk/tform1.h"
-#include "documents/document_data.h"
+#include "documents/form_kit.h"
 #include "embedded/procedures.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
+#include "platform/ui/guard.h"
 #include "tests/desk/desk_fixture.h"
 #include "tests/support/open_windows.h"
 
@@ -140,7 +141,10 @@ class TestOrderNumbers : public QObject {
                               .arg(table, QDate::currentDate().toString(Qt::ISODate))
                               .arg(drawn));
         dialogs_->answer(ui::Button::Ok);
-        dialogs_->preview();
+        QString printedNumber;
+        dialogs_->preview([&](const report::Printable& document) {
+            printedNumber = static_cast<const documents::CashOrder&>(document).record().order_no;
+        });
         w().AddBtnClick();
         const auto messages = dialogs_->calls(Kind::Message);
         QCOMPARE(messages.size(), 1);
@@ -151,7 +155,7 @@ class TestOrderNumbers : public QObject {
                      .arg(drawn + 1));
         QCOMPARE(messages[0].icon, ui::Icon::Information);
         QCOMPARE(lastNumber(table), drawn + 1);
-        QCOMPARE(documents::document_data.order_no, QString::number(drawn + 1));
+        QCOMPARE(printedNumber, QString::number(drawn + 1));
     }
 
     void terminalKindOnlyWithTerminalRights_data() { incomeAndExpense(); }
@@ -199,7 +203,7 @@ class TestOrderNumbers : public QObject {
         const int first = rowCount(table);
         int rows = first;
         const int statements = test::failEachStatement(
-            fixture_->dm().ADOCon, [this] { w().runGuarded([this] { w().AddBtnClick(); }); },
+            fixture_->dm().ADOCon, [this] { ui::run_guarded([this] { w().AddBtnClick(); }); },
             [&] {
                 const int now = rowCount(table);
                 QVERIFY(now == rows || now == rows + 1);
@@ -259,7 +263,7 @@ class TestOrderNumbers : public QObject {
         Written before = written();
         int stored = 0;
         const int statements = test::failEachStatement(
-            fixture_->dm().ADOCon, [this] { w().runGuarded([this] { w().AddBtnClick(); }); },
+            fixture_->dm().ADOCon, [this] { ui::run_guarded([this] { w().AddBtnClick(); }); },
             [&] {
                 const Written now = written();
                 const int added = now.payments - before.payments;

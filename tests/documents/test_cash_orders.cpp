@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "documents/document_data.h"
+#include "documents/document_record.h"
 #include "documents/expense_order.h"
 #include "documents/receipt_order.h"
 #include "platform/report/painter.h"
@@ -15,22 +15,30 @@ namespace {
 
 const QTime kPrinted(9, 5);
 
-void fillRecord(double sum2 = 0) {
-    document_data = TOplataRec();
-    document_data.order_no = QStringLiteral("345/2");
-    document_data.total_sum = 1500;
-    document_data.sum1 = 1500;
-    document_data.sum2 = sum2;
-    document_data.institution_name = QStringLiteral("Кыргызский университет");
-    document_data.purpose_name = QStringLiteral("Оплата за обучение");
-    document_data.basis = QStringLiteral("Договор 17");
-    document_data.payer_name = QStringLiteral("Иванов Иван Иванович");
-    document_data.account1 = QStringLiteral("142101");
-    document_data.account2 = QStringLiteral("142102");
-    document_data.account2_name = QStringLiteral("Фонд развития");
-    document_data.note = QStringLiteral("2 курс гр.ЭК-21 за 2015-2016 уч. год. \rЭкономика");
-    document_data.pay_date = QDateTime(QDate(2016, 3, 5), QTime(11, 20));
-    next_year_transfer = false;
+TOplataRec filledRecord(double sum2 = 0) {
+    TOplataRec rec;
+    rec.order_no = QStringLiteral("345/2");
+    rec.total_sum = 1500;
+    rec.sum1 = 1500;
+    rec.sum2 = sum2;
+    rec.institution_name = QStringLiteral("Кыргызский университет");
+    rec.purpose_name = QStringLiteral("Оплата за обучение");
+    rec.basis = QStringLiteral("Договор 17");
+    rec.payer_name = QStringLiteral("Иванов Иван Иванович");
+    rec.account1 = QStringLiteral("142101");
+    rec.account2 = QStringLiteral("142102");
+    rec.account2_name = QStringLiteral("Фонд развития");
+    rec.note = QStringLiteral("2 курс гр.ЭК-21 за 2015-2016 уч. год. \rЭкономика");
+    rec.pay_date = QDateTime(QDate(2016, 3, 5), QTime(11, 20));
+    return rec;
+}
+
+// A record whose overpayment of 500 som goes to 2016-2017.
+TOplataRec carryingRecord(double sum2 = 0) {
+    TOplataRec rec = filledRecord(sum2);
+    rec.next_year_transfer =
+        NextYearTransfer{QStringLiteral("    500,00 сом"), QStringLiteral("2016-2017")};
+    return rec;
 }
 
 ReceiptInputs receiptInputs() {
@@ -110,21 +118,22 @@ QString sized(const char* phrase, int length) {
 // The long texts of a table row by what they go into.
 using Texts = QMap<QString, QString>;
 
-void fillLong(const Texts& texts) {
-    fillRecord(50);
+TOplataRec longRecord(const Texts& texts) {
+    TOplataRec rec = filledRecord(50);
     const auto set = [&](const char* key, QString& field) {
         field = texts.value(QString::fromUtf8(key), field);
     };
-    set("payer", document_data.payer_name);
-    set("basis", document_data.basis);
-    set("note", document_data.note);
-    set("purpose", document_data.purpose_name);
-    set("account2", document_data.account2_name);
-    set("institution", document_data.institution_name);
+    set("payer", rec.payer_name);
+    set("basis", rec.basis);
+    set("note", rec.note);
+    set("purpose", rec.purpose_name);
+    set("account2", rec.account2_name);
+    set("institution", rec.institution_name);
     if (texts.contains(QStringLiteral("total"))) {
-        document_data.total_sum = read_amount(texts.value(QStringLiteral("total"))).value_or(0);
-        document_data.sum1 = document_data.total_sum;
+        rec.total_sum = read_amount(texts.value(QStringLiteral("total"))).value_or(0);
+        rec.sum1 = rec.total_sum;
     }
+    return rec;
 }
 
 Officials longOfficials(const Texts& texts) {
@@ -182,15 +191,14 @@ class TestCashOrders : public QObject {
 };
 
 void TestCashOrders::receiptValues() {
-    fillRecord();
-    const TForm4 form(receiptInputs());
+    const TForm4 form(filledRecord(), receiptInputs());
     QCOMPARE(form.text("QRLabel1"), QStringLiteral("ПРИХОДНЫЙ КАССОВЫЙ ОРДЕР № 345/2"));
     QCOMPARE(form.text("QRLabel2"),
              QStringLiteral("КВИТАНЦИЯ К ПРИХОДНОМУ КАССОВОМУ ОРДЕРУ № 345/2"));
     QCOMPARE(form.text("QRDate_Lbl"), QStringLiteral("05 Марта 2016 года 9:05"));
     QCOMPARE(form.text("QR_Oplata_Lbl"), QStringLiteral("ОДНА ТЫСЯЧА ПЯТЬСОТ  СОМОВ 00 т."));
     QCOMPARE(form.text("QR_Sum_Lbl"), QStringLiteral("   1500,00"));
-    QCOMPARE(form.text("QRLabel4"), document_data.note);
+    QCOMPARE(form.text("QRLabel4"), filledRecord().note);
     QCOMPARE(form.text("QRLabel27"), QStringLiteral("Бекова Б."));
     QCOMPARE(form.text("QRLabel24"), QStringLiteral("Токтоева Т."));
     QVERIFY(form.find("QR_Sum_Lbl")->font.bold);
@@ -200,11 +208,7 @@ void TestCashOrders::receiptValues() {
 }
 
 void TestCashOrders::receiptCounterfoilRepeatsOrder() {
-    fillRecord(150);
-    next_year_transfer = true;
-    next_year_sum = QStringLiteral("    500,00 сом");
-    next_year_name = QStringLiteral("2016-2017");
-    TForm4 form(receiptInputs());
+    TForm4 form(carryingRecord(150), receiptInputs());
     form.bindFaculty(QStringLiteral("Экономический факультет"));
     for (const auto& [order, counterfoil] : kCopies) {
         QVERIFY2(form.contains(order) && form.contains(counterfoil), qPrintable(order));
@@ -227,12 +231,11 @@ void TestCashOrders::secondAccount_data() {
 void TestCashOrders::secondAccount() {
     QFETCH(double, sum2);
     QFETCH(bool, shown);
-    fillRecord(sum2);
-    const TForm4 receipt(receiptInputs());
+    const TForm4 receipt(filledRecord(sum2), receiptInputs());
     for (const QString& name : kSecondAccountReceipt) {
         QVERIFY2(receipt.contains(name) == shown, qPrintable(name));
     }
-    const TForm9 expense(expenseInputs({}));
+    const TForm9 expense(filledRecord(sum2), expenseInputs({}));
     for (const QString& name : kSecondAccountExpense) {
         QVERIFY2(expense.contains(name) == shown, qPrintable(name));
     }
@@ -250,15 +253,14 @@ void TestCashOrders::facultyName_data() {
 void TestCashOrders::facultyName() {
     QFETCH(QString, facultyName);
     QFETCH(bool, printed);
-    fillRecord();
     ReceiptInputs in = receiptInputs();
     in.faculty_doc_name = facultyName;
-    TForm4 form(in);
+    TForm4 form(filledRecord(), in);
     QCOMPARE(form.hasFacultyLabels(), printed);
     QCOMPARE(form.contains("QR_Faculty_lbl_left"), printed);
     form.bindFaculty(facultyName);
     QCOMPARE(form.text("QR_Faculty_lbl"), printed ? facultyName : QString());
-    QCOMPARE(form.text("QRLabel19"), document_data.institution_name);
+    QCOMPARE(form.text("QRLabel19"), filledRecord().institution_name);
 }
 
 void TestCashOrders::institutionHiddenByFacultyFlag_data() {
@@ -269,22 +271,16 @@ void TestCashOrders::institutionHiddenByFacultyFlag_data() {
 
 void TestCashOrders::institutionHiddenByFacultyFlag() {
     QFETCH(bool, rsOpl);
-    fillRecord();
     ReceiptInputs in = receiptInputs();
     in.rs_opl = rsOpl;
-    const TForm4 form(in);
-    const QString expected = rsOpl ? QString() : document_data.institution_name;
+    const TForm4 form(filledRecord(), in);
+    const QString expected = rsOpl ? QString() : filledRecord().institution_name;
     QCOMPARE(form.text("QRLabel19"), expected);
     QCOMPARE(form.text("QRLabel21"), expected);
 }
 
 void TestCashOrders::transferAnnouncedOnce() {
-    fillRecord();
-    next_year_transfer = true;
-    next_year_sum = QStringLiteral("    500,00 сом");
-    next_year_name = QStringLiteral("2016-2017");
-    const TForm4 first(receiptInputs());
-    QVERIFY(!next_year_transfer);
+    const TForm4 first(carryingRecord(), receiptInputs());
     const QString line = QStringLiteral("    500,00 сом переводится на 2016-2017 уч.год.");
     for (const char* name : {"QRLabel30", "QRLabel33"}) {
         QVERIFY(first.find(name)->enabled);
@@ -293,40 +289,40 @@ void TestCashOrders::transferAnnouncedOnce() {
     QCOMPARE(first.text("QRLabel4"), QStringLiteral(" гр.ЭК-21\rЭкономика"));
     QCOMPARE(first.text("QRLabel8"), QStringLiteral(" гр.ЭК-21\rЭкономика"));
 
-    const TForm4 second(receiptInputs());
+    // The next payer's record carries nothing: nothing is announced.
+    const TForm4 second(filledRecord(), receiptInputs());
     for (const char* name : {"QRLabel30", "QRLabel33"}) {
         QVERIFY(!second.find(name)->enabled);
         QVERIFY(second.text(name).isEmpty());
     }
-    QCOMPARE(second.text("QRLabel4"), document_data.note);
+    QCOMPARE(second.text("QRLabel4"), filledRecord().note);
 }
 
 void TestCashOrders::officialsMissing() {
-    fillRecord();
     ReceiptInputs in = receiptInputs();
     in.officials = {};
-    const TForm4 receipt(in);
+    const TForm4 receipt(filledRecord(), in);
     for (const char* name : {"QRLabel27", "QRLabel28", "QRLabel24", "QRLabel29"}) {
         QVERIFY2(receipt.contains(name) && receipt.text(name).isEmpty(), name);
     }
-    const TForm9 expense(expenseInputs({}));
+    const TForm9 expense(filledRecord(), expenseInputs({}));
     for (const char* name : {"QRLabel24", "QRLabel13", "QRLabel12"}) {
         QVERIFY2(expense.contains(name) && expense.text(name).isEmpty(), name);
     }
 }
 
 void TestCashOrders::expenseValues() {
-    fillRecord();
-    const TForm9 form(expenseInputs(
-        {QStringLiteral("Асанов А."), QStringLiteral("Бекова Б."), QStringLiteral("Токтоева Т.")}));
+    const TForm9 form(filledRecord(),
+                      expenseInputs({QStringLiteral("Асанов А."), QStringLiteral("Бекова Б."),
+                                     QStringLiteral("Токтоева Т.")}));
     QCOMPARE(form.text("QRLabel1"), QStringLiteral("РАСХОДНЫЙ КАССОВЫЙ ОРДЕР № 345/2"));
-    QCOMPARE(form.text("QRLabel22"), document_data.institution_name);
+    QCOMPARE(form.text("QRLabel22"), filledRecord().institution_name);
     QCOMPARE(form.text("QRDate_Lbl"), QStringLiteral("05 Марта 2016 года 9:05"));
     QCOMPARE(form.text("QRLabel11"), QStringLiteral("05 Марта 2016 г."));
     // One blank more before the fraction than on the receipt for the same amount.
     QCOMPARE(form.text("QR_Oplata_Lbl"), QStringLiteral("ОДНА ТЫСЯЧА ПЯТЬСОТ  СОМОВ  00 т."));
     QCOMPARE(form.text("QR_Oplata_Lbl2"), form.text("QR_Oplata_Lbl"));
-    QCOMPARE(form.text("QR_StudentLbl"), document_data.payer_name);
+    QCOMPARE(form.text("QR_StudentLbl"), filledRecord().payer_name);
     QCOMPARE(form.text("QRLabel24"), QStringLiteral("Асанов А."));
     QCOMPARE(form.text("QRLabel13"), QStringLiteral("Бекова Б."));
     QCOMPARE(form.text("QRLabel12"), QStringLiteral("Токтоева Т."));
@@ -335,8 +331,7 @@ void TestCashOrders::expenseValues() {
 }
 
 void TestCashOrders::expenseCashDeskLine() {
-    fillRecord();
-    TForm9 desk(expenseInputs({}));
+    TForm9 desk(filledRecord(), expenseInputs({}));
     desk.showCashDesk(QStringLiteral("Касса №1"));
     desk.setIdentityDocument(QStringLiteral("AN1234567 (MKK 50-01) от 01.02.2010 г."));
     QCOMPARE(desk.text("QRLabel25"), QStringLiteral("Касса:"));
@@ -344,7 +339,7 @@ void TestCashOrders::expenseCashDeskLine() {
     QVERIFY(desk.text("QRLabel10").isEmpty());
     QCOMPARE(desk.text("QRLabel23"), QStringLiteral("AN1234567 (MKK 50-01) от 01.02.2010 г."));
 
-    TForm9 faculty(expenseInputs({}));
+    TForm9 faculty(filledRecord(), expenseInputs({}));
     faculty.showFacultyHeader(QStringLiteral("Экономический факультет"));
     QVERIFY(faculty.text("QRLabel25").isEmpty());
     QVERIFY(!faculty.contains("QR_Faculty_lbl"));
@@ -352,9 +347,8 @@ void TestCashOrders::expenseCashDeskLine() {
 }
 
 void TestCashOrders::layoutFitsTheSheet() {
-    fillRecord(50);
-    const TForm4 receipt(receiptInputs());
-    const TForm9 expense(expenseInputs({}));
+    const TForm4 receipt(filledRecord(50), receiptInputs());
+    const TForm9 expense(filledRecord(50), expenseInputs({}));
     for (const zur::report::Page* page : {static_cast<const zur::report::Page*>(&receipt),
                                           static_cast<const zur::report::Page*>(&expense)}) {
         QCOMPARE(page->pageLayout().pageSize().id(), QPageSize::A5);
@@ -372,8 +366,7 @@ void TestCashOrders::receiptPdfReadsBack() {
     if (pdftotext.isEmpty()) {
         QSKIP("pdftotext is not installed");
     }
-    fillRecord();
-    const TForm4 form(receiptInputs());
+    const TForm4 form(filledRecord(), receiptInputs());
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("receipt.pdf"));
     QVERIFY(zur::report::renderToPdf(form, pdf));
@@ -439,13 +432,13 @@ void TestCashOrders::longTextsPrintWhole() {
     if (!zur::test::can_read_pdf()) {
         QSKIP("pdftotext is not installed");
     }
-    fillLong(texts);
+    const TOplataRec rec = longRecord(texts);
     ReceiptInputs in = receiptInputs();
     in.officials = longOfficials(texts);
     in.faculty_doc_name = texts.value("faculty", in.faculty_doc_name);
-    TForm4 receipt(in);
+    TForm4 receipt(rec, in);
     receipt.bindFaculty(in.faculty_doc_name);
-    TForm9 expense(expenseInputs(in.officials));
+    TForm9 expense(rec, expenseInputs(in.officials));
     expense.showCashDesk(QStringLiteral("Касса №1"));
     checkPlaced(receipt);
     checkPlaced(expense);

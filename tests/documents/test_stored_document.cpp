@@ -1,7 +1,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "documents/document_data.h"
+#include "documents/document_record.h"
 #include "documents/order_inputs.h"
 #include "documents/stored_document.h"
 #include "embedded/demo.h"
@@ -85,36 +85,37 @@ void TestStoredDocument::receiptOfAStudent() {
         "id_student, 1000, p103, 345, '345/2', 900, id_a_year, id_speciality, id_rate, id_group, "
         "'Договор' FROM Payment WHERE id_student IS NOT NULL AND id_group IS NOT NULL "
         "ORDER BY id_payment");
-    next_year_transfer = true;
-    const auto inputs = load_stored_receipt(connection_, id);
-    QVERIFY(inputs);
-    QVERIFY(!next_year_transfer);
-    QCOMPARE(document_data.order_no, QStringLiteral("345/2"));
-    QCOMPARE(money_text(document_data.total_sum), QStringLiteral("   1000,00"));
-    QCOMPARE(money_text(document_data.sum2), QStringLiteral("     90,91"));
-    QCOMPARE(document_data.purpose_name, QStringLiteral("Проба"));
-    QCOMPARE(document_data.basis, QStringLiteral("Договор"));
-    QVERIFY(!document_data.payer_name.isEmpty());
-    QVERIFY(!document_data.account1.isEmpty());
-    QVERIFY2(document_data.note.contains(QStringLiteral(" гр.")) &&
-                 document_data.note.contains(QStringLiteral(" уч. год. \r")),
-             qPrintable(document_data.note));
-    QVERIFY(!document_data.institution_name.isEmpty());
-    QVERIFY(!inputs->faculty_doc_name.isEmpty());
-    QVERIFY(!inputs->officials.kasir.isEmpty());
+    const auto receipt = load_stored_receipt(connection_, id);
+    QVERIFY(receipt);
+    const TOplataRec& rec = receipt->document;
+    QVERIFY(!rec.next_year_transfer);  // a reprint announces no carried amount
+    QCOMPARE(rec.order_no, QStringLiteral("345/2"));
+    QCOMPARE(money_text(rec.total_sum), QStringLiteral("   1000,00"));
+    QCOMPARE(money_text(rec.sum2), QStringLiteral("     90,91"));
+    QCOMPARE(rec.purpose_name, QStringLiteral("Проба"));
+    QCOMPARE(rec.basis, QStringLiteral("Договор"));
+    QVERIFY(!rec.payer_name.isEmpty());
+    QVERIFY(!rec.account1.isEmpty());
+    QVERIFY2(rec.note.contains(QStringLiteral(" гр.")) &&
+                 rec.note.contains(QStringLiteral(" уч. год. \r")),
+             qPrintable(rec.note));
+    QVERIFY(!rec.institution_name.isEmpty());
+    QVERIFY(!receipt->inputs.faculty_doc_name.isEmpty());
+    QVERIFY(!receipt->inputs.officials.kasir.isEmpty());
 }
 
 void TestStoredDocument::receiptWithoutGroupOrFaculty() {
     const qlonglong id = insert(
         "INSERT INTO Payment (id_kassa, dopol, p102, p103, p104, id_uslug) VALUES "
         "(1, 'Прохожий', 50, '2016-03-05 10:00:00', 7, 900)");
-    const auto inputs = load_stored_receipt(connection_, id);
-    QVERIFY(inputs);
-    QCOMPARE(document_data.order_no, QStringLiteral("7"));
-    QCOMPARE(document_data.payer_name, QStringLiteral("Прохожий"));
-    QVERIFY(document_data.note.isEmpty());
-    QVERIFY(document_data.institution_name.isEmpty());
-    QCOMPARE(document_data.pay_date.date(), QDate(2016, 3, 5));
+    const auto receipt = load_stored_receipt(connection_, id);
+    QVERIFY(receipt);
+    const TOplataRec& rec = receipt->document;
+    QCOMPARE(rec.order_no, QStringLiteral("7"));
+    QCOMPARE(rec.payer_name, QStringLiteral("Прохожий"));
+    QVERIFY(rec.note.isEmpty());
+    QVERIFY(rec.institution_name.isEmpty());
+    QCOMPARE(rec.pay_date.date(), QDate(2016, 3, 5));
 }
 
 void TestStoredDocument::receiptOfAnApplicant() {
@@ -123,7 +124,9 @@ void TestStoredDocument::receiptOfAnApplicant() {
         "id_a_year, id_speciality) SELECT TOP 1 id_kassa, id_faculty, id_abiturient, 800, p103, "
         "346, 900, id_a_year, id_speciality FROM Payment WHERE id_abiturient IS NOT NULL AND "
         "id_a_year IS NOT NULL AND id_speciality IS NOT NULL ORDER BY id_payment");
-    QVERIFY(load_stored_receipt(connection_, id));
+    const auto receipt = load_stored_receipt(connection_, id);
+    QVERIFY(receipt);
+    const TOplataRec& rec = receipt->document;
     const auto names = connection_.query(
         QStringLiteral("SELECT y.p32, s.p25_2, a.ab_fio FROM Payment p JOIN a_year y ON "
                        "y.id_a_year = p.id_a_year JOIN specialityRR s ON s.id_speciality = "
@@ -132,9 +135,9 @@ void TestStoredDocument::receiptOfAnApplicant() {
             .arg(id));
     QCOMPARE(names.rows.size(), 1);
     const QVariantList& row = names.rows.first();
-    QCOMPARE(document_data.note, QStringLiteral("На 1 курс за ") + row.value(0).toString() +
-                                     QStringLiteral(" уч. год. \r") + row.value(1).toString());
-    QCOMPARE(document_data.payer_name, row.value(2).toString());
+    QCOMPARE(rec.note, QStringLiteral("На 1 курс за ") + row.value(0).toString() +
+                           QStringLiteral(" уч. год. \r") + row.value(1).toString());
+    QCOMPARE(rec.payer_name, row.value(2).toString());
 }
 
 void TestStoredDocument::expenseOfAStaffMember_data() {
@@ -161,10 +164,11 @@ void TestStoredDocument::expenseOfAStaffMember() {
     QVERIFY(expense);
     QCOMPARE(expense->passport.isEmpty(), !hasPassport);
     QVERIFY(!expense->cash_desk_name.isEmpty());
-    QVERIFY(!document_data.payer_name.isEmpty());
-    QCOMPARE(document_data.basis, QStringLiteral("Командировка\r"));
-    QVERIFY(!document_data.institution_name.isEmpty());
-    QVERIFY(document_data.note.isEmpty());
+    const TOplataRec& rec = expense->document;
+    QVERIFY(!rec.payer_name.isEmpty());
+    QCOMPARE(rec.basis, QStringLiteral("Командировка\r"));
+    QVERIFY(!rec.institution_name.isEmpty());
+    QVERIFY(rec.note.isEmpty());
 }
 
 void TestStoredDocument::missingRecords() {

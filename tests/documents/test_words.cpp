@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "documents/document_data.h"
+#include "documents/money.h"
 #include "documents/order_text.h"
 #include "documents/words.h"
 

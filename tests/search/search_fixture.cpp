@@ -1,6 +1,7 @@
 #include "tests/search/search_fixture.h"
 
 #include "data/dm_smeta.h"
+#include "platform/ui/guard.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -17,7 +18,7 @@ search::TForm3& SearchFixture::openWindow(ScriptedDialogs& dialogs) {
     // As the program connects it.
     window_->startReturn = [this](const data::ReturnRequest& request) {
         bool started = false;
-        desk_->runGuarded([&] { started = desk_->startReturn(request); });
+        ui::run_guarded([&] { started = desk_->startReturn(request); });
         return started;
     };
     window_->show();
@@ -32,7 +33,7 @@ void SearchFixture::closeWindow() {
 }
 
 QSet<qint64> SearchFixture::shownIds(bool receipts) const {
-    db::DataSet& list = receipts ? *data::DM_Smeta->ADOQ_Payment : *data::DM_Smeta->ADOQ_Expense;
+    db::DataSet& list = receipts ? *data::dm().ADOQ_Payment : *data::dm().ADOQ_Expense;
     QSet<qint64> ids;
     if (!list.isOpen()) {
         return ids;

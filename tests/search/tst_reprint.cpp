@@ -3,7 +3,7 @@
 // own text, the expense's remark after its basis, no document without a current record.
 
 #include "data/dm_smeta.h"
-#include "documents/document_data.h"
+#include "documents/form_kit.h"
 #include "tests/search/search_fixture.h"
 #include "tests/support/open_windows.h"
 
@@ -13,10 +13,18 @@
 #include <QTest>
 
 using namespace zur;
-using documents::document_data;
 using documents::money_text;
 using test::SearchFixture;
 using Kind = test::ScriptedDialogs::Kind;
+
+namespace {
+
+// The record the previewed cash order prints.
+const documents::TOplataRec& recordOf(const report::Printable& printed) {
+    return static_cast<const documents::CashOrder&>(printed).record();
+}
+
+}  // namespace
 
 class TestReprint : public QObject {
     Q_OBJECT
@@ -41,11 +49,11 @@ class TestReprint : public QObject {
     }
     // Searches the order number `number` and makes the record `id` of the list current.
     void find(const QString& number, bool receipts, qint64 id) {
-        w().LabeledEdit1->setText(number);
-        SearchFixture::press(w().LabeledEdit1);
-        db::DataSet& list =
-            receipts ? *data::DM_Smeta->ADOQ_Payment : *data::DM_Smeta->ADOQ_Expense;
-        w().PageControl1->setCurrentWidget(receipts ? w().TabSheet1 : w().TabSheet3);
+        w().others.LabeledEdit1->setText(number);
+        SearchFixture::press(w().others.LabeledEdit1);
+        db::DataSet& list = receipts ? *data::dm().ADOQ_Payment : *data::dm().ADOQ_Expense;
+        w().lists.PageControl1->setCurrentWidget(receipts ? w().lists.TabSheet1
+                                                          : w().lists.TabSheet3);
         QVERIFY(list.locate(receipts ? "id_payment" : "id_expense", id));
     }
 
@@ -80,23 +88,25 @@ class TestReprint : public QObject {
                          .arg(id));
         find("91345", true, id);
         bool shown = false;
-        dialogs_->preview([&](const report::Printable&) {
+        dialogs_->preview([&](const report::Printable& printed) {
             shown = true;
-            QCOMPARE(money_text(document_data.total_sum), QStringLiteral("   1000,00"));
-            QCOMPARE(money_text(document_data.sum1), QStringLiteral("    909,09"));
-            QCOMPARE(money_text(document_data.sum2), QStringLiteral("     90,91"));
-            QCOMPARE(document_data.order_no, QStringLiteral("91345"));
+            const documents::TOplataRec& rec = recordOf(printed);
+            QCOMPARE(money_text(rec.total_sum), QStringLiteral("   1000,00"));
+            QCOMPARE(money_text(rec.sum1), QStringLiteral("    909,09"));
+            QCOMPARE(money_text(rec.sum2), QStringLiteral("     90,91"));
+            QCOMPARE(rec.order_no, QStringLiteral("91345"));
         });
-        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        QTest::mouseClick(w().panel.PrintBtn, Qt::LeftButton);
         QVERIFY(shown);
     }
 
     void receiptPrintsTheOrderNumbersOwnText() {
         const qint64 id = studentReceipt("345", "345/2");
         find("345/2", true, id);
-        dialogs_->preview(
-            [](const report::Printable&) { QCOMPARE(document_data.order_no, "345/2"); });
-        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        dialogs_->preview([](const report::Printable& printed) {
+            QCOMPARE(recordOf(printed).order_no, "345/2");
+        });
+        QTest::mouseClick(w().panel.PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
     }
 
@@ -107,14 +117,15 @@ class TestReprint : public QObject {
         db().execute(
             QStringLiteral("UPDATE Payment SET id_uslug = 99999 WHERE id_payment = %1").arg(id));
         find("91346", true, id);
-        dialogs_->preview([](const report::Printable&) {
-            QCOMPARE(document_data.percent1, 0.0);
-            QCOMPARE(document_data.percent2, 0.0);
-            QCOMPARE(document_data.account1, QString());
-            QCOMPARE(document_data.account2, QString());
-            QCOMPARE(document_data.purpose_name, QString());
+        dialogs_->preview([](const report::Printable& printed) {
+            const documents::TOplataRec& rec = recordOf(printed);
+            QCOMPARE(rec.percent1, 0.0);
+            QCOMPARE(rec.percent2, 0.0);
+            QCOMPARE(rec.account1, QString());
+            QCOMPARE(rec.account2, QString());
+            QCOMPARE(rec.purpose_name, QString());
         });
-        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        QTest::mouseClick(w().panel.PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
     }
 
@@ -129,10 +140,10 @@ class TestReprint : public QObject {
                          .arg(id));
         find("91347", false, id);
         dialogs_->modal([](QDialog&) { return int(QDialog::Accepted); });
-        dialogs_->preview([](const report::Printable&) {
-            QCOMPARE(document_data.basis, QStringLiteral("Возврат по заявлению\r"));
+        dialogs_->preview([](const report::Printable& printed) {
+            QCOMPARE(recordOf(printed).basis, QStringLiteral("Возврат по заявлению\r"));
         });
-        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        QTest::mouseClick(w().panel.PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
     }
 
@@ -143,10 +154,11 @@ class TestReprint : public QObject {
     }
     void noCurrentRecordShowsNothing() {
         QFETCH(bool, receipts);
-        w().LabeledEdit1->setText("999999999");
-        SearchFixture::press(w().LabeledEdit1);
-        w().PageControl1->setCurrentWidget(receipts ? w().TabSheet1 : w().TabSheet3);
-        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        w().others.LabeledEdit1->setText("999999999");
+        SearchFixture::press(w().others.LabeledEdit1);
+        w().lists.PageControl1->setCurrentWidget(receipts ? w().lists.TabSheet1
+                                                          : w().lists.TabSheet3);
+        QTest::mouseClick(w().panel.PrintBtn, Qt::LeftButton);
         QVERIFY(dialogs_->calls(Kind::Preview).isEmpty());
     }
 };

@@ -1,13 +1,21 @@
 #pragma once
-// What a cash document prints. The window that registers or reprints a record fills the one shared
-// record before it creates the document; the document only reads it.
+// What a cash document prints. The step that registers or reprints a record fills one record and
+// hands it to the cash order it creates (TForm4, TForm9); the order keeps its own copy.
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 #include "documents/money.h"
 
 namespace zur::documents {
+
+// An overpayment carried to another academic year, announced on the receipt of the payment that
+// carries it.
+struct NextYearTransfer {
+    QString sum;   // "%10.2f" text followed by " сом"
+    QString name;  // the receiving academic year's shown name
+};
 
 struct TOplataRec {
     QString order_no;
@@ -25,13 +33,8 @@ struct TOplataRec {
     QString account2_name;
     QString note;
     QDateTime pay_date;
+    // Only on the receipt of a tuition payment whose overpayment went to another year.
+    std::optional<NextYearTransfer> next_year_transfer;
 };
-
-inline TOplataRec document_data;
-
-// An overpayment carried to another academic year, announced on the next receipt only.
-inline bool next_year_transfer = false;
-inline QString next_year_sum;   // "%10.2f" text followed by " сом"
-inline QString next_year_name;  // the receiving academic year's shown name
 
 }  // namespace zur::documents
