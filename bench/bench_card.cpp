@@ -75,7 +75,7 @@ struct CardDialogs : zur::ui::Dialogs {
     }
     int runModal(QDialog&) override {
         shownAt = search->lap();
-        zur::db::DataSet& persons = *zur::data::DM_Smeta->ADOQ_Lookup;
+        zur::db::DataSet& persons = *zur::data::dm().ADOQ_Lookup;
         for (int i = 0; i < kMoves && persons.recNo() < persons.recordCount(); ++i) {
             const Stopwatch move;
             persons.next();

@@ -24,7 +24,7 @@ namespace {
 constexpr int kRounds = 5;
 constexpr double kGoalMs = 100.0;
 
-using zur::data::DM_Smeta;
+using zur::data::dm;
 
 void measure(const char* name, const std::function<void()>& step) {
     std::vector<double> times;
@@ -39,17 +39,17 @@ void measure(const char* name, const std::function<void()>& step) {
     // The receipts statement alone on the connection, for where the time goes.
     QElapsedTimer timer;
     timer.start();
-    const auto rows = DM_Smeta->ADOCon.query(DM_Smeta->ADOQ_Payment->sqlText()).rows.size();
+    const auto rows = dm().ADOCon.query(dm().ADOQ_Payment->sqlText()).rows.size();
     const double statement = double(timer.nsecsElapsed()) / 1e6;
     std::printf(
         "%-30s median %8.1f ms, worst %8.1f ms (goal < %.0f ms): %d receipts, %d "
         "expenses; receipts statement alone %.1f ms for %d rows\n",
-        name, times[times.size() / 2], times.back(), kGoalMs, DM_Smeta->ADOQ_Payment->recordCount(),
-        DM_Smeta->ADOQ_Expense->recordCount(), statement, int(rows));
+        name, times[times.size() / 2], times.back(), kGoalMs, dm().ADOQ_Payment->recordCount(),
+        dm().ADOQ_Expense->recordCount(), statement, int(rows));
 }
 
 QString firstValue(const QString& statement) {
-    const auto result = DM_Smeta->ADOCon.query(statement);
+    const auto result = dm().ADOCon.query(statement);
     return result.rows.isEmpty() ? QString() : result.rows.first().value(0).toString();
 }
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     const QString number = firstValue(
         "SELECT p104 FROM Payment WHERE p104_1 IS NULL AND id_student IS NOT NULL "
         "ORDER BY id_payment DESC LIMIT 1");
-    w.LabeledEdit1->setText(number);
+    w.others.LabeledEdit1->setText(number);
     measure(qPrintable("order number " + number), [&] { w.order_number_search(); });
 
     const QString surname =
@@ -76,21 +76,21 @@ int main(int argc, char** argv) {
             "SELECT s.p1 FROM Student s JOIN Payment p ON p.id_student = s.id_student "
             "ORDER BY p.id_payment DESC LIMIT 1")
             .left(5);
-    w.RadioButton2->click();
-    w.LabeledEdit2->setText(surname);
+    w.others.RadioButton2->click();
+    w.others.LabeledEdit2->setText(surname);
     measure(qPrintable("surname prefix " + surname), [&] { w.name_search(); });
 
     const QDate day =
         QDateTime::fromString(firstValue("SELECT max(p103) FROM Payment"), Qt::ISODate)
             .date()
             .addDays(-1);
-    w.RadioButton5->click();
-    w.DateTimePicker1->setDate(day);
+    w.others.RadioButton5->click();
+    w.others.DateTimePicker1->setDate(day);
     measure(qPrintable("date " + day.toString("dd.MM.yyyy")), [&] { w.date_search(); });
 
-    w.RadioButton4->click();
+    w.others.RadioButton4->click();
     for (const char* purpose : {"5", "4"}) {
-        w.DBLookupComboboxEh2->setKeyValue(QString::fromLatin1(purpose).toInt());
+        w.others.DBLookupComboboxEh2->setKeyValue(QString::fromLatin1(purpose).toInt());
         measure(qPrintable(QStringLiteral("purpose %1").arg(purpose)), [&] { w.purpose_search(); });
     }
     w.close();

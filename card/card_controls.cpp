@@ -1,15 +1,10 @@
 #include "card/card_controls.h"
 
-#include "data/dm_smeta.h"
 #include "platform/ui/db_lookup_combo_box.h"
 
 #include <QLabel>
 
 namespace zur::card {
-
-data::TDM_Smeta& dm() {
-    return *data::DM_Smeta;
-}
 
 QLabel* bold_label(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);

@@ -6,10 +6,6 @@
 class QLabel;
 class QWidget;
 
-namespace zur::data {
-class TDM_Smeta;
-}
-
 namespace zur::db {
 class DataSource;
 }
@@ -22,9 +18,6 @@ namespace zur::card {
 
 // The width of a drop-down list of specialities.
 inline constexpr int kSpecialityDropDown = 888;
-
-// The data module the card's windows work on.
-data::TDM_Smeta& dm();
 
 // A bold label.
 QLabel* bold_label(const QString& text, QWidget* parent);

@@ -54,7 +54,7 @@ TForm113::~TForm113() = default;
 
 void TForm113::createControls() {
     setFixedSize(kTermsSize);
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     auto* groups = new db::DataSource(dm.ADOQ_movemntGroup, this);
     auto* courses = new db::DataSource(dm.ADOQ_movement_t, this);
     auto* layout = new QGridLayout(this);
@@ -143,7 +143,7 @@ void TForm113::check(QRadioButton* button, void (TForm113::*step)()) {
 }
 
 db::DataSet& TForm113::movement() {
-    return *data::DM_Smeta->ADOQ_movement_t;
+    return *data::dm().ADOQ_movement_t;
 }
 
 bool TForm113::hasRow() const {

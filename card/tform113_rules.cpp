@@ -27,7 +27,7 @@ constexpr int kFullPercent = 100;
 }  // namespace
 
 void TForm113::FormCreate() {
-    const db::DataSet& lines = *data::DM_Smeta->ADOQ_Payment1V;
+    const db::DataSet& lines = *data::dm().ADOQ_Payment1V;
     const bool onLine = lines.isOpen() && !lines.isEmpty();
     DBLookupComboBox2->setKeyValue(onLine ? lines.value(QStringLiteral("id_group")) : QVariant());
     DBLookupComboBox2Click();
@@ -49,7 +49,7 @@ void TForm113::DBLookupComboBox2Click() {
     }
     rows.setParam(QStringLiteral("id_group"), DBLookupComboBox2->keyValue());
     rows.setParam(QStringLiteral("id_student"),
-                  data::DM_Smeta->ADOQ_Lookup->value(QStringLiteral("id_student")));
+                  data::dm().ADOQ_Lookup->value(QStringLiteral("id_student")));
     rows.open();
     // Showing the first course may have put a row without terms into percent mode: that is
     // no change of the cashier's, and a move to another course would write it.

@@ -62,7 +62,7 @@ ui::GridColumn column(const char* field, const char* title, Qt::Alignment align 
 }  // namespace
 
 TForm12::TForm12(CardLayout layout, QWidget* parent) : QDialog(parent), layout_(layout) {
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     linesSource_ = new db::DataSource(dm.ADOQ_Payment1V, this);
     paymentsSource_ = new db::DataSource(dm.ADOQ_Payment2V, this);
     refundsSource_ = new db::DataSource(dm.ADOQ_Payment3V, this);
@@ -109,7 +109,7 @@ void TForm12::createControls() {
     outer->addWidget(Panel3);
 
     auto* middle = new QHBoxLayout;
-    DBGridEh1 = grid(this, data::DM_Smeta->DS_lookup, {column("s_fio", "ФИО")});
+    DBGridEh1 = grid(this, data::dm().DS_lookup, {column("s_fio", "ФИО")});
     DBGridEh1->setMinimumWidth(kNamesWidth);
     middle->addWidget(DBGridEh1);
     createGrids();
@@ -204,7 +204,7 @@ void TForm12::cutDown() {
 }
 
 void TForm12::connectSteps() {
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     ui::connect_guarded(dm.ADOQ_Lookup, &db::DataSet::scrolled, this,
                         &TForm12::ADOQ_LookupAfterScroll);
     ui::connect_guarded(dm.ADOQ_Payment1V, &db::DataSet::scrolled, this,
@@ -239,7 +239,7 @@ void TForm12::FormShow() {
 }
 
 void TForm12::SpeedButton4Click() {
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     if (layout_ != CardLayout::Full || !dm.ADOQ_Lookup->isOpen() || dm.ADOQ_Lookup->isEmpty()) {
         return;  // applicants and listeners have no movement rows
     }
@@ -272,7 +272,7 @@ void TForm12::SpeedButton1111Click() {
 }
 
 void TForm12::openTransfers(bool virtualTransfers) {
-    const db::DataSet& payments = *data::DM_Smeta->ADOQ_Payment2V;
+    const db::DataSet& payments = *data::dm().ADOQ_Payment2V;
     if (layout_ != CardLayout::Full || !payments.isOpen() || payments.isEmpty()) {
         return;  // no payment to move money from
     }
@@ -283,7 +283,7 @@ void TForm12::openTransfers(bool virtualTransfers) {
 }
 
 void TForm12::reloadContractLines() {
-    db::DataSet& lines = *data::DM_Smeta->ADOQ_Payment1V;
+    db::DataSet& lines = *data::dm().ADOQ_Payment1V;
     if (!lines.isOpen()) {
         return;  // no person's lines loaded
     }
@@ -298,7 +298,7 @@ void TForm12::reloadContractLines() {
 
 bool run_name_search_card(CardLayout layout) {
     TForm12 card(layout);
-    data::DM_Smeta->ADOQ_Lookup->open();
+    data::dm().ADOQ_Lookup->open();
     card.ADOQ_Payment1VAfterScroll();
     return ui::Dialogs::instance().runModal(card) == QDialog::Accepted;
 }

@@ -38,16 +38,14 @@ void sortToLast(db::DataSet& set, const QString& field) {
 }  // namespace
 
 bool TForm12::virtualTransfersOn() {
-    db::DataSet& exec = *data::DM_Smeta->ADOQ_Exec;
-    exec.reopen(kVirtualSwitch);
-    return !exec.isEmpty() && exec.value(QStringLiteral("id_field")).toInt() == 1;
+    return data::dm().ADOCon.query(kVirtualSwitch).first(QStringLiteral("id_field")).toInt() == 1;
 }
 
 void TForm12::ADOQ_LookupAfterScroll() {
     if (layout_ != CardLayout::Full) {
         return;  // applicants and listeners have no card
     }
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     const db::DataSet& persons = *dm.ADOQ_Lookup;
     if (persons.isEmpty()) {
         for (db::DataSet* set : {dm.ADOQ_Payment1V, dm.ADOQ_Payment2V, dm.ADOQ_Payment3V,
@@ -62,7 +60,7 @@ void TForm12::ADOQ_LookupAfterScroll() {
 }
 
 void TForm12::loadPerson(int student) {
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     const int user = data::SessionContext::instance().current_user_id;
     const QString id = QString::number(student);
 
@@ -78,11 +76,12 @@ void TForm12::loadPerson(int student) {
                        "id_ZUR_user=:@id_ZUR_user ORDER BY id_rate"));
     openFor(lines, student, user);
 
-    db::DataSet& latest = *dm.ADOQ_temp;
-    latest.reopen(QStringLiteral(" SELECT TOP 1 id_bk,come_date,id_semester  FROM "
-                                 "[ZUR].[dbo].[movement_t]  WHERE id_student=") +
-                  id + QStringLiteral(" ORDER BY come_date DESC,id_semester DESC"));
-    const int budget = latest.isEmpty() ? 0 : latest.value(QStringLiteral("id_bk")).toInt();
+    const int budget = dm.ADOCon
+                           .query(QStringLiteral(" SELECT TOP 1 id_bk,come_date,id_semester  FROM "
+                                                 "[ZUR].[dbo].[movement_t]  WHERE id_student=") +
+                                  id + QStringLiteral(" ORDER BY come_date DESC,id_semester DESC"))
+                           .first(QStringLiteral("id_bk"))
+                           .toInt();
     if (budget == 1) {
         Label2->setText(QStringLiteral("Бюджет"));
     } else if (budget == 2) {
@@ -111,19 +110,18 @@ void TForm12::loadPerson(int student) {
     sortToLast(*dm.ADOQ_Payment3V, QStringLiteral("p103"));
 
     dm.left_groups.clear();
-    db::DataSet& left = *dm.ADOQ_Exec;
-    left.reopen(QStringLiteral("SELECT DISTINCT id_group FROM movement_t where id_leave > 1 AND "
-                               "id_student = ") +
-                id);
-    for (left.first(); !left.eof(); left.next()) {
-        dm.left_groups.append(QString::number(left.value(QStringLiteral("id_group")).toInt()));
+    const db::ResultSet left = dm.ADOCon.query(
+        QStringLiteral("SELECT DISTINCT id_group FROM movement_t where id_leave > 1 AND "
+                       "id_student = ") +
+        id);
+    for (int row = 0; row < left.rows.size(); ++row) {
+        dm.left_groups.append(QString::number(left.value(row, QStringLiteral("id_group")).toInt()));
     }
-    left.close();
     ADOQ_Payment1VAfterScroll();
 }
 
 void TForm12::ADOQ_Payment1VAfterScroll() {
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     const db::DataSet& lines = *dm.ADOQ_Payment1V;
     if (!lines.isOpen()) {
         return;
@@ -139,14 +137,14 @@ void TForm12::ADOQ_Payment1VAfterScroll() {
 }
 
 ui::CellStyle TForm12::contractLineStyle(int row, bool selected) const {
-    const db::DataSet& lines = *data::DM_Smeta->ADOQ_Payment1V;
+    const db::DataSet& lines = *data::dm().ADOQ_Payment1V;
     ui::CellStyle style;
     const auto at = [&lines, row](const char* field) {
         const db::Field* found = lines.findField(QString::fromLatin1(field));
         return found ? lines.valueAt(row, found->index()) : QVariant();
     };
     style.bold = at("isPrivelag").toInt() == 1;
-    if (data::DM_Smeta->left_groups.contains(QString::number(at("id_group").toInt()))) {
+    if (data::dm().left_groups.contains(QString::number(at("id_group").toInt()))) {
         style.background = selected ? kLeftSelected : kLeftRow;
         style.foreground = Qt::black;
     }
@@ -154,7 +152,7 @@ ui::CellStyle TForm12::contractLineStyle(int row, bool selected) const {
 }
 
 ui::CellStyle TForm12::paymentStyle(int row, int column) const {
-    const db::DataSet& payments = *data::DM_Smeta->ADOQ_Payment2V;
+    const db::DataSet& payments = *data::dm().ADOQ_Payment2V;
     const db::Field* transfers = payments.findField(QStringLiteral("SumP102"));
     ui::CellStyle style;
     if (column == 0 && transfers && !payments.valueAt(row, transfers->index()).isNull()) {

@@ -24,7 +24,7 @@ const QString kNoReportServer =
 
 // The current person of the name list; nullopt when the list is empty.
 std::optional<int> currentPerson() {
-    const db::DataSet& persons = *data::DM_Smeta->ADOQ_Lookup;
+    const db::DataSet& persons = *data::dm().ADOQ_Lookup;
     if (!persons.isOpen() || persons.isEmpty()) {
         return std::nullopt;
     }
@@ -40,10 +40,12 @@ void openReport(const QString& server, const QString& path, int person) {
 }  // namespace
 
 QString TForm12::reportServer() {
-    db::DataSet& exec = *data::DM_Smeta->ADOQ_Exec;
-    exec.reopen(
-        QStringLiteral("SELECT n_field  FROM dbo.VuzDefaults WHERE (id_vuz_defaults = 22)"));
-    return exec.isEmpty() ? QString() : exec.value(QStringLiteral("n_field")).toString().trimmed();
+    return data::dm()
+        .ADOCon
+        .query(QStringLiteral("SELECT n_field  FROM dbo.VuzDefaults WHERE (id_vuz_defaults = 22)"))
+        .first(QStringLiteral("n_field"))
+        .toString()
+        .trimmed();
 }
 
 void TForm12::printCard(const QString& reportPath, bool movement) {
@@ -56,7 +58,7 @@ void TForm12::printCard(const QString& reportPath, bool movement) {
         openReport(server, reportPath, *person);
         return;
     }
-    db::Connection& connection = data::DM_Smeta->ADOCon;
+    db::Connection& connection = data::dm().ADOCon;
     const CardContents contents =
         movement ? load_movement(connection, *person)
                  : load_card(connection, *person, data::SessionContext::instance().current_user_id);

@@ -61,8 +61,10 @@ bool transfer_key_accepted(const QString& text, QChar typed) {
 
 TForm22::TForm22(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
-    openIfClosed(*dm().ADOT_a_year2);
-    openIfClosed(*dm().ADOT_Rate);
+    // The lists the window chooses from and the ones its transfer list names targets by.
+    openIfClosed(*data::dm().ADOT_a_year2);
+    openIfClosed(*data::dm().ADOT_Rate);
+    openIfClosed(*data::dm().ADOQ_Group);
     createControls();
     connectSteps();
     move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
@@ -75,12 +77,13 @@ void TForm22::createControls() {
     auto* layout = new QGridLayout(this);
     Label1 = bold_label(QStringLiteral("Перенос оплаты [часть или полностью]"), this);
     layout->addWidget(Label1, 0, 0, 1, 4);
-    DBLookupComboBox1 = listBox(this, dm().DS_adot_a_year2, "id_a_year", "p32");
-    DBLookupComboBox2 = listBox(this, new db::DataSource(dm().ADOT_Rate, this), "id_rate", "p22");
-    DBLookupComboboxEh1 = listBox(this, dm().DS_p102NewSpec, "id_speciality", "p25_2");
+    DBLookupComboBox1 = listBox(this, data::dm().DS_adot_a_year2, "id_a_year", "p32");
+    DBLookupComboBox2 =
+        listBox(this, new db::DataSource(data::dm().ADOT_Rate, this), "id_rate", "p22");
+    DBLookupComboboxEh1 = listBox(this, data::dm().DS_p102NewSpec, "id_speciality", "p25_2");
     DBLookupComboboxEh1->setDropDownWidth(kSpecialityDropDown);
     DBLookupComboBox4 =
-        listBox(this, new db::DataSource(dm().ADOQ_Group2, this), "id_group", "p20");
+        listBox(this, new db::DataSource(data::dm().ADOQ_Group2, this), "id_group", "p20");
     Edit1 = new QLineEdit(this);
     const QList<std::pair<const char*, QWidget*>> rows = {
         {"На учебный год:", DBLookupComboBox1},
@@ -107,7 +110,7 @@ void TForm22::createControls() {
     layout->addWidget(BitBtn1, row++, 2);
 
     DBGridEh1 = new ui::DBGridEh(this);
-    DBGridEh1->setDataSource(new db::DataSource(dm().ADOQ_PayTransfer, this));
+    DBGridEh1->setDataSource(new db::DataSource(data::dm().ADOQ_PayTransfer, this));
     DBGridEh1->setColumns(
         {ui::GridColumn::of(QStringLiteral("NewYear"), QStringLiteral("На уч.год")),
          ui::GridColumn::of(QStringLiteral("NewRate"), QStringLiteral("На курс")),
@@ -118,7 +121,7 @@ void TForm22::createControls() {
     DBGridEh1->setFont(QFont(QStringLiteral("Verdana")));
     layout->addWidget(DBGridEh1, row++, 0, 1, 4);
     DBNavigator1 = new ui::DBNavigator(this);
-    DBNavigator1->setDataSource(new db::DataSource(dm().ADOQ_PayTransfer, this));
+    DBNavigator1->setDataSource(new db::DataSource(data::dm().ADOQ_PayTransfer, this));
     using B = ui::DBNavigator::Button;
     DBNavigator1->setVisibleButtons({B::Delete, B::Post, B::Refresh});
     layout->addWidget(DBNavigator1, row, 0, 1, 4);
@@ -166,12 +169,12 @@ QString TForm22::GetTransferTableName() const {
 }
 
 void TForm22::ActivateTransferPayment() {
-    db::DataSet& transfers = *dm().ADOQ_PayTransfer;
+    db::DataSet& transfers = *data::dm().ADOQ_PayTransfer;
     transfers.close();
     transfers.setSql(
         QStringLiteral("SELECT *  FROM [ZUR].[dbo].[") + GetTransferTableName() +
         QStringLiteral("] Where id_payment=") +
-        QString::number(dm().ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt()));
+        QString::number(data::dm().ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt()));
     transfers.setUpdateTable(GetTransferTableName(), {QStringLiteral("id_PaymentTransfer")});
     transfers.open();
     FormShow();
@@ -213,14 +216,14 @@ void TForm22::BitBtn1Click() {
             return;  // a target not chosen: nothing to add
         }
     }
-    const int payment = dm().ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt();
+    const int payment = data::dm().ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt();
     if (!within_payment(*amount + transferred_from(payment))) {
         return;
     }
     // A virtual transfer is dated with the chosen day (no time); a real one has no date.
     const QVariant date =
         virtual_mode ? QVariant(DateTimePicker1->date().startOfDay()) : QVariant();
-    dm().ADOCon.execute(
+    data::dm().ADOCon.execute(
         QStringLiteral(" INSERT INTO [") + GetTransferTableName() +
             QStringLiteral("]([id_payment],[id_NewYear],[id_newRate]  ,[id_newGroup],"
                            "[p102NewSpec],[id_newSpecP102], [ondate])  VALUES (:p, :y, :r, :g, "
@@ -232,12 +235,12 @@ void TForm22::BitBtn1Click() {
          {QStringLiteral("a"), *amount},
          {QStringLiteral("s"), DBLookupComboboxEh1->keyValue()},
          {QStringLiteral("d"), date}});
-    dm().ADOQ_PayTransfer->close();
-    dm().ADOQ_PayTransfer->open();
+    data::dm().ADOQ_PayTransfer->close();
+    data::dm().ADOQ_PayTransfer->open();
 }
 
 void TForm22::DBGridEh1DblClick() {
-    if (dm().ADOQ_PayTransfer->isEmpty()) {
+    if (data::dm().ADOQ_PayTransfer->isEmpty()) {
         return;
     }
     TForm23 change(this);
@@ -245,26 +248,27 @@ void TForm22::DBGridEh1DblClick() {
 }
 
 void TForm22::FormClose() {
-    for (db::DataSet* set : {dm().ADOQ_Payment2V, dm().ADOQ_NewSpeciality, dm().ADOQ_movement_t}) {
+    for (db::DataSet* set :
+         {data::dm().ADOQ_Payment2V, data::dm().ADOQ_NewSpeciality, data::dm().ADOQ_movement_t}) {
         if (set->isEditing()) {
             (void)set->cancel();  // a handler refusing the cancel has said why
         }
     }
-    db::DataSet& payments = *dm().ADOQ_Payment2V;
+    db::DataSet& payments = *data::dm().ADOQ_Payment2V;
     const QVariant payment = payments.value(QStringLiteral("id_payment"));
     payments.close();
     payments.open();
     payments.setSort(QStringLiteral("p103"));
     (void)payments.locate(QStringLiteral("id_payment"), payment);
 
-    db::DataSet& lines = *dm().ADOQ_Payment1V;
+    db::DataSet& lines = *data::dm().ADOQ_Payment1V;
     const QVariantList line = {lines.value(QStringLiteral("id_group")),
                                lines.value(QStringLiteral("id_rate"))};
     lines.close();
     lines.open();
     (void)lines.locate({QStringLiteral("id_group"), QStringLiteral("id_rate")}, line);
-    dm().ADOQ_movemntGroup->close();
-    dm().ADOQ_movement_t->close();
+    data::dm().ADOQ_movemntGroup->close();
+    data::dm().ADOQ_movement_t->close();
 }
 
 void TForm22::done(int result) {

@@ -22,7 +22,7 @@ namespace {
 constexpr QSize kTransferSize(429, 263);
 
 db::DataSet& transfer() {
-    return *data::DM_Smeta->ADOQ_PayTransfer;
+    return *data::dm().ADOQ_PayTransfer;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ TForm23::TForm23(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
     resize(kTransferSize);
     setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-family: Verdana; }"));
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     auto* layout = new QFormLayout(this);
     DBLookupComboBox1 = lookup_box(this, dm.DS_adot_a_year2, "id_a_year", "p32");
     DBLookupComboBox2 = lookup_box(this, new db::DataSource(dm.ADOT_Rate, this), "id_rate", "p22");

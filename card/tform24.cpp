@@ -61,10 +61,10 @@ void TForm24::createControls() {
     layout->addWidget(Button1, 0, 0);
     layout->addWidget(CheckListBox1, 1, 0, 9, 1);
     const auto source = [this](db::DataSet* set) { return new db::DataSource(set, this); };
-    DBLookupComboBox1 = lookup_box(this, source(dm().ADOQ_FacultyF24), "id_faculty", "p23-1");
-    DBLookupComboBox4 = lookup_box(this, source(dm().ADOQ_YearF24), "id_a_year", "p32");
-    DBLookupComboBox2 = lookup_box(this, source(dm().ADOQ_RateF24), "id_rate", "p22");
-    DBLookupComboBox3 = lookup_box(this, source(dm().ADOQ_GroupF24), "id_group", "p20");
+    DBLookupComboBox1 = lookup_box(this, source(data::dm().ADOQ_FacultyF24), "id_faculty", "p23-1");
+    DBLookupComboBox4 = lookup_box(this, source(data::dm().ADOQ_YearF24), "id_a_year", "p32");
+    DBLookupComboBox2 = lookup_box(this, source(data::dm().ADOQ_RateF24), "id_rate", "p22");
+    DBLookupComboBox3 = lookup_box(this, source(data::dm().ADOQ_GroupF24), "id_group", "p20");
     Edit1 = new QLineEdit(QStringLiteral("0"), this);
     const QList<std::pair<const char*, QWidget*>> rows = {{"Факультет:", DBLookupComboBox1},
                                                           {"Учебный год:", DBLookupComboBox4},
@@ -110,7 +110,7 @@ void TForm24::connectSteps() {
 }
 
 void TForm24::FormCreate() {
-    db::DataSet& faculties = *dm().ADOQ_FacultyF24;
+    db::DataSet& faculties = *data::dm().ADOQ_FacultyF24;
     faculties.close();
     faculties.setSql(
         QStringLiteral("SELECT id_faculty,[p23-1] FROM [ZUR].[dbo].[faculty] Where id_faculty "
@@ -126,8 +126,8 @@ void TForm24::DBLookupComboBox1Click() {
     }
     CheckListBox1->clear();
     if (DBLookupComboBox1->hasValue()) {
-        if (!dm().ADOQ_YearF24->isOpen()) {
-            dm().ADOQ_YearF24->open();
+        if (!data::dm().ADOQ_YearF24->isOpen()) {
+            data::dm().ADOQ_YearF24->open();
         }
         DBLookupComboBox4->setEnabled(true);
     }
@@ -138,8 +138,8 @@ void TForm24::DBLookupComboBox4Click() {
     DBLookupComboBox2->clear();
     CheckListBox1->clear();
     if (DBLookupComboBox4->hasValue()) {
-        if (!dm().ADOQ_RateF24->isOpen()) {
-            dm().ADOQ_RateF24->open();
+        if (!data::dm().ADOQ_RateF24->isOpen()) {
+            data::dm().ADOQ_RateF24->open();
         }
         DBLookupComboBox2->setEnabled(true);
     }
@@ -151,7 +151,7 @@ void TForm24::DBLookupComboBox2Click() {
     if (!DBLookupComboBox2->hasValue()) {
         return;
     }
-    db::DataSet& groups = *dm().ADOQ_GroupF24;
+    db::DataSet& groups = *data::dm().ADOQ_GroupF24;
     groups.close();
     groups.setSql(
         QStringLiteral("SELECT dbo.[group].id_group,[p20] FROM dbo.g_r_y INNER JOIN dbo.faculty "
@@ -167,7 +167,7 @@ void TForm24::DBLookupComboBox2Click() {
 
 void TForm24::DBLookupComboBox3Click() {
     CheckListBox1->clear();
-    db::DataSet& students = *dm().ADOQ_studentF24;
+    db::DataSet& students = *data::dm().ADOQ_studentF24;
     students.close();
     if (!DBLookupComboBox3->hasValue()) {
         return;
@@ -227,16 +227,16 @@ int TForm24::saveTicked(int amount, int ticked) {
     progress->ProgressBar1->setMaximum(ticked);
     progress->move(window()->geometry().center() - progress->rect().center());
     progress->show();
-    const db::DataSet& students = *dm().ADOQ_studentF24;
+    const db::DataSet& students = *data::dm().ADOQ_studentF24;
     const int column = students.fieldByName(QStringLiteral("id_student")).index();
     int saved = 0;
     try {
-        db::Transaction transaction(dm().ADOCon);
+        db::Transaction transaction(data::dm().ADOCon);
         for (int line = 0; line < CheckListBox1->count(); ++line) {
             if (!CheckListBox1->isChecked(line)) {
                 continue;
             }
-            dm().ADOCon.execute(
+            data::dm().ADOCon.execute(
                 QStringLiteral("UPDATE movement_t SET percent_privilege = :amount, priv_var = "
                                ":kind, privilege_coment = :comment WHERE id_student = :student "
                                "AND id_group = :grp AND id_rate = :rate"),

@@ -16,18 +16,18 @@ const QString kNotANumber =
     QStringLiteral("Сумма переноса должна быть числом, например 1500 или 0,5.");
 
 double sumOf(const QString& table, int payment) {
-    db::DataSet& exec = *data::DM_Smeta->ADOQ_Exec;
-    exec.reopen(QStringLiteral("Select SUM(p102NewSpec)as Summa From [ZUR].[dbo].[") + table +
-                QStringLiteral("]Where id_payment=") + QString::number(payment));
-    const double sum = exec.isEmpty() ? 0 : exec.value(QStringLiteral("Summa")).toDouble();
-    exec.close();
-    return sum;
+    return data::dm()
+        .ADOCon
+        .query(QStringLiteral("Select SUM(p102NewSpec)as Summa From [ZUR].[dbo].[") + table +
+               QStringLiteral("]Where id_payment=") + QString::number(payment))
+        .first(QStringLiteral("Summa"))
+        .toDouble();
 }
 
 }  // namespace
 
 void load_groups_of(int speciality) {
-    db::DataSet& groups = *data::DM_Smeta->ADOQ_Group2;
+    db::DataSet& groups = *data::dm().ADOQ_Group2;
     groups.close();
     groups.setSql(
         QStringLiteral(
@@ -44,7 +44,7 @@ double transferred_from(int payment) {
 }
 
 bool within_payment(double total) {
-    const db::Field& amount = data::DM_Smeta->ADOQ_Payment2V->fieldByName(QStringLiteral("p102"));
+    const db::Field& amount = data::dm().ADOQ_Payment2V->fieldByName(QStringLiteral("p102"));
     if (documents::round_money(total) <= documents::round_money(amount.value().toDouble())) {
         return true;
     }

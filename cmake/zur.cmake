@@ -19,13 +19,16 @@ function(zur_library name)
 endfunction()
 
 # zur_test(<name> SOURCES <files>... [LIBS <deps>...])
-# A QtTest program registered with ctest, run offscreen.
+# A QtTest program registered with ctest, run offscreen. Each program lives and runs in a folder
+# of its own, tests/programs/<name>, where it writes its databases and the credentials file
+# Data/ZUR its login reads: the programs run in parallel (ctest -j).
 function(zur_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  set(folder ${CMAKE_BINARY_DIR}/tests/programs/${name})
   add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${folder})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;ZUR_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     TIMEOUT 300)

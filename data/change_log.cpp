@@ -63,10 +63,7 @@ void ChangeLog::deleteRecord(DataSet& dataSet, const QString& statement, const Q
     rollback();
     begin(dataSet);
     try {
-        DataSet& exec = *DM_Smeta->ADOQ_Exec;
-        exec.close();
-        exec.setSql(statement);
-        exec.connection()->execute(exec.sqlText());
+        dataSet.connection()->execute(statement);
         update_history.Attach(dataSet, table, keyField, false, false);
         update_history.LogDeletion();
         update_history.FlushAfterDelete();
@@ -109,12 +106,9 @@ void ChangeLog::LogRowDeletion(const QString& description, DataSet& dataSet, con
 }
 
 void ChangeLog::ExecutePendingLog(QStringList& pending) {
-    DataSet& exec = *DM_Smeta->ADOQ_Exec;
     try {
         for (const QString& line : pending) {
-            exec.close();
-            exec.setSql(line);
-            exec.connection()->execute(exec.sqlText());
+            dm().ADOCon.execute(line);
         }
     } catch (const db::DbError&) {
         // The change goes back with its log; the hook lets go and nothing stays pending.

@@ -5,9 +5,10 @@ namespace zur::data {
 using db::DataSet;
 using db::DataSource;
 
-TDM_Smeta* DM_Smeta = nullptr;
-
 namespace {
+
+// The module of the run (`DM_Smeta`).
+TDM_Smeta* DM_Smeta = nullptr;
 
 // The statement of `ADOQ_specForNewSpec`, with the column it reads the speciality from.
 QString specialitiesOfStudent(const QString& column) {
@@ -48,6 +49,11 @@ TDM_Smeta::~TDM_Smeta() {
     for (DataSet* set : findChildren<DataSet*>()) {
         set->close();
     }
+}
+
+TDM_Smeta& dm() {
+    Q_ASSERT(DM_Smeta != nullptr);
+    return *DM_Smeta;
 }
 
 DataSet* TDM_Smeta::make(const char* name, const QStringList& sql) {
@@ -191,7 +197,6 @@ void TDM_Smeta::createLists() {
     ADOQ_Order1 = make("ADOQ_Order1");
     ADOQ_Order2 = make("ADOQ_Order2");
     ADOQ_Groups = make("ADOQ_Groups");
-    ADOQ_RSopl = make("ADOQ_RSopl");
     ADOQ_facExpence = make("ADOQ_facExpence");
     ADOQ_uslug_tx = make("ADOQ_uslug_tx");
 
@@ -204,7 +209,6 @@ void TDM_Smeta::createLists() {
     DS_PaymentOrder = source("DS_PaymentOrder", ADOQ_Order1);
     DS_expanceOrder = source("DS_expanceOrder", ADOQ_Order2);
     DS_adot_a_year2 = source("DS_adot_a_year2", ADOT_a_year2);
-    DS_group = source("DS_group", ADOQ_Group);
 }
 
 void TDM_Smeta::createCardLists() {

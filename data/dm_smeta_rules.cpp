@@ -3,7 +3,6 @@
 #include "data/dm_smeta.h"
 #include "data/order_number_series.h"
 #include "data/record_refusal.h"
-#include "data/search_window_link.h"
 #include "data/session_context.h"
 #include "platform/db/sql_text.h"
 #include "platform/notice/notices.h"
@@ -29,14 +28,14 @@ void TDM_Smeta::attachRules() {
     ADOQ_Payment->beforePost = [this](DataSet& set) {
         paymentBeforePost();
         if (&set == ADOQ_Payment) {
-            beginStore(set);
+            announceWriting(set);
         }
     };
     ADOQ_Abiturient->beforePost = ADOQ_Payment->beforePost;
     ADOQ_Abiturient2->beforePost = ADOQ_Payment->beforePost;
     ADOQ_Expense->beforePost = [this](DataSet&) {
         expenseBeforePost();
-        beginStore(*ADOQ_Expense);
+        announceWriting(*ADOQ_Expense);
     };
     ADOQ_Payment->beforeEdit = [this](DataSet&) { paymentBeforeEdit(); };
     // A transfer always belongs to the payment the card has selected.
@@ -45,13 +44,13 @@ void TDM_Smeta::attachRules() {
             .setValue(ADOQ_Payment2V->value(QStringLiteral("id_payment")));
     };
 
-    const auto enableApply = [this](DataSet&) { setApplyEnabled(true); };
-    const auto disableApply = [this](DataSet&) { setApplyEnabled(false); };
+    const auto editBegun = [this](DataSet&) { notices.unsavedEdit(true); };
+    const auto editDropped = [this](DataSet&) { notices.unsavedEdit(false); };
     for (DataSet* set : {ADOQ_Payment, ADOQ_Expense, ADOQ_Abiturient, ADOQ_Abiturient2}) {
-        set->afterEdit = enableApply;
-        set->afterCancel = disableApply;
+        set->afterEdit = editBegun;
+        set->afterCancel = editDropped;
     }
-    ADOQ_Expense->afterInsert = enableApply;
+    ADOQ_Expense->afterInsert = editBegun;
 
     // No payment row is ever appended through a grid; a cancel refused by a handler leaves the
     // row for the cashier to cancel.
@@ -69,15 +68,9 @@ void TDM_Smeta::attachRules() {
     attachReferenceRules();
 }
 
-void TDM_Smeta::setApplyEnabled(bool enabled) {
-    if (searchWindow_ != nullptr) {
-        searchWindow_->setApplyEnabled(enabled);
-    }
-}
-
-void TDM_Smeta::beginStore(DataSet& record) {
-    if (searchWindow_ != nullptr && record.isEditing()) {
-        searchWindow_->beginStore(record);
+void TDM_Smeta::announceWriting(DataSet& record) {
+    if (record.isEditing()) {
+        notices.recordWriting(record);
     }
 }
 
@@ -88,12 +81,12 @@ void TDM_Smeta::stampRecord(DataSet& record) {
 }
 
 bool TDM_Smeta::userCanTerminal() {
-    ADOQ_Exec->reopen(
-        QStringLiteral(" SELECT  ZUR_login, canTerminal  FROM  dbo.ZUR_User  WHERE     (ZUR_login "
-                       "= N%1) AND (visible = 1) ")
-            .arg(db::sqlString(SessionContext::instance().current_login)));
-    return !ADOQ_Exec->isEmpty() &&
-           ADOQ_Exec->fieldByName(QStringLiteral("canTerminal")).asBoolean();
+    return ADOCon
+        .query(QStringLiteral(" SELECT  ZUR_login, canTerminal  FROM  dbo.ZUR_User  WHERE     "
+                              "(ZUR_login = N%1) AND (visible = 1) ")
+                   .arg(db::sqlString(SessionContext::instance().current_login)))
+        .first(QStringLiteral("canTerminal"))
+        .toBool();
 }
 
 void TDM_Smeta::paymentBeforePost() {
@@ -101,16 +94,11 @@ void TDM_Smeta::paymentBeforePost() {
     if (!payment.isEditing()) {
         return;  // posted from an applicant list while no payment is being edited
     }
-    if (searchWindow_ != nullptr) {
-        searchWindow_->setApplyEnabled(false);
-    }
+    notices.unsavedEdit(false);
     // The terminal rule comes before the change log: a kind put back is no change.
     applyTerminalRule(payment);
     checkOrderNumber(payment, 1);
-    if (searchWindow_ != nullptr) {
-        searchWindow_->recordChanges(payment, QStringLiteral("Payment"),
-                                     QStringLiteral("id_payment"));
-    }
+    notices.recordPosting(payment, QStringLiteral("Payment"), QStringLiteral("id_payment"));
     stampRecord(payment);
 }
 
@@ -168,11 +156,8 @@ void TDM_Smeta::checkOrderNumber(DataSet& record, int direction) {
 
 void TDM_Smeta::expenseBeforePost() {
     checkOrderNumber(*ADOQ_Expense, 0);
-    if (searchWindow_ != nullptr) {
-        searchWindow_->setApplyEnabled(false);
-        searchWindow_->recordChanges(*ADOQ_Expense, QStringLiteral("Expense"),
-                                     QStringLiteral("id_expense"));
-    }
+    notices.unsavedEdit(false);
+    notices.recordPosting(*ADOQ_Expense, QStringLiteral("Expense"), QStringLiteral("id_expense"));
     stampRecord(*ADOQ_Expense);
 }
 
@@ -183,8 +168,8 @@ void TDM_Smeta::paymentBeforeEdit() {
     if (answer == ui::Button::Yes) {
         ui::message(QStringLiteral("Сохранено!"), QGuiApplication::applicationDisplayName(),
                     ui::Icon::None, ui::Button::Ok);
-    } else if (searchWindow_ != nullptr) {
-        searchWindow_->setPaymentGridReadOnly();
+    } else {
+        notices.paymentEditDeclined();
     }
 }
 

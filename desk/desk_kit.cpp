@@ -1,14 +1,9 @@
 #include "desk/desk_kit.h"
 
-#include "data/dm_smeta.h"
 #include "data/session_context.h"
 #include "platform/ui/db_lookup_combo_box.h"
 
 namespace zur::desk {
-
-data::TDM_Smeta& dm() {
-    return *data::DM_Smeta;
-}
 
 data::SessionContext& session() {
     return data::SessionContext::instance();

@@ -1,6 +1,6 @@
 #pragma once
-// What the desk's files share: the data module and the session context, the focus and clearing
-// helpers, and the desk's messages.
+// What the desk's files share: the session context, the focus and clearing helpers, and the
+// desk's messages.
 
 #include "platform/notice/notices.h"
 
@@ -10,9 +10,8 @@
 class QWidget;
 
 namespace zur::data {
-class TDM_Smeta;
 struct SessionContext;
-}  // namespace zur::data
+}
 
 namespace zur::ui {
 class DBLookupComboBox;
@@ -23,7 +22,6 @@ namespace zur::desk {
 using ui::kNotice;
 inline const QString kFormIncomplete = QStringLiteral("вы заполнили не все поля!");
 
-data::TDM_Smeta& dm();
 data::SessionContext& session();
 
 // Empties each list and closes it.

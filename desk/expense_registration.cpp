@@ -176,25 +176,23 @@ void ExpenseRegistration::showOrder(const documents::TOplataRec& record) {
 }
 
 void ExpenseRegistration::setHeader(documents::TForm9& order) {
-    db::DataSet& exec = *dm_.ADOQ_Exec;
-    exec.close();
-    exec.setSql(
+    db::Connection& connection = dm_.ADOCon;
+    const db::ResultSet setting = connection.query(
         QStringLiteral(" SELECT  id_vuz_defaults, id_field  FROM         VuzDefaults  WHERE     "
                        "(id_vuz_defaults = 40)"));
-    exec.open();
-    if (!exec.isEmpty() && exec.value(QStringLiteral("id_field")).toInt() == 1) {
+    if (setting.first(QStringLiteral("id_field")).toInt() == 1) {
         db::DataSet& faculties = *dm_.ADOQ_facExpence;
         order.showFacultyHeader(faculties.isOpen() && !faculties.isEmpty()
                                     ? faculties.value(QStringLiteral("nameFac")).toString()
                                     : QString());
         return;
     }
-    exec.close();
-    exec.setSql(QStringLiteral("SELECT TOP(1) Kassa.[name] FROM Kassa WHERE Kassa.id_kassa = ") +
-                QString::number(session_.cash_desk_id));
-    exec.open();
-    order.showCashDesk(exec.isEmpty() ? QString()
-                                      : exec.value(documents::TForm9::cashDeskColumn()).toString());
+    order.showCashDesk(
+        connection
+            .query(QStringLiteral("SELECT TOP(1) Kassa.[name] FROM Kassa WHERE Kassa.id_kassa = ") +
+                   QString::number(session_.cash_desk_id))
+            .first(documents::TForm9::cashDeskColumn())
+            .toString());
 }
 
 void ExpenseRegistration::setIdentityDocument(documents::TForm9& order) {

@@ -141,13 +141,13 @@ void TForm1::Expense_FacultyComboBoxClick() {
     if (expense.DBLookupComboBox1->isEnabled()) {
         // An expense belongs to the calendar year (no shift to the academic year's start).
         const int shortYear = QString::number(serverDate().year()).mid(2, 2).toInt();
-        db::DataSet& years = *dm().ADOT_a_year;
+        db::DataSet& years = *data::dm().ADOT_a_year;
         years.locate(QStringLiteral("sh_year"), shortYear);
         expense.DBLookupComboBox1->setKeyValue(years.value(QStringLiteral("id_a_year")));
         DBLookupComboBox1Click();
     }
 
-    db::DataSet& applicants = *dm().ADOQ_ExpensiveAbit;
+    db::DataSet& applicants = *data::dm().ADOQ_ExpensiveAbit;
     applicants.close();
     if (expense.Expense_FacultyComboBox->hasValue()) {
         applicants.setSql(
@@ -170,7 +170,7 @@ void TForm1::DBLookupComboBox1Click() {
     // A returned payment has put its own faculty and purpose into the page: they stay.
     if (!expense.return_mode) {
         if (!expense.Label24->isHidden()) {
-            db::DataSet& faculties = *dm().ADOQ_facExpence;
+            db::DataSet& faculties = *data::dm().ADOQ_facExpence;
             faculties.close();
             faculties.setSql(
                 QStringLiteral(" SELECT     dbo.KasFak.id_kassa, dbo.faculty.[p23-2] AS nameFac, "
@@ -191,7 +191,7 @@ void TForm1::DBLookupComboBox1Click() {
 }
 
 void TForm1::Expense_CellNaznachenie_ComboBoxClick() {
-    const bool applicantsListed = !dm().ADOQ_ExpensiveAbit->isEmpty();
+    const bool applicantsListed = !data::dm().ADOQ_ExpensiveAbit->isEmpty();
     if (!expense.return_mode) {
         session().expense_purpose_id = expense.Expense_CellNaznachenie_ComboBox->keyValue().toInt();
         payment.reset_payment_group();

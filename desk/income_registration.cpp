@@ -113,14 +113,11 @@ documents::TOplataRec IncomeRegistration::receiptRecord(documents::TOplataRec re
 }
 
 void IncomeRegistration::showReceipt(const documents::TOplataRec& record) {
-    db::DataSet& faculty = *dm_.ADOQ_Exec;
-    faculty.close();
-    faculty.setSql(
+    const db::ResultSet faculty = dm_.ADOCon.query(
         QStringLiteral("SELECT TOP(1) Faculty.[p23-2] FROM Faculty WHERE Faculty.id_faculty = ") +
         QString::number(page_.Faculty_2_Lookup->keyValue().toLongLong()));
-    faculty.open();
     documents::ReceiptInputs inputs;
-    inputs.faculty_doc_name = faculty.isEmpty() ? QString() : faculty.field(0).asString();
+    inputs.faculty_doc_name = faculty.first(QStringLiteral("p23-2")).toString();
     inputs.rs_opl = documents::faculty_hides_institution(
         dm_.ADOCon, dm_.ADOQ_Faculty->value(QStringLiteral("id_faculty")).toLongLong());
     inputs.officials = documents::load_officials(dm_.ADOCon, session_.cash_desk_id);

@@ -29,7 +29,7 @@ void PaymentGroup::reset_payment_group() {
 }
 
 void PaymentGroup::proposePaymentKind() {
-    Vid_Oplaty_ComboBox->setKeyValue(dm().ADOT_V_Opl->value(QStringLiteral("id_v_opl")));
+    Vid_Oplaty_ComboBox->setKeyValue(data::dm().ADOT_V_Opl->value(QStringLiteral("id_v_opl")));
 }
 
 bool PaymentGroup::filled() const {

@@ -64,7 +64,7 @@ void TForm1::FormCreate(const LoginRunner& login) {
 }
 
 void TForm1::FormClose() {
-    data::DM_Smeta->ADOCon.close();
+    data::dm().ADOCon.close();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,7 @@
 namespace zur::db {
 class DataSource;
 class DataSet;
+struct ResultSet;
 }  // namespace zur::db
 
 namespace zur::session {
@@ -217,7 +218,8 @@ class TForm1 : public QMainWindow {
     int computeDefaultYear();
     void proposeDefaultPurpose();
     // desk/tform1_return.cpp
-    void chooseReturnRecipient(const db::DataSet& payer);
+    // The recipient of the refund chosen as the payment `payer` (its first row) names it.
+    void chooseReturnRecipient(const db::ResultSet& payer);
     // desk/tform1_pages.cpp
     void updateAddButtonForPage();
 

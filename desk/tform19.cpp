@@ -20,10 +20,10 @@ TForm19::TForm19(QWidget* parent) : QDialog(parent) {
     Edit1 = new QLineEdit(this);
     Edit1->setReadOnly(true);
     Year_Lookup = new ui::DBLookupComboBox(this);
-    Year_Lookup->setListSource(data::DM_Smeta->DS_adot_a_year2);
+    Year_Lookup->setListSource(data::dm().DS_adot_a_year2);
     Year_Lookup->setListField(QStringLiteral("p32"));
     Year_Lookup->setKeyField(QStringLiteral("id_a_year"));
-    data::DM_Smeta->ADOT_a_year2->open();
+    data::dm().ADOT_a_year2->open();
 
     YesButton = new QPushButton(QStringLiteral("Да"), this);
     YesButton->setDefault(true);
@@ -54,7 +54,7 @@ TForm19::TForm19(QWidget* parent) : QDialog(parent) {
 }
 
 TForm19::~TForm19() {
-    data::DM_Smeta->ADOT_a_year2->close();
+    data::dm().ADOT_a_year2->close();
 }
 
 void TForm19::updateYesButton() {

@@ -1,5 +1,6 @@
 // "Произвести оплату" / "Произвести возврат": the registration of the page shown.
 
+#include "data/dm_smeta.h"
 #include "desk/desk_kit.h"
 #include "desk/expense_registration.h"
 #include "desk/income_registration.h"
@@ -17,15 +18,15 @@ namespace zur::desk {
 void TForm1::AddBtnClick() {
     switch (frame.PageControl1->currentIndex()) {
         case kTuitionPage:
-            if (TuitionPayment(tuition, payment, dm(), session()).run()) {
+            if (TuitionPayment(tuition, payment, data::dm(), session()).run()) {
                 focusAfterTuitionPayment();
             }
             break;
         case kIncomePage:
-            IncomeRegistration(income, payment, dm(), session()).run();
+            IncomeRegistration(income, payment, data::dm(), session()).run();
             break;
         case kExpensePage:
-            ExpenseRegistration(expense, payment, dm(), session()).run();
+            ExpenseRegistration(expense, payment, data::dm(), session()).run();
             break;
     }
 }

@@ -20,9 +20,8 @@ QDate TForm1::serverDate() {
     if (serverClock) {
         return serverClock().date();
     }
-    db::DataSet& exec = *dm().ADOQ_Exec;
-    exec.reopen(QStringLiteral("SELECT GETDATE()"));
-    return exec.field(0).value().toDateTime().date();
+    const db::ResultSet now = data::dm().ADOCon.query(QStringLiteral("SELECT GETDATE()"));
+    return now.rows.isEmpty() ? QDate() : now.rows[0].value(0).toDateTime().date();
 }
 
 int TForm1::computeDefaultYear() {
@@ -30,7 +29,7 @@ int TForm1::computeDefaultYear() {
     // The academic year begins on 1 September.
     const int startYear = today.month() <= 8 ? today.year() - 1 : today.year();
     const int shortYear = QString::number(startYear).mid(2, 2).toInt();
-    db::DataSet& years = *dm().ADOT_a_year;
+    db::DataSet& years = *data::dm().ADOT_a_year;
     years.locate(QStringLiteral("sh_year"), shortYear);
     return years.value(QStringLiteral("id_a_year")).toInt();
 }
@@ -69,7 +68,7 @@ void TForm1::Year_LookupClick() {
         tuition.DBLookupComboBox2->clear();
         tuition.DBLookupComboBox3->clear();
         const QString faculty = QString::number(tuition.facultyId());
-        db::DataSet& specialities = *dm().ADOQ_Speciality;
+        db::DataSet& specialities = *data::dm().ADOQ_Speciality;
         specialities.setSql(
             QStringLiteral(" SELECT  DISTINCT   id_speciality, p25_2, id_faculty, max_rate_id  "
                            "FROM         dbo.specialityRR  WHERE (visible = 1) AND              "
@@ -77,7 +76,7 @@ void TForm1::Year_LookupClick() {
             faculty + QStringLiteral(")") + QStringLiteral(" ORDER BY ") +
             QStringLiteral("              dbo.specialityRR.[p25_2]"));
         specialities.open();
-        db::DataSet& groups = *dm().ADOQ_group_slushatel;
+        db::DataSet& groups = *data::dm().ADOQ_group_slushatel;
         groups.setSql(QStringLiteral(" Select * from group_slushatel where id_faculty=") + faculty);
         groups.open();
         tuition.Speciality_Lookup->clear();
@@ -115,7 +114,7 @@ void TForm1::Rate_ComboBoxClick() {
         return;
     }
     payment.reset_payment_group();
-    db::DataSet& groups = *dm().ADOQ_Groups;
+    db::DataSet& groups = *data::dm().ADOQ_Groups;
     groups.setSql(
         QStringLiteral("SELECT DISTINCT dbo.Groups_payment.p20 AS gr, dbo.Groups_payment.id_group, "
                        "dbo.[group].p20 FROM         dbo.Groups_payment INNER JOIN dbo.[group] ON "
@@ -146,7 +145,7 @@ void TForm1::Group_ComboBoxClick() {
     payment.reset_payment_group();
     tuition.Student_Lookup->setEnabled(true);
     tuition.Student_Lookup->clear();
-    db::DataSet& students = *dm().ADOQ_Grid1;
+    db::DataSet& students = *data::dm().ADOQ_Grid1;
     students.close();
     students.setParam(QStringLiteral("id_rate"), tuition.Rate_ComboBox->keyValue().toInt());
     students.setParam(QStringLiteral("id_group"), tuition.Group_ComboBox->keyValue().toInt());
@@ -155,13 +154,12 @@ void TForm1::Group_ComboBoxClick() {
 }
 
 void TForm1::proposeDefaultPurpose() {
-    db::DataSet& defaults = *dm().ADOQ_temp;
-    defaults.close();
-    defaults.setSql(QStringLiteral("SELECT * FROM [ZUR].[dbo].[Def_Uslug] WHERE id_faculty = ") +
-                    QString::number(tuition.facultyId()));
-    defaults.open();
     tuition.Uslug_DBLookupComboBox->setKeyValue(
-        defaults.isEmpty() ? QVariant() : defaults.value(QStringLiteral("f1")));
+        data::dm()
+            .ADOCon
+            .query(QStringLiteral("SELECT * FROM [ZUR].[dbo].[Def_Uslug] WHERE id_faculty = ") +
+                   QString::number(tuition.facultyId()))
+            .first(QStringLiteral("f1")));
     tuition.Uslug_DBLookupComboBox->setEnabled(true);
     Uslug_DBLookupComboBoxClick();
 }

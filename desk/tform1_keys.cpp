@@ -23,6 +23,17 @@ bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
+// The basis and the remark keep their texts for the next payment, and a return proposes a
+// basis: reached from the keyboard or by a step, the kept text is selected so that the first
+// key replaces it. A click places the caret as usual; coming back from another window keeps
+// the caret where it was.
+void selectKeptText(QPlainTextEdit* text, Qt::FocusReason reason) {
+    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason &&
+        reason != Qt::ActiveWindowFocusReason) {
+        text->selectAll();
+    }
+}
+
 }  // namespace
 
 std::optional<QChar> TForm1::amountKey(const QString& text, int caret, QChar typed) {
@@ -60,6 +71,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             if (watched == payment.Order_Edit || watched == payment.Osnovanie_RichEdit ||
                 watched == payment.Primechanie_RichEdit) {
                 ui::run_guarded([this] { Osnovanie_RichEditChange(); });
+            }
+            if (watched == payment.Osnovanie_RichEdit || watched == payment.Primechanie_RichEdit) {
+                selectKeptText(static_cast<QPlainTextEdit*>(watched),
+                               static_cast<QFocusEvent*>(event)->reason());
             }
             break;
         case QEvent::FocusOut:

@@ -398,7 +398,7 @@ db::DataSource* TForm1::source(db::DataSet* dataSet) {
 }
 
 void TForm1::bindLists() {
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     const auto bind = [](ui::DBLookupComboBox* box, db::DataSource* list, const char* shown,
                          const char* key) {
         box->setListSource(list);

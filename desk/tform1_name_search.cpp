@@ -43,7 +43,7 @@ void TForm1::LookupBtnClick() {
     const NameField field = tuition.RadioButton2->isChecked()   ? NameField::FirstName
                             : tuition.RadioButton3->isChecked() ? NameField::FullName
                                                                 : NameField::Surname;
-    data::TDM_Smeta& module = dm();
+    data::TDM_Smeta& module = data::dm();
     // No search leaves data behind, whatever happens.
     const auto closeAll = qScopeGuard([&module] {
         for (db::DataSet* set :
@@ -65,7 +65,7 @@ void TForm1::LookupBtnClick() {
 }
 
 std::optional<PayerChoice> TForm1::chosenPayer(SubPage kind) {
-    data::TDM_Smeta& module = dm();
+    data::TDM_Smeta& module = data::dm();
     const db::DataSet& person = *module.ADOQ_Lookup;
     if (!person.isOpen() || person.isEmpty()) {
         return std::nullopt;
@@ -79,17 +79,16 @@ std::optional<PayerChoice> TForm1::chosenPayer(SubPage kind) {
         choice.speciality = person.value(QStringLiteral("id_speciality"));
         return choice;
     }
-    db::DataSet& exec = *module.ADOQ_Exec;
-    const auto closeExec = qScopeGuard([&exec] { exec.close(); });
     if (kind == kListenerSubPage) {
         choice.faculty = person.value(QStringLiteral("id_faculty"));
         choice.group = person.value(QStringLiteral("id_group_slushatel"));
-        exec.close();
-        exec.reopen(listener_remainder_statement(choice.group.toInt(), choice.person.toInt()));
-        const db::Field& owed = exec.fieldByName(QStringLiteral("ostatok"));
+        const QVariant owed =
+            module.ADOCon
+                .query(listener_remainder_statement(choice.group.toInt(), choice.person.toInt()))
+                .first(QStringLiteral("ostatok"));
         if (!owed.isNull()) {
             choice.amount =
-                owed.asFloat() >= 0 ? amount_field_text(owed.asFloat()) : QStringLiteral("0");
+                owed.toDouble() >= 0 ? amount_field_text(owed.toDouble()) : QStringLiteral("0");
         }
         return choice;
     }
@@ -102,9 +101,11 @@ std::optional<PayerChoice> TForm1::chosenPayer(SubPage kind) {
     choice.rate = line.value(QStringLiteral("id_rate"));
     choice.group = line.value(QStringLiteral("id_group"));
     choice.person = line.value(QStringLiteral("id_student"));
-    exec.reopen(QStringLiteral("SELECT TOP 1 id_speciality FROM g_s WHERE id_group = ") +
-                QString::number(choice.group.toInt()));
-    choice.speciality = exec.isEmpty() ? QVariant() : exec.value(QStringLiteral("id_speciality"));
+    choice.speciality =
+        module.ADOCon
+            .query(QStringLiteral("SELECT TOP 1 id_speciality FROM g_s WHERE id_group = ") +
+                   QString::number(choice.group.toInt()))
+            .first(QStringLiteral("id_speciality"));
     const db::Field& owed = line.fieldByName(QStringLiteral("ost_sum"));
     if (!owed.isNull()) {
         choice.amount = amount_field_text(owed.asFloat());

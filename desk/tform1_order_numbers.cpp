@@ -42,17 +42,16 @@ void TForm1::Vid_Oplaty_ComboBoxClick() {
     if (!payment.Vid_Oplaty_ComboBox->hasValue()) {
         return;
     }
-    reopen(*dm().ADOQ_Exec,
-           get_num_statement(orderDate(), 1, payment.Vid_Oplaty_ComboBox->keyValue().toString()));
+    data::dm().ADOCon.execute(
+        get_num_statement(orderDate(), 1, payment.Vid_Oplaty_ComboBox->keyValue().toString()));
 }
 
 qint64 TForm1::next_number(const QString& statement) {
-    db::DataSet& exec = *dm().ADOQ_Exec;
-    reopen(exec, statement);
+    const db::ResultSet drawn = data::dm().ADOCon.query(statement);
     // Read in 64 bits: a number beyond the column's range is refused at registration rather
     // than wrapped here.
-    const qint64 number = number_after(exec.isEmpty() ? QVariant() : exec.field(0).value());
-    dm().ADOQ_Order1->close();
+    const qint64 number = number_after(drawn.rows.isEmpty() ? QVariant() : drawn.rows[0].value(0));
+    data::dm().ADOQ_Order1->close();
     return number;
 }
 
@@ -65,8 +64,8 @@ void TForm1::draw_order_number() {
     const QString date = orderDate();
     const qint64 number = next_number(
         get_num_statement(date, direction, payment.Vid_Oplaty_ComboBox->keyValue().toString()));
-    reopen(*dm().ADOQ_Order1, getThreeNums(date, direction, 1));
-    reopen(*dm().ADOQ_Order2, getThreeNums(date, direction, 0));
+    reopen(*data::dm().ADOQ_Order1, getThreeNums(date, direction, 1));
+    reopen(*data::dm().ADOQ_Order2, getThreeNums(date, direction, 0));
     if (page == kTuitionPage) {
         CheckBox4Click();
     }
@@ -79,7 +78,7 @@ void TForm1::CheckBox4Click() {
         payment.Order_Edit2->clear();
         return;
     }
-    db::DataSet& additional = *dm().ADOQ_Order2;
+    db::DataSet& additional = *data::dm().ADOQ_Order2;
     if (!additional.isOpen()) {
         return;
     }

@@ -21,25 +21,23 @@ namespace zur::desk {
 
 bool TForm1::startReturn(const data::ReturnRequest& request) {
     // A payment deleted meanwhile is proposed as the list shows it.
-    const double left = refund_left(dm().ADOCon, request.payment_id).value_or(request.amount);
+    const double left = refund_left(data::dm().ADOCon, request.payment_id).value_or(request.amount);
     if (left <= 0) {
         ui::message(kAlreadyRefunded, kNotice);
         return false;
     }
     expense.return_mode = true;
-    db::DataSet& payer = *dm().ADOQ_Exec;
-    payer.close();
-    payer.setSql(QStringLiteral("SELECT TOP 1 id_student, id_teacher, dopol, id_abiturient FROM "
-                                "payment where id_payment = ") +
-                 QString::number(request.payment_id));
+    const QString payer = QStringLiteral(
+                              "SELECT TOP 1 id_student, id_teacher, dopol, id_abiturient FROM "
+                              "payment where id_payment = ") +
+                          QString::number(request.payment_id);
     if (frame.PageControl1->currentIndex() == kExpensePage) {
         PageControl1Change();
     } else {
         frame.PageControl1->setCurrentIndex(kExpensePage);  // runs PageControl1Change
     }
     expense.Expense_FacultyComboBox->setKeyValue(session().cash_desk_id);
-    payer.open();
-    chooseReturnRecipient(payer);
+    chooseReturnRecipient(data::dm().ADOCon.query(payer));
     expense.Expense_CellNaznachenie_ComboBox->setKeyValue(session().refund_purpose_id);
     expense.Expense_CellNaznachenie_ComboBox->setEnabled(true);
     payment.Oplata_Edit->setText(amount_field_text(left));
@@ -55,12 +53,11 @@ bool TForm1::startReturn(const data::ReturnRequest& request) {
     return true;
 }
 
-void TForm1::chooseReturnRecipient(const db::DataSet& payer) {
-    // Read first: the steps below run their own statements on ADOQ_Exec.
+void TForm1::chooseReturnRecipient(const db::ResultSet& payer) {
     QVariantMap columns;
     for (const char* column : {"id_abiturient", "id_student", "id_teacher", "dopol"}) {
         const QString name = QString::fromLatin1(column);
-        columns.insert(name, payer.isEmpty() ? QVariant() : payer.value(name));
+        columns.insert(name, payer.first(name));
     }
     const auto has = [&columns](const char* column) {
         return !columns.value(QString::fromLatin1(column)).toString().isEmpty();

@@ -14,7 +14,7 @@ void TForm1::Ab_Speciality_LookupClick() {
     if (!tuition.Ab_Speciality_Lookup->hasValue()) {
         return;
     }
-    db::DataSet& applicants = *data::DM_Smeta->ADOQ_Abiturient;
+    db::DataSet& applicants = *data::dm().ADOQ_Abiturient;
     applicants.setSql(
         QStringLiteral("SELECT id_student,  ab_fio + CASE WHEN idid IS NULL THEN '' ELSE ' - [ ' + "
                        "idid + ' ]' END AS [ab_fio] FROM Ab_fio, ReceptInfo WHERE "
@@ -40,7 +40,7 @@ void TForm1::BitBtn1Click() {
     if (!tuition.Ab_Speciality_Lookup->hasValue()) {
         return;
     }
-    db::DataSet& applicants = *data::DM_Smeta->ADOQ_Abiturient;
+    db::DataSet& applicants = *data::dm().ADOQ_Abiturient;
     applicants.close();
     applicants.open();
 }
@@ -53,7 +53,7 @@ void TForm1::DBLookupComboBox3Click() {
     tuition.DBText1->setVisible(true);
     tuition.DBLookupComboBox2->setEnabled(true);
     tuition.DBLookupComboBox2->clear();
-    db::DataSet& listeners = *data::DM_Smeta->ADOQ_slushatel;
+    db::DataSet& listeners = *data::dm().ADOQ_slushatel;
     listeners.close();
     listeners.setSql(
         QStringLiteral(" SELECT s_fio,s_fio.id_student  FROM [ZUR].[dbo].[movement_slushatel] "

@@ -29,7 +29,7 @@ namespace zur::desk {
 namespace {
 
 bool exists(const QString& statement) {
-    return !dm().ADOCon.query(statement).rows.isEmpty();
+    return !data::dm().ADOCon.query(statement).rows.isEmpty();
 }
 
 bool inList(db::DataSet& list, const char* key, int id) {
@@ -39,10 +39,10 @@ bool inList(db::DataSet& list, const char* key, int id) {
 // The first piece of `code` that names nothing the cascade would list; nothing when all do.
 std::optional<Barcode::Piece> missingPiece(const Barcode& code) {
     using P = Barcode::Piece;
-    if (!inList(*dm().ADOQ_Faculty, "id_faculty", code[P::Faculty])) {
+    if (!inList(*data::dm().ADOQ_Faculty, "id_faculty", code[P::Faculty])) {
         return P::Faculty;
     }
-    if (!inList(*dm().ADOT_a_year, "id_a_year", code[P::Year])) {
+    if (!inList(*data::dm().ADOT_a_year, "id_a_year", code[P::Year])) {
         return P::Year;
     }
     if (!exists(QStringLiteral("SELECT TOP 1 id_speciality FROM specialityRR WHERE visible = 1 "
@@ -51,7 +51,7 @@ std::optional<Barcode::Piece> missingPiece(const Barcode& code) {
                     .arg(code[P::Speciality]))) {
         return P::Speciality;
     }
-    if (!inList(*dm().ADOT_Rate, "id_rate", code[P::Course])) {
+    if (!inList(*data::dm().ADOT_Rate, "id_rate", code[P::Course])) {
         return P::Course;
     }
     if (!exists(QStringLiteral("SELECT TOP 1 id_group FROM Groups_payment WHERE id_rate = %1 AND "
@@ -137,7 +137,7 @@ void TForm1::Edit2KeyPress(QChar key) {
 }
 
 void TForm1::Celi__BtnClick() {
-    db::DataSet& purposes = *dm().ADOT_Uslugi_2;
+    db::DataSet& purposes = *data::dm().ADOT_Uslugi_2;
     purposes.setFiltered(false);  // the window lists the hidden purposes too
     {
         reference::TUslugi_Form window(this);
@@ -147,7 +147,7 @@ void TForm1::Celi__BtnClick() {
 }
 
 void TForm1::SpeedButton2Click() {
-    db::DataSet& purposes = *dm().ADOT_Uslugi_2;
+    db::DataSet& purposes = *data::dm().ADOT_Uslugi_2;
     reference::TForm7 window(this);
     purposes.setSort(QStringLiteral("Shet"));
     ui::Dialogs::instance().runModal(window);
@@ -165,8 +165,8 @@ void TForm1::DayReportBtnClick() {
     if (chosen != QDialog::Accepted && chosen != DayReportDialog::kExport) {
         return;
     }
-    const documents::DayReport report =
-        documents::load_day_report(dm().ADOCon, session().cash_desk_id, dialog.DateEdit->date());
+    const documents::DayReport report = documents::load_day_report(
+        data::dm().ADOCon, session().cash_desk_id, dialog.DateEdit->date());
     if (chosen == DayReportDialog::kExport) {
         (void)ui::save_xlsx(documents::day_report_sheets(report),
                             documents::day_report_title(report));

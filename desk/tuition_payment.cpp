@@ -95,7 +95,7 @@ bool TuitionPayment::run() {
 }
 
 bool TuitionPayment::formComplete() const {
-    std::vector<QComboBox*> lists{page_.Faculty_Lookup, page_.Year_Lookup};
+    std::vector<ui::DBLookupComboBox*> lists{page_.Faculty_Lookup, page_.Year_Lookup};
     switch (subPage_) {
         case kStudentSubPage:
             lists.insert(lists.end(), {page_.Speciality_Lookup, page_.Rate_ComboBox,
@@ -109,17 +109,21 @@ bool TuitionPayment::formComplete() const {
             break;
     }
     lists.insert(lists.end(), {page_.Uslug_DBLookupComboBox, payment_.Vid_Oplaty_ComboBox});
-    const bool listsShown = std::none_of(
-        lists.begin(), lists.end(), [](QComboBox* list) { return list->currentText().isEmpty(); });
+    // A typed name that begins no name is shown but picks nobody: it does not count as filled.
+    const bool listsShown =
+        std::none_of(lists.begin(), lists.end(), [](ui::DBLookupComboBox* list) {
+            return list->currentText().isEmpty() || !list->hasValue();
+        });
     return listsShown && !payment_.Oplata_Edit->text().isEmpty() &&
            !payment_.Order_Edit->text().isEmpty();
 }
 
 bool TuitionPayment::applicantEnrolled() {
-    DataSet& exec = *dm_.ADOQ_Exec;
-    exec.reopen(QStringLiteral("SELECT TOP 1 isStudent FROM Ab_Fio WHERE id_student = ") +
-                number(page_.Ab_Student_Lookup->keyValue()));
-    return !exec.isEmpty() && exec.fieldByName(QStringLiteral("isStudent")).asBoolean();
+    return dm_.ADOCon
+        .query(QStringLiteral("SELECT TOP 1 isStudent FROM Ab_Fio WHERE id_student = ") +
+               number(page_.Ab_Student_Lookup->keyValue()))
+        .first(QStringLiteral("isStudent"))
+        .toBool();
 }
 
 bool TuitionPayment::checkContract() {
@@ -308,12 +312,12 @@ documents::TOplataRec TuitionPayment::receiptRecord() const {
 }
 
 void TuitionPayment::showReceipt(const documents::TOplataRec& record) {
-    dm_.ADOQ_Exec->reopen(
+    const db::ResultSet faculty = dm_.ADOCon.query(
         QStringLiteral("SELECT TOP(1) Faculty.[p23-2] FROM Faculty WHERE Faculty.id_faculty = ") +
         number(page_.Faculty_Lookup->keyValue()));
     payment_.AddBtn->setEnabled(false);
     documents::ReceiptInputs inputs;
-    inputs.faculty_doc_name = rowText(dm_.ADOQ_Exec, "p23-2");
+    inputs.faculty_doc_name = faculty.first(QStringLiteral("p23-2")).toString();
     inputs.officials = documents::load_officials(dm_.ADOCon, session_.cash_desk_id);
     inputs.group_name = rowText(dm_.ADOQ_Groups, "p20");
     inputs.speciality_text = page_.Speciality_Lookup->currentText();

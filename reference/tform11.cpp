@@ -28,7 +28,7 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent) {
     auto* caption = new QLabel(QStringLiteral("Факультет или структурное подразделение:"), this);
     caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
     Faculty_Lookup = new ui::DBLookupComboBox(this);
-    Faculty_Lookup->setListSource(data::DM_Smeta->DS_faculty);
+    Faculty_Lookup->setListSource(data::dm().DS_faculty);
     Faculty_Lookup->setListField(QStringLiteral("p23-1"));
     Faculty_Lookup->setKeyField(QStringLiteral("id_faculty"));
     Faculty_Lookup->setDropDownRows(14);
@@ -36,7 +36,7 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent) {
     layout->addWidget(caption);
     layout->addWidget(Faculty_Lookup);
     const GridEditor editor = add_grid_editor(
-        *this, *layout, data::DM_Smeta->ADOQ_SpecialVisible,
+        *this, *layout, data::dm().ADOQ_SpecialVisible,
         {GridColumn::of(QStringLiteral("p25_2"), QStringLiteral("Специальность")).readOnlyColumn(),
          GridColumn::of(QStringLiteral("visible"), QStringLiteral("Видим"))},
         {B::Post, B::Cancel}, 0);
@@ -53,7 +53,7 @@ TForm11::~TForm11() {
 }
 
 void TForm11::Faculty_LookupClick() {
-    db::DataSet& specialities = *data::DM_Smeta->ADOQ_SpecialVisible;
+    db::DataSet& specialities = *data::dm().ADOQ_SpecialVisible;
     specialities.close();
     if (!Faculty_Lookup->hasValue()) {
         return;
@@ -63,7 +63,7 @@ void TForm11::Faculty_LookupClick() {
 }
 
 void TForm11::FormDestroy() {
-    db::DataSet& specialities = *data::DM_Smeta->ADOQ_SpecialVisible;
+    db::DataSet& specialities = *data::dm().ADOQ_SpecialVisible;
     try {
         if (specialities.isEditing() && !specialities.checkBrowseMode()) {
             ui::message(kNotSaved);

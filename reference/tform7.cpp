@@ -14,7 +14,7 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     place_window(*this, QStringLiteral("Счёт"), 900, 385);
     auto* layout = new QVBoxLayout(this);
     const GridEditor editor = add_grid_editor(
-        *this, *layout, data::DM_Smeta->ADOT_Shet,
+        *this, *layout, data::dm().ADOT_Shet,
         {GridColumn::of(QStringLiteral("shet"), QStringLiteral("Счёт 1")),
          GridColumn::of(QStringLiteral("n_shet"), QStringLiteral("Наименование счёта 1")),
          GridColumn::of(QStringLiteral("shet2"), QStringLiteral("Счёт 2")),

@@ -14,7 +14,7 @@ TUslugi_Form::TUslugi_Form(QWidget* parent) : QDialog(parent) {
     place_window(*this, QStringLiteral("Целевые назначения"), 952, 403);
     auto* layout = new QVBoxLayout(this);
     const GridEditor editor = add_grid_editor(
-        *this, *layout, data::DM_Smeta->ADOT_Uslugi_2,
+        *this, *layout, data::dm().ADOT_Uslugi_2,
         {GridColumn::of(QStringLiteral("uslugi"), QStringLiteral("Целевое назначение")),
          GridColumn::of(QStringLiteral("proc1"), QStringLiteral("Процент 1")),
          // A drop-down of the desk's account rows; choosing one sets id_shet.

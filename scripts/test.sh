@@ -13,4 +13,6 @@ bash scripts/check-package.sh build-test
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 0700 "$XDG_RUNTIME_DIR"
-cd build-test && ctest --output-on-failure -j2
+# Each test program runs in a folder of its own, so all of them may run at once: two per core,
+# since most of them spend their time waiting on the database file and their windows' timers.
+cd build-test && ctest --output-on-failure -j "$(($(nproc) * 2))"

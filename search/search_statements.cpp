@@ -4,8 +4,6 @@
 
 #include "platform/db/sql_text.h"
 
-#include <algorithm>
-
 namespace zur::search {
 
 using db::sqlString;
@@ -45,7 +43,8 @@ const char* const order_by_formats[3] = {"ORDER BY %s", "ORDER BY %s DESC", "ORD
 
 namespace {
 
-const char* const kReceiptBody[] = {
+// The receipts statement: the columns the grid and the payment panel show.
+const char* const kReceiptColumns[] = {
     "SELECT TOP (100) PERCENT dbo.payment.p104_1, CASE WHEN dbo.s_fio.idid IS NULL THEN'' ELSE '[ "
     "' + dbo.s_fio.idid + ' ] - ' END + (CASE WHEN Payment.id_student IS NOT NULL",
     "     THEN dbo.s_fio.s_fio + '- [студент]' ELSE CASE WHEN Payment.id_teacher IS NOT NULL",
@@ -61,15 +60,25 @@ const char* const kReceiptBody[] = {
     "dbo.payment.num_prikaz, dbo.payment.oper,",
     "     dbo.payment.u_date, dbo.payment.primech, dbo.payment.ZUR_user, "
     "dbo.payment.ZUR_update,id_group_slushatel",
+};
+// The payment with its kind, the desk's faculties, the user and the staff payer; the name
+// search joins these in an order of its own (kReceiptNameJoins).
+const char* const kReceiptJoins[] = {
     "FROM dbo.payment INNER JOIN",
     "     dbo.v_opl ON dbo.payment.id_v_opl = dbo.v_opl.id_v_opl INNER JOIN",
     "     dbo.KasFak ON dbo.payment.id_faculty = dbo.KasFak.id_faculty INNER JOIN",
     "     dbo.ZUR_User ON dbo.KasFak.id_kassa = dbo.ZUR_User.id_kassa LEFT OUTER JOIN",
     "     dbo.user_faculty ON dbo.payment.id_faculty = dbo.user_faculty.faculty LEFT OUTER JOIN",
     "     dbo.t_fio ON dbo.payment.id_teacher = dbo.t_fio.id_teacher LEFT OUTER JOIN",
+};
+// The names shown: the student, the year and the speciality.
+const char* const kReceiptNamedJoins[] = {
     "     dbo.s_fio ON dbo.payment.id_student = dbo.s_fio.id_student LEFT OUTER JOIN",
     "     dbo.a_year ON dbo.payment.id_a_year = dbo.a_year.id_a_year LEFT OUTER JOIN",
     "     dbo.specialityRR ON dbo.payment.id_speciality = dbo.specialityRR.id_speciality",
+};
+// Every selected column grouped: the joins with the desk's faculties repeat a record.
+const char* const kReceiptGroupBy[] = {
     "GROUP BY dbo.s_fio.idid, Zur_User.id_zur_user, dbo.payment.p104_1, dbo.specialityRR.p25_2, "
     "dbo.payment.id_abiturient, dbo.a_year.p32, dbo.v_opl.p105, dbo.payment.id_payment, "
     "dbo.payment.id_student, dbo.payment.id_teacher,",
@@ -79,10 +88,13 @@ const char* const kReceiptBody[] = {
     "dbo.payment.p104, dbo.payment.id_v_opl, dbo.payment.dopol,",
     "     dbo.payment.data_prikaz, dbo.payment.dop_info, dbo.payment.num_prikaz, dbo.payment.oper, "
     "dbo.payment.u_date, dbo.payment.ZUR_user,",
-    "     dbo.payment.ZUR_update, dbo.payment.primech, dbo.s_fio.s_fio, dbo.t_fio.t_fio, "
-    "dbo.user_faculty.id_login, id_group_slushatel",
 };
-const char* const kExpenseBody[] = {
+// The last grouping line; the name search's adds the name columns it compares.
+const char* const kReceiptGroupByEnd =
+    "     dbo.payment.ZUR_update, dbo.payment.primech, dbo.s_fio.s_fio, dbo.t_fio.t_fio, "
+    "dbo.user_faculty.id_login, id_group_slushatel";
+// The expenses statement: the columns the grid and the payment panel show.
+const char* const kExpenseColumns[] = {
     "SELECT TOP (100) PERCENT dbo.Expense.p104_1, dbo.Expense.id_abiturient,(CASE WHEN "
     "Expense.id_student IS NOT NULL",
     "     THEN dbo.s_fio.s_fio + '- [студент]' ELSE CASE WHEN Expense.id_teacher IS NOT NULL",
@@ -97,14 +109,24 @@ const char* const kExpenseBody[] = {
     "     dbo.Expense.id_v_opl, dbo.Expense.dopol, dbo.Expense.data_prikaz, dbo.Expense.dop_info, "
     "dbo.Expense.num_prikaz, dbo.Expense.oper,",
     "     dbo.Expense.u_date, dbo.Expense.primech, dbo.Expense.ZUR_user, dbo.Expense.ZUR_update",
-    "FROM dbo.Expense INNER JOIN",
+};
+// The expense first; the name search joins the staff member's name to it (kExpenseNameFrom).
+const char* const kExpenseFrom = "FROM dbo.Expense INNER JOIN";
+// The expense with its kind, the desk's faculties, the user and the staff recipient.
+const char* const kExpenseJoins[] = {
     "     dbo.v_opl ON dbo.Expense.id_v_opl = dbo.v_opl.id_v_opl INNER JOIN",
     "     dbo.KasFak ON dbo.Expense.id_kassa = dbo.KasFak.id_kassa INNER JOIN",
     "     dbo.ZUR_User ON dbo.KasFak.id_kassa = dbo.ZUR_User.id_kassa LEFT OUTER JOIN",
     "     dbo.t_fio ON dbo.Expense.id_teacher = dbo.t_fio.id_teacher LEFT OUTER JOIN",
+};
+// The names shown: the student, the year and the speciality.
+const char* const kExpenseNamedJoins[] = {
     "     dbo.s_fio ON dbo.Expense.id_student = dbo.s_fio.id_student LEFT OUTER JOIN",
     "     dbo.a_year ON dbo.Expense.id_a_year = dbo.a_year.id_a_year LEFT OUTER JOIN",
     "     dbo.specialityRR ON dbo.Expense.id_speciality = dbo.specialityRR.id_speciality",
+};
+// Every selected column grouped, as for the receipts.
+const char* const kExpenseGroupBy[] = {
     "GROUP BY dbo.Expense.id_abiturient,ZUR_USER.id_zur_user, dbo.Expense.p104_1, "
     "dbo.Expense.id_payment, dbo.specialityRR.p25_2, dbo.a_year.p32, dbo.v_opl.p105, "
     "dbo.Expense.id_Expense, dbo.Expense.id_student, dbo.Expense.id_teacher,",
@@ -114,8 +136,10 @@ const char* const kExpenseBody[] = {
     "dbo.Expense.p104, dbo.Expense.id_v_opl, dbo.Expense.dopol,",
     "     dbo.Expense.data_prikaz, dbo.Expense.dop_info, dbo.Expense.num_prikaz, dbo.Expense.oper, "
     "dbo.Expense.u_date, dbo.Expense.ZUR_user,",
-    "     dbo.Expense.ZUR_update, dbo.Expense.primech, dbo.s_fio.s_fio, dbo.t_fio.t_fio",
 };
+// The last grouping line, likewise.
+const char* const kExpenseGroupByEnd =
+    "     dbo.Expense.ZUR_update, dbo.Expense.primech, dbo.s_fio.s_fio, dbo.t_fio.t_fio";
 const char* const kApplicantReceipts[] = {
     "SELECT p104_1, dbo.a_year.p32 AS Year, dbo.payment.id_abiturient, dbo.v_opl.p105 AS v_opl, "
     "dbo.payment.id_payment, dbo.payment.id_student, dbo.payment.id_teacher,",
@@ -165,10 +189,10 @@ const char* const kApplicantExpenses[] = {
     "      dbo.specialityRR ON dbo.expense.id_speciality = dbo.specialityRR.id_speciality   ",
 };
 
-// The joins of the name search, in place of the receipts lines 9-14. The payment kind is joined
-// last and on the receipt's side, so that a receipt whose kind is missing from v_opl is still
-// found (what a right join of v_opl to the rest gives) while the receipts are reached through
-// the payer's index.
+// The joins of the name search, in place of kReceiptJoins: the payer's names joined too. The
+// payment kind is joined last and on the receipt's side, so that a receipt whose kind is missing
+// from v_opl is still found (what a right join of v_opl to the rest gives) while the receipts
+// are reached through the payer's index.
 const char* const kReceiptNameJoins[] = {
     "FROM dbo.payment INNER JOIN",
     "     dbo.KasFak ON dbo.payment.id_faculty = dbo.KasFak.id_faculty INNER JOIN",
@@ -180,23 +204,22 @@ const char* const kReceiptNameJoins[] = {
     "     dbo.Student ON dbo.payment.id_student = dbo.Student.id_student LEFT OUTER JOIN",
 };
 
-QStringList linesOf(const char* const* lines, int count) {
-    QStringList result;
-    for (int i = 0; i < count; ++i) {
-        result.append(QString::fromUtf8(lines[i]));
-    }
-    return result;
-}
+// The expenses' name search begins with the expense and its staff member's name; the student's
+// name follows kExpenseJoins (kExpenseStudentJoin).
+const char* const kExpenseNameFrom[] = {
+    "FROM dbo.Expense LEFT OUTER JOIN",
+    "     dbo.teacher ON dbo.expense.id_teacher = dbo.teacher.id_teacher LEFT OUTER JOIN",
+};
+const char* const kExpenseStudentJoin =
+    "     dbo.student ON dbo.Expense.id_student = dbo.student.id_student LEFT OUTER JOIN";
 
 template <int N>
 QStringList linesOf(const char* const (&lines)[N]) {
-    return linesOf(lines, N);
-}
-
-// Line `n` (from 1) of a body.
-template <int N>
-QString line(const char* const (&lines)[N], int n) {
-    return QString::fromUtf8(lines[n - 1]);
+    QStringList result;
+    for (const char* line : lines) {
+        result.append(QString::fromUtf8(line));
+    }
+    return result;
 }
 
 QString number(const QVariant& value) {
@@ -311,17 +334,14 @@ bool nothingToCompare(const OrderSearch& search) {
     return search.criterion == Criterion::Name && search.names.isEmpty();
 }
 
-// The body with the criterion's condition before the grouping and its sort line at the end.
-// The condition holds no aggregate and names only grouped columns: filtering before the
-// grouping finds the same records, and the indexes of the record table serve it.
-QStringList finished(QStringList lines, const QString& condition, const char* const keys[10],
-                     SortState sort) {
-    const auto groupBy = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
-        return line.startsWith(QStringLiteral("GROUP BY"));
-    });
-    lines.insert(groupBy, condition);
-    lines.append(sortLine(keys, sort.key, sort.direction));
-    return lines;
+// A statement of "Остальные" from its parts: the columns, the joins, the criterion's condition
+// before the grouping, the grouping and the sort line. The condition holds no aggregate and
+// names only grouped columns: filtering before the grouping finds the same records, and the
+// indexes of the record table serve it.
+QStringList assembled(const QStringList& columns, const QStringList& joins,
+                      const QString& condition, const QStringList& groupBy,
+                      const QString& sortLine) {
+    return columns + joins + QStringList{condition} + groupBy + QStringList{sortLine};
 }
 
 }  // namespace
@@ -331,21 +351,22 @@ QStringList receiptsStatement(const OrderSearch& search, int uid, SortState sort
         return {};
     }
     const bool byName = search.criterion == Criterion::Name;
-    QStringList lines = linesOf(kReceiptBody);
-    if (byName) {
-        lines[21] = QStringLiteral(
-                        "     dbo.payment.ZUR_update, dbo.payment.primech, "
-                        "dbo.s_fio.s_fio, dbo.t_fio.t_fio, dbo.user_faculty.id_login") +
-                    nameGroupColumns(search.names) + QStringLiteral(",id_group_slushatel ");
-        lines = lines.mid(0, 8) + linesOf(kReceiptNameJoins) + lines.mid(14);
-    }
+    QStringList joins = byName ? linesOf(kReceiptNameJoins) : linesOf(kReceiptJoins);
+    joins += linesOf(kReceiptNamedJoins);
+    QStringList groupBy = linesOf(kReceiptGroupBy);
+    groupBy.append(byName
+                       ? QStringLiteral("     dbo.payment.ZUR_update, dbo.payment.primech, "
+                                        "dbo.s_fio.s_fio, dbo.t_fio.t_fio, "
+                                        "dbo.user_faculty.id_login") +
+                             nameGroupColumns(search.names) + QStringLiteral(",id_group_slushatel ")
+                       : QString::fromUtf8(kReceiptGroupByEnd));
     const QString user = QString::number(uid);
-    return finished(lines,
-                    QStringLiteral("WHERE (dbo.payment.id_abiturient IS NULL) AND ") +
-                        receiptsCondition(search) +
-                        QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
-                        QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')',
-                    receipt_sort_keys, sort);
+    return assembled(linesOf(kReceiptColumns), joins,
+                     QStringLiteral("WHERE (dbo.payment.id_abiturient IS NULL) AND ") +
+                         receiptsCondition(search) +
+                         QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
+                         QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')',
+                     groupBy, sortLine(receipt_sort_keys, sort.key, sort.direction));
 }
 
 QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort) {
@@ -353,29 +374,22 @@ QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort
         return {};
     }
     const bool byName = search.criterion == Criterion::Name;
-    QStringList lines = linesOf(kExpenseBody);
+    QStringList joins =
+        byName ? linesOf(kExpenseNameFrom) : QStringList{QString::fromUtf8(kExpenseFrom)};
+    joins += linesOf(kExpenseJoins);
     if (byName) {
-        lines[20] = QStringLiteral(
-                        "     dbo.Expense.ZUR_update, dbo.Expense.primech, "
-                        "dbo.s_fio.s_fio, dbo.t_fio.t_fio ") +
-                    nameGroupColumns(search.names);
-        QStringList joins{
-            QStringLiteral("FROM dbo.Expense LEFT OUTER JOIN"),
-            QStringLiteral("     dbo.teacher ON dbo.expense.id_teacher = dbo.teacher.id_teacher "
-                           "LEFT OUTER JOIN")};
-        joins += lines.mid(9, 4);  // lines 10-13
-        joins.append(
-            QStringLiteral("     dbo.student ON dbo.Expense.id_student = "
-                           "dbo.student.id_student LEFT OUTER JOIN"));
-        joins += lines.mid(13, 3);  // lines 14-16
-        lines = lines.mid(0, 8) + joins + lines.mid(16);
+        joins.append(QString::fromUtf8(kExpenseStudentJoin));
     }
-    return finished(lines,
-                    QStringLiteral("WHERE (dbo.Expense.id_abiturient IS NULL) AND ") +
-                        expensesCondition(search) +
-                        QStringLiteral("  AND (Zur_User.id_zur_user = ") + QString::number(uid) +
-                        u')',
-                    expense_sort_keys, sort);
+    joins += linesOf(kExpenseNamedJoins);
+    QStringList groupBy = linesOf(kExpenseGroupBy);
+    groupBy.append(QString::fromUtf8(kExpenseGroupByEnd) +
+                   (byName ? u' ' + nameGroupColumns(search.names) : QString()));
+    return assembled(linesOf(kExpenseColumns), joins,
+                     QStringLiteral("WHERE (dbo.Expense.id_abiturient IS NULL) AND ") +
+                         expensesCondition(search) +
+                         QStringLiteral("  AND (Zur_User.id_zur_user = ") + QString::number(uid) +
+                         u')',
+                     groupBy, sortLine(expense_sort_keys, sort.key, sort.direction));
 }
 
 QStringList applicantReceiptsStatement(const ApplicantSearch& search, int uid, SortState sort) {

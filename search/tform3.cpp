@@ -1,4 +1,5 @@
-// The order search window: creation, closing, and what the data module's rules reach.
+// The order search window: creation, closing, and what it does on the data module's record
+// notices.
 
 #include "search/tform3.h"
 
@@ -16,8 +17,6 @@
 
 namespace zur::search {
 
-using data::DM_Smeta;
-
 namespace {
 
 void openSorted(db::DataSet& set, const QString& sort) {
@@ -30,40 +29,50 @@ void openSorted(db::DataSet& set, const QString& sort) {
 }  // namespace
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
-    DM_Smeta->ADOQ_Group_slushatel2->open();
+    data::dm().ADOQ_Group_slushatel2->open();
     createControls();
     const QDateTime now = QDateTime::currentDateTime();
-    DateTimePicker2->setDate(now.date());
-    DateTimePicker3->setDate(now.date());
-    openSorted(*DM_Smeta->ADOT_Update_Year, QStringLiteral("p32"));
-    openSorted(*DM_Smeta->ADOT_Update_V_Opl, QStringLiteral("p105"));
-    DM_Smeta->ADOQ_Update_s_fio->open();
-    DM_Smeta->ADOQ_Group->open();  // the group names of the receipts grid
-    DateTimePicker1->setDate(now.date());
+    applicants.DateTimePicker2->setDate(now.date());
+    listeners.DateTimePicker3->setDate(now.date());
+    openSorted(*data::dm().ADOT_Update_Year, QStringLiteral("p32"));
+    openSorted(*data::dm().ADOT_Update_V_Opl, QStringLiteral("p105"));
+    data::dm().ADOQ_Update_s_fio->open();
+    data::dm().ADOQ_Group->open();  // the group names of the receipts grid
+    others.DateTimePicker1->setDate(now.date());
     computer_name = session::computer_name().left(100);
     update_history =
         std::make_unique<data::ChangeLog>(computer_name + u'\\' + session::local_ip_address());
     connectSearch();
     connectEditing();
-    DM_Smeta->setSearchWindow(this);
+    followRecordNotices();
     // Maximised; also where no window manager maximises it.
     resize(screen()->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
-    LabeledEdit1->setFocus();
+    others.LabeledEdit1->setFocus();
 }
 
 TForm3::~TForm3() {
-    if (DM_Smeta->searchWindow() == this) {
-        DM_Smeta->setSearchWindow(nullptr);
-    }
+    recordNotices_.reset();
     update_history.reset();
+}
+
+void TForm3::followRecordNotices() {
+    data::RecordListener listener;
+    listener.unsavedEdit = [this](bool pending) { panel.SavBtn->setEnabled(pending); };
+    listener.paymentEditDeclined = [this] { lists.DBGridEh1->setReadOnly(true); };
+    listener.recordPosting = [this](db::DataSet& record, const QString& table,
+                                    const QString& keyField) {
+        update_history->recordChanges(record, table, keyField);
+    };
+    listener.recordWriting = [this](db::DataSet& record) { update_history->beginStore(record); };
+    recordNotices_ = data::dm().notices.subscribe(std::move(listener));
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {
     ui::run_guarded([this] { offer_to_apply(); });
     for (db::DataSet* set :
-         {DM_Smeta->ADOQ_Group_slushatel2, DM_Smeta->ADOT_Update_Year, DM_Smeta->ADOT_Update_V_Opl,
-          DM_Smeta->ADOQ_Update_s_fio, DM_Smeta->ADOQ_Payment}) {
+         {data::dm().ADOQ_Group_slushatel2, data::dm().ADOT_Update_Year,
+          data::dm().ADOT_Update_V_Opl, data::dm().ADOQ_Update_s_fio, data::dm().ADOQ_Payment}) {
         set->close();
     }
     event->accept();
@@ -74,27 +83,11 @@ db::DataSource* TForm3::source(db::DataSet* dataSet) {
 }
 
 db::DataSet& TForm3::receipts() const {
-    return *DM_Smeta->ADOQ_Payment;
+    return *data::dm().ADOQ_Payment;
 }
 
 db::DataSet& TForm3::expenses() const {
-    return *DM_Smeta->ADOQ_Expense;
-}
-
-void TForm3::setApplyEnabled(bool enabled) {
-    SavBtn->setEnabled(enabled);
-}
-
-void TForm3::setPaymentGridReadOnly() {
-    DBGridEh1->setReadOnly(true);
-}
-
-void TForm3::recordChanges(db::DataSet& dataSet, const QString& table, const QString& keyField) {
-    update_history->recordChanges(dataSet, table, keyField);
-}
-
-void TForm3::beginStore(db::DataSet& dataSet) {
-    update_history->beginStore(dataSet);
+    return *data::dm().ADOQ_Expense;
 }
 
 }  // namespace zur::search

@@ -8,86 +8,37 @@
 // through the guard of platform/ui/guard.h, which shows a database error in the error box.
 
 #include "data/change_log.h"
+#include "data/record_notices.h"
 #include "data/return_request.h"
-#include "data/search_window_link.h"
+#include "search/search_controls.h"
 #include "search/search_statements.h"
 
 #include <QDialog>
 #include <functional>
-
-class QCheckBox;
-class QDateEdit;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QToolButton;
-class QWidget;
 
 namespace zur::db {
 class DataSource;
 class DataSet;
 }  // namespace zur::db
 
-namespace zur::ui {
-class DBDateEdit;
-class DBEdit;
-class DBGridEh;
-class DBLookupComboBox;
-class DBLookupComboboxEh;
-class DBMemo;
-}  // namespace zur::ui
-
 namespace zur::search {
 
-class TForm3 : public QDialog, public data::SearchWindowLink {
+class TForm3 : public QDialog {
     Q_OBJECT
 
   public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
-    // ---- search panel
-    QTabWidget* PageControl2;
-    QWidget *TabSheet2, *TabSheet4, *TabSheet5;
-    QPushButton *SavBtn, *PrintBtn;
-    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5;
-    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5;
-    QLineEdit *LabeledEdit1, *LabeledEdit2, *LabeledEdit3, *LabeledEdit4;
-    QCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
-    ui::DBLookupComboboxEh *DBLookupComboboxEh1, *DBLookupComboboxEh2;
-    QDateEdit* DateTimePicker1;
-    QToolButton* SpeedButton3;
-    QPushButton* ReturnBtn;
-    QLineEdit* Ab_Student_FIO_Edt;
-    QRadioButton *RadioButton6, *RadioButton7;
-    QGroupBox* GroupBox7;
-    QDateEdit* DateTimePicker2;
-    QToolButton *SpeedButton1, *SpeedButton2;
-    QRadioButton *RadioButton9, *RadioButton10;
-    QLineEdit* Edit1;
-    QDateEdit* DateTimePicker3;
-    QToolButton* SpeedButton4;
-
-    // ---- payment panel "  Оплата:"
-    QGroupBox* GroupBox6;
-    QCheckBox *CheckBox4, *CheckBox5;
-    ui::DBLookupComboBox* Vid_Oplaty_ComboBox;
-    ui::DBEdit *Oplata_Edit, *Order_Edit;
-    ui::DBDateEdit* DBDateTimeEdit;
-    ui::DBMemo *Osnovanie, *Memo1;
-
-    // ---- the lists and their header panels
-    QTabWidget* PageControl1;
-    QWidget *TabSheet1, *TabSheet3, *Panel2, *Panel3;
-    ui::DBGridEh *DBGridEh1, *DBGridEh3;
-    QCheckBox *CheckBox6, *CheckBox7, *CheckBox8, *CheckBox13;
-    ui::DBLookupComboBox *Student_Lookup, *Teacher_Lookup, *Abiturient_Lookup;
-    ui::DBEdit* Dopol_Edit;
-    QCheckBox *CheckBox9, *CheckBox10, *CheckBox11, *CheckBox12;
-    ui::DBLookupComboBox *DBLookupComboBox1, *DBLookupComboBox2, *DBLookupComboBox3;
-    ui::DBEdit* DBEdit1;
+    // ---- the controls, by owner (search/search_controls.h)
+    SearchPanel panel;
+    OthersTab others;
+    ApplicantTab applicants;
+    ListenerTab listeners;
+    PaymentPanel paymentPanel;
+    RecordLists lists;
+    ReceiptPayers receiptPayers;
+    ExpensePayers expensePayers;
 
     // ---- state
     int receipts_sort_key = 0;
@@ -98,13 +49,17 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     data::ChangeLog& changeLog() { return *update_history; }
 
     // ---- criteria and searches (search/tform3_search.cpp)
-    void RadioButtonClick(QRadioButton* button);
+    // The radio button of `criterion` clicked: its control enabled and focused, the others'
+    // disabled, the lookup boxes emptied, the caption set.
+    void RadioButtonClick(Criterion criterion);
     void CheckBoxNameClick();
     void order_number_search();
     void name_search();
     void speciality_search();
     void purpose_search();
     void date_search();
+    // The search of `criterion` as its own control runs it.
+    void search_by(Criterion criterion);
     void applicant_search(bool byName);
     void listener_search(bool byName);
     void SpeedButton3Click();
@@ -124,7 +79,7 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     // Key guard and deletion of a grid; true when the key was consumed.
     bool gridKeyDown(ui::DBGridEh* grid, int key, Qt::KeyboardModifiers modifiers);
     // A payer of one kind chosen in a header panel: the other three payer columns are cleared.
-    void payerChosen(bool receipts, int kind);
+    void payerChosen(bool receipts, Payer payer);
 
     // ---- reprint (search/tform3_print.cpp)
     // The cash order of the current receipt ("Приход" shown) or expense ("Расход") printed
@@ -141,13 +96,6 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     // Sets the desk's expense page for the refund; false when the desk refused it. The program
     // connects it to the main window.
     std::function<bool(const data::ReturnRequest&)> startReturn;
-
-    // SearchWindowLink
-    void setApplyEnabled(bool enabled) override;
-    void setPaymentGridReadOnly() override;
-    void recordChanges(db::DataSet& dataSet, const QString& table,
-                       const QString& keyField) override;
-    void beginStore(db::DataSet& dataSet) override;
 
     // Esc closes the window as its close box does: the apply question, then the lists close.
     void reject() override { close(); }
@@ -167,6 +115,8 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     QWidget* createLists();
     QWidget* createHeaderPanel(bool receipts);
     void defineGridColumns();
+    // search/tform3.cpp
+    void followRecordNotices();
     // search/tform3_events.cpp
     void connectSearch();
     void connectEditing();
@@ -188,6 +138,10 @@ class TForm3 : public QDialog, public data::SearchWindowLink {
     db::DataSet& expenses() const;
 
     std::unique_ptr<data::ChangeLog> update_history;
+    // What the data module's record rules announce, while the window exists: the apply button
+    // follows an unsaved edit, a declined payment edit makes the receipts grid read-only, and
+    // the change log records and stores each posted change.
+    data::RecordNotices::Subscription recordNotices_;
 };
 
 }  // namespace zur::search

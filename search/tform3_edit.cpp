@@ -25,29 +25,27 @@ const int kPanelShut = 23;
 
 }  // namespace
 
-void TForm3::payerChosen(bool onReceipts, int kind) {
-    static const char* const columns[4] = {"id_student", "id_teacher", "id_abiturient", "dopol"};
-    QCheckBox* const receiptBoxes[4] = {CheckBox6, CheckBox7, CheckBox13, CheckBox8};
-    QCheckBox* const expenseBoxes[4] = {CheckBox9, CheckBox10, CheckBox12, CheckBox11};
-    QCheckBox* const* boxes = onReceipts ? receiptBoxes : expenseBoxes;
-    for (int other = 0; other < 4; ++other) {
-        if (other != kind) {
-            boxes[other]->setChecked(false);
+void TForm3::payerChosen(bool onReceipts, Payer payer) {
+    const std::array<PayerRow, 4> rows = onReceipts ? receiptPayers.rows() : expensePayers.rows();
+    for (const PayerRow& row : rows) {
+        if (row.payer != payer) {
+            row.box->setChecked(false);
         }
     }
     db::DataSet& list = onReceipts ? receipts() : expenses();
     if (!list.edit()) {
         return;
     }
-    for (int other = 0; other < 4; ++other) {
-        if (other != kind) {
-            list.fieldByName(QString::fromLatin1(columns[other])).clear();
+    for (const PayerRow& row : rows) {
+        if (row.payer != payer) {
+            list.fieldByName(QString::fromLatin1(payer_column(row.payer))).clear();
         }
     }
 }
 
 void TForm3::SavBtnClick() {
-    db::DataSet& list = PageControl1->currentWidget() == TabSheet1 ? receipts() : expenses();
+    db::DataSet& list =
+        lists.PageControl1->currentWidget() == lists.TabSheet1 ? receipts() : expenses();
     try {
         (void)list.post();  // a rule that refused the post has told the cashier why
     } catch (const db::DbError&) {
@@ -59,13 +57,13 @@ void TForm3::SavBtnClick() {
         }
         throw;
     }
-    for (QCheckBox* box : {CheckBox6, CheckBox7, CheckBox8, CheckBox13}) {
-        box->setChecked(false);
+    for (const PayerRow& row : receiptPayers.rows()) {
+        row.box->setChecked(false);
     }
 }
 
 void TForm3::offer_to_apply() {
-    if (!SavBtn->isEnabled()) {
+    if (!panel.SavBtn->isEnabled()) {
         return;
     }
     const Button answer =
@@ -80,19 +78,20 @@ void TForm3::offer_to_apply() {
 
 void TForm3::CheckBox4Click() {
     if (!receipts().isOpen()) {
-        CheckBox4->setChecked(false);
+        paymentPanel.CheckBox4->setChecked(false);
         return;
     }
-    GroupBox6->setFixedHeight(CheckBox4->isChecked() ? kPanelOpen : kPanelShut);
+    paymentPanel.GroupBox6->setFixedHeight(paymentPanel.CheckBox4->isChecked() ? kPanelOpen
+                                                                               : kPanelShut);
 }
 
 void TForm3::CheckBox5Click() {
-    const bool editable = CheckBox5->isChecked();
-    Order_Edit->setReadOnly(!editable);
-    QPalette palette = Order_Edit->palette();
+    const bool editable = paymentPanel.CheckBox5->isChecked();
+    paymentPanel.Order_Edit->setReadOnly(!editable);
+    QPalette palette = paymentPanel.Order_Edit->palette();
     palette.setColor(QPalette::Base,
                      this->palette().color(editable ? QPalette::Base : QPalette::Button));
-    Order_Edit->setPalette(palette);
+    paymentPanel.Order_Edit->setPalette(palette);
 }
 
 bool TForm3::currentIsTerminalPayment() const {
@@ -110,7 +109,7 @@ bool TForm3::gridKeyDown(ui::DBGridEh*, int key, Qt::KeyboardModifiers modifiers
                     QStringLiteral("Уведомление!!!"), ui::Icon::Information, Button::Ok);
         return true;
     }
-    DBGridEh1->setReadOnly(false);
+    lists.DBGridEh1->setReadOnly(false);
     if (key != Qt::Key_Delete || modifiers != Qt::ControlModifier) {
         return false;
     }
@@ -124,14 +123,14 @@ bool TForm3::gridKeyDown(ui::DBGridEh*, int key, Qt::KeyboardModifiers modifiers
 }
 
 void TForm3::deleteCurrent() {
-    const bool onReceipts = PageControl1->currentWidget() == TabSheet1;
+    const bool onReceipts = lists.PageControl1->currentWidget() == lists.TabSheet1;
     db::DataSet& list = onReceipts ? receipts() : expenses();
     if (!list.isOpen() || list.isEmpty()) {
         return;
     }
     const QString table = onReceipts ? QStringLiteral("Payment") : QStringLiteral("Expense");
     const QString key = onReceipts ? QStringLiteral("id_payment") : QStringLiteral("id_expense");
-    ui::DBGridEh* grid = onReceipts ? DBGridEh1 : DBGridEh3;
+    ui::DBGridEh* grid = onReceipts ? lists.DBGridEh1 : lists.DBGridEh3;
     const int row = list.recNo();
     grid->setUpdatesEnabled(false);
     try {

@@ -28,44 +28,55 @@ bool isEnter(const QKeyEvent& key) {
 }  // namespace
 
 void TForm3::connectSearch() {
-    for (QRadioButton* radio :
-         {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5}) {
-        connect(radio, &QRadioButton::clicked, this,
-                [this, radio] { ui::run_guarded([this, radio] { RadioButtonClick(radio); }); });
+    for (const Criterion criterion : kCriteria) {
+        ui::connect_guarded(others.of(criterion).radio, &QRadioButton::clicked, this,
+                            [this, criterion] { RadioButtonClick(criterion); });
     }
-    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3}) {
+    for (QCheckBox* box : {others.CheckBox1, others.CheckBox2, others.CheckBox3}) {
         connect(box, &QCheckBox::clicked, this, [this] { CheckBoxNameClick(); });
     }
-    ui::connect_guarded(DBLookupComboboxEh1, &ui::DBLookupComboboxEh::changed, this,
+    ui::connect_guarded(others.DBLookupComboboxEh1, &ui::DBLookupComboboxEh::changed, this,
                         &TForm3::speciality_search);
-    ui::connect_guarded(DBLookupComboboxEh2, &ui::DBLookupComboboxEh::changed, this,
+    ui::connect_guarded(others.DBLookupComboboxEh2, &ui::DBLookupComboboxEh::changed, this,
                         &TForm3::purpose_search);
-    ui::connect_guarded(SpeedButton3, &QToolButton::clicked, this, &TForm3::SpeedButton3Click);
-    ui::connect_guarded(SpeedButton1, &QToolButton::clicked, this, &TForm3::SpeedButton1Click);
-    ui::connect_guarded(SpeedButton4, &QToolButton::clicked, this, &TForm3::SpeedButton4Click);
-    connect(DBGridEh1, &ui::DBGridEh::titleButtonClicked, this,
+    ui::connect_guarded(others.SpeedButton3, &QToolButton::clicked, this,
+                        &TForm3::SpeedButton3Click);
+    ui::connect_guarded(applicants.SpeedButton1, &QToolButton::clicked, this,
+                        &TForm3::SpeedButton1Click);
+    ui::connect_guarded(listeners.SpeedButton4, &QToolButton::clicked, this,
+                        &TForm3::SpeedButton4Click);
+    connect(lists.DBGridEh1, &ui::DBGridEh::titleButtonClicked, this,
             [this](int column, ui::SortMarker marker) {
                 ui::run_guarded([&] { DBGridEh1TitleBtnClick(column, int(marker)); });
             });
-    connect(DBGridEh3, &ui::DBGridEh::titleButtonClicked, this,
+    connect(lists.DBGridEh3, &ui::DBGridEh::titleButtonClicked, this,
             [this](int column, ui::SortMarker marker) {
                 ui::run_guarded([&] { DBGridEh3TitleBtnClick(column, int(marker)); });
             });
-    ui::connect_guarded(PageControl2, &QTabWidget::currentChanged, this,
+    ui::connect_guarded(panel.PageControl2, &QTabWidget::currentChanged, this,
                         &TForm3::PageControl2Change);
-    ui::connect_guarded(PageControl1, &QTabWidget::currentChanged, this,
+    ui::connect_guarded(lists.PageControl1, &QTabWidget::currentChanged, this,
                         &TForm3::PageControl1Change);
-    for (QWidget* watched :
-         {static_cast<QWidget*>(LabeledEdit1),        static_cast<QWidget*>(LabeledEdit2),
-          static_cast<QWidget*>(LabeledEdit3),        static_cast<QWidget*>(LabeledEdit4),
-          static_cast<QWidget*>(DateTimePicker1),     static_cast<QWidget*>(DBLookupComboboxEh1),
-          static_cast<QWidget*>(DBLookupComboboxEh2), static_cast<QWidget*>(Ab_Student_FIO_Edt),
-          static_cast<QWidget*>(DateTimePicker2),     static_cast<QWidget*>(Edit1),
-          static_cast<QWidget*>(DateTimePicker3),     static_cast<QWidget*>(GroupBox1),
-          static_cast<QWidget*>(GroupBox2),           static_cast<QWidget*>(GroupBox3),
-          static_cast<QWidget*>(GroupBox4),           static_cast<QWidget*>(GroupBox5),
-          static_cast<QWidget*>(GroupBox7),           static_cast<QWidget*>(DBGridEh1->viewport()),
-          static_cast<QWidget*>(Dopol_Edit),          static_cast<QWidget*>(DBEdit1)}) {
+    for (QWidget* watched : {static_cast<QWidget*>(others.LabeledEdit1),
+                             static_cast<QWidget*>(others.LabeledEdit2),
+                             static_cast<QWidget*>(others.LabeledEdit3),
+                             static_cast<QWidget*>(others.LabeledEdit4),
+                             static_cast<QWidget*>(others.DateTimePicker1),
+                             static_cast<QWidget*>(others.DBLookupComboboxEh1),
+                             static_cast<QWidget*>(others.DBLookupComboboxEh2),
+                             static_cast<QWidget*>(applicants.Ab_Student_FIO_Edt),
+                             static_cast<QWidget*>(applicants.DateTimePicker2),
+                             static_cast<QWidget*>(listeners.Edit1),
+                             static_cast<QWidget*>(listeners.DateTimePicker3),
+                             static_cast<QWidget*>(others.GroupBox1),
+                             static_cast<QWidget*>(others.GroupBox2),
+                             static_cast<QWidget*>(others.GroupBox3),
+                             static_cast<QWidget*>(others.GroupBox4),
+                             static_cast<QWidget*>(others.GroupBox5),
+                             static_cast<QWidget*>(applicants.GroupBox7),
+                             static_cast<QWidget*>(lists.DBGridEh1->viewport()),
+                             static_cast<QWidget*>(receiptPayers.Dopol_Edit),
+                             static_cast<QWidget*>(expensePayers.DBEdit1)}) {
         watched->installEventFilter(this);
     }
 }
@@ -78,20 +89,18 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         std::function<void()> step;
-        if (watched == LabeledEdit1) {
-            step = [this] { order_number_search(); };
-        } else if (watched == LabeledEdit2 || watched == LabeledEdit3 || watched == LabeledEdit4) {
-            step = [this] { name_search(); };
-        } else if (watched == DateTimePicker1) {
-            step = [this] { date_search(); };
-        } else if (watched == Ab_Student_FIO_Edt) {
+        const std::optional<Criterion> criterion = others.searchedBy(watched);
+        // The lookup boxes search when a key is picked, not on Enter.
+        if (criterion && *criterion != Criterion::Speciality && *criterion != Criterion::Purpose) {
+            step = [this, criterion] { search_by(*criterion); };
+        } else if (watched == applicants.Ab_Student_FIO_Edt) {
             step = [this] { applicant_search(true); };
-        } else if (watched == DateTimePicker2) {
+        } else if (watched == applicants.DateTimePicker2) {
             step = [this] { applicant_search(false); };
-        } else if (watched == Dopol_Edit || watched == DBEdit1) {
+        } else if (watched == receiptPayers.Dopol_Edit || watched == expensePayers.DBEdit1) {
             step = [this, watched] {
                 (void)static_cast<ui::DBEdit*>(watched)->updateRecord();
-                payerChosen(watched == Dopol_Edit, 3);
+                payerChosen(watched == receiptPayers.Dopol_Edit, Payer::FreeText);
             };
         }
         if (step) {
@@ -101,85 +110,64 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (type == QEvent::FocusIn) {
-        if (watched == Ab_Student_FIO_Edt) {
-            RadioButton6->setChecked(true);
-        } else if (watched == DateTimePicker2) {
-            RadioButton7->setChecked(true);
-        } else if (watched == Edit1) {
-            RadioButton9->setChecked(true);
-        } else if (watched == DateTimePicker3) {
-            RadioButton10->setChecked(true);
-        } else if (watched == LabeledEdit1 || watched == LabeledEdit2 || watched == LabeledEdit3 ||
-                   watched == LabeledEdit4 || watched == DBLookupComboboxEh1 ||
-                   watched == DBLookupComboboxEh2) {
+        if (watched == applicants.Ab_Student_FIO_Edt) {
+            applicants.RadioButton6->setChecked(true);
+        } else if (watched == applicants.DateTimePicker2) {
+            applicants.RadioButton7->setChecked(true);
+        } else if (watched == listeners.Edit1) {
+            listeners.RadioButton9->setChecked(true);
+        } else if (watched == listeners.DateTimePicker3) {
+            listeners.RadioButton10->setChecked(true);
+        } else if (const std::optional<Criterion> criterion = others.searchedBy(watched);
+                   criterion && *criterion != Criterion::Date) {
+            // Entering a criterion's edit or lookup box: an edit not yet applied is offered.
             ui::run_guarded([this] { offer_to_apply(); });
         }
-    } else if (type == QEvent::FocusOut && watched == DateTimePicker1) {
+    } else if (type == QEvent::FocusOut && watched == others.DateTimePicker1) {
         ui::run_guarded([this] { offer_to_apply(); });
     } else if (type == QEvent::MouseButtonPress) {
-        if (watched == DBGridEh1->viewport()) {
-            DBGridEh1->setReadOnly(false);
-        } else if (watched == GroupBox7) {
-            RadioButton7->setChecked(true);
-        } else if (auto* box = qobject_cast<QGroupBox*>(watched)) {
-            QRadioButton* radio = box == GroupBox2   ? RadioButton1
-                                  : box == GroupBox1 ? RadioButton2
-                                  : box == GroupBox3 ? RadioButton3
-                                  : box == GroupBox4 ? RadioButton4
-                                                     : RadioButton5;
-            radio->setChecked(true);
-            ui::run_guarded([this, radio] { RadioButtonClick(radio); });
+        if (watched == lists.DBGridEh1->viewport()) {
+            lists.DBGridEh1->setReadOnly(false);
+        } else if (watched == applicants.GroupBox7) {
+            applicants.RadioButton7->setChecked(true);
+        } else if (const std::optional<Criterion> criterion = others.criterionOf(watched)) {
+            others.of(*criterion).radio->setChecked(true);
+            ui::run_guarded([this, criterion] { RadioButtonClick(*criterion); });
         }
     }
     return false;
 }
 
 void TForm3::connectEditing() {
-    ui::connect_guarded(SavBtn, &QPushButton::clicked, this, &TForm3::SavBtnClick);
-    ui::connect_guarded(PrintBtn, &QPushButton::clicked, this, &TForm3::PrintBtnClick);
-    ui::connect_guarded(ReturnBtn, &QPushButton::clicked, this, &TForm3::ReturnBtnClick);
-    ui::connect_guarded(SpeedButton2, &QToolButton::clicked, this, &TForm3::ReturnBtnClick);
-    connect(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
-    connect(CheckBox5, &QCheckBox::clicked, this, [this] { CheckBox5Click(); });
-    const struct {
-        bool receipts;
-        QCheckBox* box;
-        QWidget* control;
-        ui::DBLookupComboBox* lookup;
-    } payers[] = {
-        {true, CheckBox6, Student_Lookup, Student_Lookup},
-        {true, CheckBox7, Teacher_Lookup, Teacher_Lookup},
-        {true, CheckBox13, Abiturient_Lookup, Abiturient_Lookup},
-        {true, CheckBox8, Dopol_Edit, nullptr},
-        {false, CheckBox9, DBLookupComboBox1, DBLookupComboBox1},
-        {false, CheckBox10, DBLookupComboBox2, DBLookupComboBox2},
-        {false, CheckBox12, DBLookupComboBox3, DBLookupComboBox3},
-        {false, CheckBox11, DBEdit1, nullptr},
-    };
-    int kind = 0;
-    for (const auto& payer : payers) {
-        const bool applicant = payer.box == CheckBox13 || payer.box == CheckBox12;
-        QCheckBox* box = payer.box;
-        QWidget* control = payer.control;
-        // Unticking from code disables the control as a click would.
-        connect(box, &QCheckBox::toggled, this, [this, box, control, applicant](bool on) {
-            ui::run_guarded([&] {
-                if (applicant && on) {
-                    data::DM_Smeta->ADOQ_Abiturient2->open();
-                }
-                control->setEnabled(box->isChecked());
+    ui::connect_guarded(panel.SavBtn, &QPushButton::clicked, this, &TForm3::SavBtnClick);
+    ui::connect_guarded(panel.PrintBtn, &QPushButton::clicked, this, &TForm3::PrintBtnClick);
+    ui::connect_guarded(others.ReturnBtn, &QPushButton::clicked, this, &TForm3::ReturnBtnClick);
+    ui::connect_guarded(applicants.SpeedButton2, &QToolButton::clicked, this,
+                        &TForm3::ReturnBtnClick);
+    connect(paymentPanel.CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
+    connect(paymentPanel.CheckBox5, &QCheckBox::clicked, this, [this] { CheckBox5Click(); });
+    for (const bool receipts : {true, false}) {
+        for (const PayerRow& row : receipts ? receiptPayers.rows() : expensePayers.rows()) {
+            QCheckBox* box = row.box;
+            QWidget* control = row.control;
+            const bool applicant = row.payer == Payer::Applicant;
+            // Unticking from code disables the control as a click would.
+            connect(box, &QCheckBox::toggled, this, [box, control, applicant](bool on) {
+                ui::run_guarded([&] {
+                    if (applicant && on) {
+                        data::dm().ADOQ_Abiturient2->open();
+                    }
+                    control->setEnabled(box->isChecked());
+                });
             });
-        });
-        if (payer.lookup != nullptr) {
-            const bool receipts = payer.receipts;
-            const int chosen = kind % 4;
-            connect(payer.lookup, &ui::DBLookupComboBox::picked, this, [this, receipts, chosen] {
-                ui::run_guarded([&] { payerChosen(receipts, chosen); });
-            });
+            if (row.lookup != nullptr) {
+                ui::connect_guarded(
+                    row.lookup, &ui::DBLookupComboBox::picked, this,
+                    [this, receipts, payer = row.payer] { payerChosen(receipts, payer); });
+            }
         }
-        ++kind;
     }
-    for (ui::DBGridEh* grid : {DBGridEh1, DBGridEh3}) {
+    for (ui::DBGridEh* grid : {lists.DBGridEh1, lists.DBGridEh3}) {
         grid->onKeyDown = [this, grid](QKeyEvent& key) {
             bool consumed = false;
             ui::run_guarded([&] { consumed = gridKeyDown(grid, key.key(), key.modifiers()); });

@@ -113,27 +113,27 @@ void TForm3::createControls() {
 }
 
 QWidget* TForm3::createSearchPanel() {
-    auto* panel = new QWidget(this);
-    auto* row = new QHBoxLayout(panel);
-    PageControl2 = new QTabWidget(panel);
-    PageControl2->setDocumentMode(true);
-    PageControl2->tabBar()->setDrawBase(false);
-    TabSheet2 = createOthersTab();
-    TabSheet4 = createApplicantTab();
-    TabSheet5 = createListenerTab();
-    PageControl2->addTab(TabSheet2, QStringLiteral("Остальные"));
-    PageControl2->addTab(TabSheet4, QStringLiteral("Абитуриент"));
-    PageControl2->addTab(TabSheet5, QStringLiteral("Слушатель"));
-    row->addWidget(PageControl2, 1);
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    panel.PageControl2 = new QTabWidget(box);
+    panel.PageControl2->setDocumentMode(true);
+    panel.PageControl2->tabBar()->setDrawBase(false);
+    panel.TabSheet2 = createOthersTab();
+    panel.TabSheet4 = createApplicantTab();
+    panel.TabSheet5 = createListenerTab();
+    panel.PageControl2->addTab(panel.TabSheet2, QStringLiteral("Остальные"));
+    panel.PageControl2->addTab(panel.TabSheet4, QStringLiteral("Абитуриент"));
+    panel.PageControl2->addTab(panel.TabSheet5, QStringLiteral("Слушатель"));
+    row->addWidget(panel.PageControl2, 1);
     auto* buttons = new QVBoxLayout;
-    SavBtn = boldButton(panel, QStringLiteral("Применить"));
-    SavBtn->setEnabled(false);
-    PrintBtn = boldButton(panel, QStringLiteral("Печать"));
-    buttons->addWidget(SavBtn);
-    buttons->addWidget(PrintBtn);
+    panel.SavBtn = boldButton(box, QStringLiteral("Применить"));
+    panel.SavBtn->setEnabled(false);
+    panel.PrintBtn = boldButton(box, QStringLiteral("Печать"));
+    buttons->addWidget(panel.SavBtn);
+    buttons->addWidget(panel.PrintBtn);
     buttons->addStretch();
     row->addLayout(buttons);
-    return panel;
+    return box;
 }
 
 QWidget* TForm3::createOthersTab() {
@@ -148,34 +148,35 @@ QWidget* TForm3::createOthersTab() {
         line->addWidget(box, 1);
         grid->addLayout(line, row, column);
     };
-    criterion(RadioButton1, GroupBox2, QStringLiteral(" По № ордера"), 0, 0);
-    criterion(RadioButton2, GroupBox1, QStringLiteral(" ФИО "), 0, 1);
-    criterion(RadioButton3, GroupBox3, QStringLiteral(" По специальности"), 1, 0);
-    criterion(RadioButton4, GroupBox4, QStringLiteral(" По целевому назначению:"), 1, 1);
-    criterion(RadioButton5, GroupBox5, QStringLiteral(" По дате:"), 2, 0);
-    RadioButton1->setChecked(true);
+    criterion(others.RadioButton1, others.GroupBox2, QStringLiteral(" По № ордера"), 0, 0);
+    criterion(others.RadioButton2, others.GroupBox1, QStringLiteral(" ФИО "), 0, 1);
+    criterion(others.RadioButton3, others.GroupBox3, QStringLiteral(" По специальности"), 1, 0);
+    criterion(others.RadioButton4, others.GroupBox4, QStringLiteral(" По целевому назначению:"), 1,
+              1);
+    criterion(others.RadioButton5, others.GroupBox5, QStringLiteral(" По дате:"), 2, 0);
+    others.RadioButton1->setChecked(true);
 
-    auto* number = new QVBoxLayout(GroupBox2);
-    LabeledEdit1 = new QLineEdit(GroupBox2);
-    number->addWidget(LabeledEdit1);
+    auto* number = new QVBoxLayout(others.GroupBox2);
+    others.LabeledEdit1 = new QLineEdit(others.GroupBox2);
+    number->addWidget(others.LabeledEdit1);
 
-    auto* names = new QFormLayout(GroupBox1);
+    auto* names = new QFormLayout(others.GroupBox1);
     const auto namePart = [&](QCheckBox*& box, QLineEdit*& edit, const QString& label) {
-        auto* line = new QWidget(GroupBox1);
+        auto* line = new QWidget(others.GroupBox1);
         auto* layout = new QHBoxLayout(line);
         layout->setContentsMargins(0, 0, 0, 0);
         edit = new QLineEdit(line);
         box = new QCheckBox(line);
         layout->addWidget(edit, 1);
         layout->addWidget(box);
-        auto* caption = new QLabel(label, GroupBox1);
+        auto* caption = new QLabel(label, others.GroupBox1);
         caption->setBuddy(edit);
         names->addRow(caption, line);
     };
-    namePart(CheckBox1, LabeledEdit2, QStringLiteral("&Фамилия:"));
-    namePart(CheckBox2, LabeledEdit3, QStringLiteral("&Имя:"));
-    namePart(CheckBox3, LabeledEdit4, QStringLiteral("&Отчество:"));
-    CheckBox1->setChecked(true);
+    namePart(others.CheckBox1, others.LabeledEdit2, QStringLiteral("&Фамилия:"));
+    namePart(others.CheckBox2, others.LabeledEdit3, QStringLiteral("&Имя:"));
+    namePart(others.CheckBox3, others.LabeledEdit4, QStringLiteral("&Отчество:"));
+    others.CheckBox1->setChecked(true);
 
     const auto lookup = [&](ui::DBLookupComboboxEh*& box, QGroupBox* owner, db::DataSet* list,
                             const QString& key, const QString& shown) {
@@ -187,28 +188,29 @@ QWidget* TForm3::createOthersTab() {
         box->setDropDownRows(20);
         box->setDropDownWidth(1200);
     };
-    lookup(DBLookupComboboxEh1, GroupBox3, data::DM_Smeta->ADOQ_Update_Spec,
+    lookup(others.DBLookupComboboxEh1, others.GroupBox3, data::dm().ADOQ_Update_Spec,
            QStringLiteral("id_speciality"), QStringLiteral("p25_2"));
-    lookup(DBLookupComboboxEh2, GroupBox4, data::DM_Smeta->ADOT_Uslugi_2,
+    lookup(others.DBLookupComboboxEh2, others.GroupBox4, data::dm().ADOT_Uslugi_2,
            QStringLiteral("id_uslug"), QStringLiteral("uslugi"));
 
-    DateTimePicker1 = datePicker(GroupBox5);
-    (new QVBoxLayout(GroupBox5))->addWidget(DateTimePicker1);
+    others.DateTimePicker1 = datePicker(others.GroupBox5);
+    (new QVBoxLayout(others.GroupBox5))->addWidget(others.DateTimePicker1);
 
     auto* commands = new QHBoxLayout;
-    SpeedButton3 = button(tab, QStringLiteral("Поиск"));
-    ReturnBtn = new QPushButton(QStringLiteral("Возврат"), tab);
-    commands->addWidget(SpeedButton3);
-    commands->addWidget(ReturnBtn);
+    others.SpeedButton3 = button(tab, QStringLiteral("Поиск"));
+    others.ReturnBtn = new QPushButton(QStringLiteral("Возврат"), tab);
+    commands->addWidget(others.SpeedButton3);
+    commands->addWidget(others.ReturnBtn);
     commands->addStretch();
     grid->addLayout(commands, 2, 1);
 
     for (QWidget* control :
-         {static_cast<QWidget*>(DateTimePicker1), static_cast<QWidget*>(DBLookupComboboxEh1),
-          static_cast<QWidget*>(DBLookupComboboxEh2), static_cast<QWidget*>(LabeledEdit2),
-          static_cast<QWidget*>(LabeledEdit3), static_cast<QWidget*>(LabeledEdit4),
-          static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(CheckBox2),
-          static_cast<QWidget*>(CheckBox3)}) {
+         {static_cast<QWidget*>(others.DateTimePicker1),
+          static_cast<QWidget*>(others.DBLookupComboboxEh1),
+          static_cast<QWidget*>(others.DBLookupComboboxEh2),
+          static_cast<QWidget*>(others.LabeledEdit2), static_cast<QWidget*>(others.LabeledEdit3),
+          static_cast<QWidget*>(others.LabeledEdit4), static_cast<QWidget*>(others.CheckBox1),
+          static_cast<QWidget*>(others.CheckBox2), static_cast<QWidget*>(others.CheckBox3)}) {
         control->setEnabled(false);
     }
     return tab;
@@ -217,23 +219,23 @@ QWidget* TForm3::createOthersTab() {
 QWidget* TForm3::createApplicantTab() {
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
-    RadioButton6 = new QRadioButton(tab);
-    RadioButton6->setChecked(true);
+    applicants.RadioButton6 = new QRadioButton(tab);
+    applicants.RadioButton6->setChecked(true);
     auto* form = new QFormLayout;
-    Ab_Student_FIO_Edt = labeledEdit(tab, form, QStringLiteral("     &ФИО:"));
-    grid->addWidget(RadioButton6, 0, 0);
+    applicants.Ab_Student_FIO_Edt = labeledEdit(tab, form, QStringLiteral("     &ФИО:"));
+    grid->addWidget(applicants.RadioButton6, 0, 0);
     grid->addLayout(form, 0, 1);
-    RadioButton7 = new QRadioButton(tab);
-    GroupBox7 = new QGroupBox(QStringLiteral("   По дате:"), tab);
-    DateTimePicker2 = datePicker(GroupBox7);
-    (new QVBoxLayout(GroupBox7))->addWidget(DateTimePicker2);
-    grid->addWidget(RadioButton7, 1, 0);
-    grid->addWidget(GroupBox7, 1, 1);
+    applicants.RadioButton7 = new QRadioButton(tab);
+    applicants.GroupBox7 = new QGroupBox(QStringLiteral("   По дате:"), tab);
+    applicants.DateTimePicker2 = datePicker(applicants.GroupBox7);
+    (new QVBoxLayout(applicants.GroupBox7))->addWidget(applicants.DateTimePicker2);
+    grid->addWidget(applicants.RadioButton7, 1, 0);
+    grid->addWidget(applicants.GroupBox7, 1, 1);
     auto* commands = new QHBoxLayout;
-    SpeedButton1 = button(tab, QStringLiteral("Найти"));
-    SpeedButton2 = button(tab, QStringLiteral("Возврат"));
-    commands->addWidget(SpeedButton1);
-    commands->addWidget(SpeedButton2);
+    applicants.SpeedButton1 = button(tab, QStringLiteral("Найти"));
+    applicants.SpeedButton2 = button(tab, QStringLiteral("Возврат"));
+    commands->addWidget(applicants.SpeedButton1);
+    commands->addWidget(applicants.SpeedButton2);
     commands->addStretch();
     grid->addLayout(commands, 2, 1);
     return tab;
@@ -242,87 +244,88 @@ QWidget* TForm3::createApplicantTab() {
 QWidget* TForm3::createListenerTab() {
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
-    RadioButton9 = new QRadioButton(QStringLiteral("по ФИО"), tab);
-    RadioButton9->setChecked(true);
-    Edit1 = new QLineEdit(tab);
-    RadioButton10 = new QRadioButton(QStringLiteral("по Дате"), tab);
-    DateTimePicker3 = datePicker(tab);
-    SpeedButton4 = button(tab, QStringLiteral("Найти"));
-    grid->addWidget(RadioButton9, 0, 0);
-    grid->addWidget(Edit1, 0, 1);
-    grid->addWidget(RadioButton10, 1, 0);
-    grid->addWidget(DateTimePicker3, 1, 1);
-    grid->addWidget(SpeedButton4, 2, 1, Qt::AlignLeft);
+    listeners.RadioButton9 = new QRadioButton(QStringLiteral("по ФИО"), tab);
+    listeners.RadioButton9->setChecked(true);
+    listeners.Edit1 = new QLineEdit(tab);
+    listeners.RadioButton10 = new QRadioButton(QStringLiteral("по Дате"), tab);
+    listeners.DateTimePicker3 = datePicker(tab);
+    listeners.SpeedButton4 = button(tab, QStringLiteral("Найти"));
+    grid->addWidget(listeners.RadioButton9, 0, 0);
+    grid->addWidget(listeners.Edit1, 0, 1);
+    grid->addWidget(listeners.RadioButton10, 1, 0);
+    grid->addWidget(listeners.DateTimePicker3, 1, 1);
+    grid->addWidget(listeners.SpeedButton4, 2, 1, Qt::AlignLeft);
     return tab;
 }
 
 QWidget* TForm3::createPaymentPanel() {
-    GroupBox6 = new QGroupBox(QStringLiteral("  Оплата:"), this);
-    GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
-    GroupBox6->setStyleSheet(
-        QStringLiteral("#GroupBox6 { margin-top: 4px; } #GroupBox6::title { subcontrol-origin: "
+    paymentPanel.GroupBox6 = new QGroupBox(QStringLiteral("  Оплата:"), this);
+    paymentPanel.GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
+    paymentPanel.GroupBox6->setStyleSheet(
+        QStringLiteral("#paymentPanel.GroupBox6 { margin-top: 4px; } "
+                       "#paymentPanel.GroupBox6::title { subcontrol-origin: "
                        "margin; left: 20px; }"));
-    GroupBox6->setFixedHeight(kPanelClosed);
-    auto* column = new QVBoxLayout(GroupBox6);
+    paymentPanel.GroupBox6->setFixedHeight(kPanelClosed);
+    auto* column = new QVBoxLayout(paymentPanel.GroupBox6);
     column->setContentsMargins(4, kPanelClosed, 4, 4);
     // Over the blanks that begin the caption.
-    CheckBox4 = new QCheckBox(GroupBox6);
-    CheckBox4->move(2, 0);
+    paymentPanel.CheckBox4 = new QCheckBox(paymentPanel.GroupBox6);
+    paymentPanel.CheckBox4->move(2, 0);
     auto* form = new QFormLayout;
-    Vid_Oplaty_ComboBox = new ui::DBLookupComboBox(GroupBox6);
-    Vid_Oplaty_ComboBox->setListSource(data::DM_Smeta->DS_V_Opl);
-    Vid_Oplaty_ComboBox->setKeyField(QStringLiteral("id_v_opl"));
-    Vid_Oplaty_ComboBox->setListField(QStringLiteral("p105"));
-    Oplata_Edit = new ui::DBEdit(GroupBox6);
-    DBDateTimeEdit = new ui::DBDateEdit(GroupBox6);
+    paymentPanel.Vid_Oplaty_ComboBox = new ui::DBLookupComboBox(paymentPanel.GroupBox6);
+    paymentPanel.Vid_Oplaty_ComboBox->setListSource(data::dm().DS_V_Opl);
+    paymentPanel.Vid_Oplaty_ComboBox->setKeyField(QStringLiteral("id_v_opl"));
+    paymentPanel.Vid_Oplaty_ComboBox->setListField(QStringLiteral("p105"));
+    paymentPanel.Oplata_Edit = new ui::DBEdit(paymentPanel.GroupBox6);
+    paymentPanel.DBDateTimeEdit = new ui::DBDateEdit(paymentPanel.GroupBox6);
     auto* order = new QHBoxLayout;
-    Order_Edit = new ui::DBEdit(GroupBox6);
-    CheckBox5 = new QCheckBox(GroupBox6);
-    order->addWidget(Order_Edit);
-    order->addWidget(CheckBox5);
-    Osnovanie = new ui::DBMemo(GroupBox6);
-    Memo1 = new ui::DBMemo(GroupBox6);
-    form->addRow(QStringLiteral("Вид оплаты:"), Vid_Oplaty_ComboBox);
-    form->addRow(QStringLiteral("Оплата:"), Oplata_Edit);
-    form->addRow(QStringLiteral("Дата:"), DBDateTimeEdit);
+    paymentPanel.Order_Edit = new ui::DBEdit(paymentPanel.GroupBox6);
+    paymentPanel.CheckBox5 = new QCheckBox(paymentPanel.GroupBox6);
+    order->addWidget(paymentPanel.Order_Edit);
+    order->addWidget(paymentPanel.CheckBox5);
+    paymentPanel.Osnovanie = new ui::DBMemo(paymentPanel.GroupBox6);
+    paymentPanel.Memo1 = new ui::DBMemo(paymentPanel.GroupBox6);
+    form->addRow(QStringLiteral("Вид оплаты:"), paymentPanel.Vid_Oplaty_ComboBox);
+    form->addRow(QStringLiteral("Оплата:"), paymentPanel.Oplata_Edit);
+    form->addRow(QStringLiteral("Дата:"), paymentPanel.DBDateTimeEdit);
     form->addRow(QStringLiteral("№ Ордера:"), order);
-    form->addRow(QStringLiteral("Основание:"), Osnovanie);
-    form->addRow(QStringLiteral("Примечание:"), Memo1);
+    form->addRow(QStringLiteral("Основание:"), paymentPanel.Osnovanie);
+    form->addRow(QStringLiteral("Примечание:"), paymentPanel.Memo1);
     column->addLayout(form);
     // At start the note is bound to the expenses list and hidden under the basis.
-    Memo1->setVisible(false);
-    Osnovanie->setFixedHeight(152);
-    rebindPaymentPanel(data::DM_Smeta->DS_Payment);
-    Memo1->setDataSource(data::DM_Smeta->DS_Expense);
+    paymentPanel.Memo1->setVisible(false);
+    paymentPanel.Osnovanie->setFixedHeight(152);
+    rebindPaymentPanel(data::dm().DS_Payment);
+    paymentPanel.Memo1->setDataSource(data::dm().DS_Expense);
     CheckBox5Click();
-    return GroupBox6;
+    return paymentPanel.GroupBox6;
 }
 
 QWidget* TForm3::createLists() {
-    PageControl1 = new ListTabs(this);
-    TabSheet1 = new QWidget;
-    TabSheet3 = new QWidget;
-    PageControl1->addTab(TabSheet1, QStringLiteral("Приход"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("Расход"));
+    lists.PageControl1 = new ListTabs(this);
+    lists.TabSheet1 = new QWidget;
+    lists.TabSheet3 = new QWidget;
+    lists.PageControl1->addTab(lists.TabSheet1, QStringLiteral("Приход"));
+    lists.PageControl1->addTab(lists.TabSheet3, QStringLiteral("Расход"));
     for (const bool isReceipts : {true, false}) {
-        QWidget* sheet = isReceipts ? TabSheet1 : TabSheet3;
+        QWidget* sheet = isReceipts ? lists.TabSheet1 : lists.TabSheet3;
         auto* column = new QVBoxLayout(sheet);
         column->addWidget(createHeaderPanel(isReceipts));
         auto* grid = new ui::DBGridEh(sheet);
-        grid->setDataSource(isReceipts ? data::DM_Smeta->DS_Payment : data::DM_Smeta->DS_Expense);
+        grid->setDataSource(isReceipts ? data::dm().DS_Payment : data::dm().DS_Expense);
         grid->setFitColumns(true);
         grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         column->addWidget(grid, 1);
-        (isReceipts ? DBGridEh1 : DBGridEh3) = grid;
+        (isReceipts ? lists.DBGridEh1 : lists.DBGridEh3) = grid;
     }
-    return PageControl1;
+    return lists.PageControl1;
 }
 
 QWidget* TForm3::createHeaderPanel(bool isReceipts) {
     auto* panel = new QWidget;
     auto* form = new QGridLayout(panel);
     form->setContentsMargins(0, 0, 0, 0);
-    db::DataSource* records = isReceipts ? data::DM_Smeta->DS_Payment : data::DM_Smeta->DS_Expense;
+    db::DataSource* records = isReceipts ? data::dm().DS_Payment : data::dm().DS_Expense;
     int row = 0;
     const auto payer = [&](QCheckBox*& box, QWidget* control, const QString& label) {
         box = new QCheckBox(panel);
@@ -343,37 +346,37 @@ QWidget* TForm3::createHeaderPanel(bool isReceipts) {
         return box;
     };
     auto* student =
-        lookup(data::DM_Smeta->ADOQ_Grid2, QStringLiteral("id_student"), QStringLiteral("s_fio"));
+        lookup(data::dm().ADOQ_Grid2, QStringLiteral("id_student"), QStringLiteral("s_fio"));
     student->setDataField(QStringLiteral("id_student"));
     auto* teacher =
-        lookup(data::DM_Smeta->ADOT_Teacher, QStringLiteral("id_teacher"), QStringLiteral("t_fio"));
+        lookup(data::dm().ADOT_Teacher, QStringLiteral("id_teacher"), QStringLiteral("t_fio"));
     teacher->setDataField(QStringLiteral("id_teacher"));
-    auto* applicant = lookup(data::DM_Smeta->ADOQ_Abiturient2, QStringLiteral("id_student"),
+    auto* applicant = lookup(data::dm().ADOQ_Abiturient2, QStringLiteral("id_student"),
                              QStringLiteral("abi_fio"));
     applicant->setDataField(QStringLiteral("id_abiturient"));
     auto* dopol = new ui::DBEdit;
     dopol->setDataSource(records);
     dopol->setDataField(QStringLiteral("dopol"));
     if (isReceipts) {
-        Panel2 = panel;
-        Student_Lookup = student;
-        Teacher_Lookup = teacher;
-        Abiturient_Lookup = applicant;
-        Dopol_Edit = dopol;
-        payer(CheckBox6, student, QStringLiteral("Студент"));
-        payer(CheckBox7, teacher, QStringLiteral("Преподаватель"));
-        payer(CheckBox13, applicant, QStringLiteral("Абитуриент"));
-        payer(CheckBox8, dopol, QStringLiteral("Дополнительно"));
+        receiptPayers.Panel2 = panel;
+        receiptPayers.Student_Lookup = student;
+        receiptPayers.Teacher_Lookup = teacher;
+        receiptPayers.Abiturient_Lookup = applicant;
+        receiptPayers.Dopol_Edit = dopol;
+        payer(receiptPayers.CheckBox6, student, QStringLiteral("Студент"));
+        payer(receiptPayers.CheckBox7, teacher, QStringLiteral("Преподаватель"));
+        payer(receiptPayers.CheckBox13, applicant, QStringLiteral("Абитуриент"));
+        payer(receiptPayers.CheckBox8, dopol, QStringLiteral("Дополнительно"));
     } else {
-        Panel3 = panel;
-        DBLookupComboBox1 = student;
-        DBLookupComboBox2 = teacher;
-        DBLookupComboBox3 = applicant;
-        DBEdit1 = dopol;
-        payer(CheckBox9, student, QStringLiteral("Студент"));
-        payer(CheckBox10, teacher, QStringLiteral("Преподаватель"));
-        payer(CheckBox12, applicant, QStringLiteral("Абитуриент"));
-        payer(CheckBox11, dopol, QStringLiteral("Дополнительно"));
+        expensePayers.Panel3 = panel;
+        expensePayers.DBLookupComboBox1 = student;
+        expensePayers.DBLookupComboBox2 = teacher;
+        expensePayers.DBLookupComboBox3 = applicant;
+        expensePayers.DBEdit1 = dopol;
+        payer(expensePayers.CheckBox9, student, QStringLiteral("Студент"));
+        payer(expensePayers.CheckBox10, teacher, QStringLiteral("Преподаватель"));
+        payer(expensePayers.CheckBox12, applicant, QStringLiteral("Абитуриент"));
+        payer(expensePayers.CheckBox11, dopol, QStringLiteral("Дополнительно"));
     }
     form->setColumnStretch(1, 1);
     return panel;
@@ -396,7 +399,7 @@ void TForm3::defineGridColumns() {
         column("num_prikaz", QStringLiteral("Корректировка|№ приказа")),
         column("data_prikaz", QStringLiteral("Корректировка|дата")),
     };
-    DBGridEh1->setColumns(
+    lists.DBGridEh1->setColumns(
         QList<GridColumn>{
             column("FIO", QStringLiteral("ФИО"), true).readOnlyColumn(),
             column("Group", QStringLiteral("Группа")),
@@ -405,17 +408,18 @@ void TForm3::defineGridColumns() {
             column("Uslugi", QStringLiteral("Целевое назначение")),
         } +
         order + QList<GridColumn>{column("dop_info", QStringLiteral("Корректировка|примечание"))});
-    DBGridEh3->setColumns(QList<GridColumn>{
-                              column("FIO", QStringLiteral("ФИО"), true),
-                              column("Group", QStringLiteral("Группа")),
-                              column("Speciality", QStringLiteral("Специальность")),
-                              column("Uslugi", QStringLiteral("Услуга"), true),
-                          } +
-                          order +
-                          QList<GridColumn>{column("dop_info", QStringLiteral("При меч ание")),
-                                            column("Onul", QStringLiteral("Анул"))});
-    DBGridEh3->setColumnHidden(10, true);
-    DBGridEh3->setColumnHidden(11, true);
+    lists.DBGridEh3->setColumns(
+        QList<GridColumn>{
+            column("FIO", QStringLiteral("ФИО"), true),
+            column("Group", QStringLiteral("Группа")),
+            column("Speciality", QStringLiteral("Специальность")),
+            column("Uslugi", QStringLiteral("Услуга"), true),
+        } +
+        order +
+        QList<GridColumn>{column("dop_info", QStringLiteral("При меч ание")),
+                          column("Onul", QStringLiteral("Анул"))});
+    lists.DBGridEh3->setColumnHidden(10, true);
+    lists.DBGridEh3->setColumnHidden(11, true);
 }
 
 }  // namespace zur::search

@@ -14,8 +14,6 @@
 
 namespace zur::search {
 
-using data::DM_Smeta;
-
 namespace {
 
 // The key of the current record of `list`; nothing when the list is closed or empty.
@@ -29,7 +27,7 @@ std::optional<qlonglong> currentKey(const db::DataSet& list, const QString& keyF
 }  // namespace
 
 void TForm3::PrintBtnClick() {
-    const bool onReceipts = PageControl1->currentWidget() == TabSheet1;
+    const bool onReceipts = lists.PageControl1->currentWidget() == lists.TabSheet1;
     const auto key = onReceipts ? currentKey(receipts(), QStringLiteral("id_payment"))
                                 : currentKey(expenses(), QStringLiteral("id_expense"));
     if (!key) {
@@ -43,7 +41,7 @@ void TForm3::PrintBtnClick() {
 }
 
 void TForm3::printReceipt(qlonglong id) {
-    const auto stored = documents::load_stored_receipt(DM_Smeta->ADOCon, id);
+    const auto stored = documents::load_stored_receipt(data::dm().ADOCon, id);
     if (!stored) {
         return;  // deleted meanwhile
     }
@@ -53,14 +51,14 @@ void TForm3::printReceipt(qlonglong id) {
 }
 
 void TForm3::printExpense(qlonglong id) {
-    const auto stored = documents::load_stored_expense(DM_Smeta->ADOCon, id);
+    const auto stored = documents::load_stored_expense(data::dm().ADOCon, id);
     if (!stored) {
         return;  // deleted meanwhile
     }
     documents::TForm9 order(stored->document, stored->inputs);
     order.showCashDesk(stored->cash_desk_name);
     // The cashier checks the recipient's passport line first.
-    documents::TForm18 dialog(DM_Smeta->ADOCon, stored->recipient, this);
+    documents::TForm18 dialog(data::dm().ADOCon, stored->recipient, this);
     dialog.lookUp();
     ui::Dialogs::instance().runModal(dialog);
     order.setIdentityDocument(dialog.text());

@@ -8,10 +8,8 @@
 
 namespace zur::search {
 
-using data::DM_Smeta;
-
 void TForm3::find_payment_group() {
-    db::DataSet& groups = *DM_Smeta->ADOQ_Groups;
+    db::DataSet& groups = *data::dm().ADOQ_Groups;
     const auto text = [this](const char* column) {
         return receipts().value(QString::fromLatin1(column)).toString();
     };
@@ -38,12 +36,12 @@ void TForm3::find_payment_group() {
 
 QString TForm3::returnNote() {
     const QString year = receipts().value(QStringLiteral("Year")).toString();
-    if (PageControl2->currentWidget() != TabSheet2) {
+    if (panel.PageControl2->currentWidget() != panel.TabSheet2) {
         return QStringLiteral("На 1 курс за ") + year + QStringLiteral(" уч. год.");
     }
     find_payment_group();
     const QString rate = receipts().value(QStringLiteral("Rate")).toString();
-    const db::DataSet& groups = *DM_Smeta->ADOQ_Groups;
+    const db::DataSet& groups = *data::dm().ADOQ_Groups;
     const QString group = groups.isEmpty() ? QString() : groups.value("p20").toString();
     if (!group.isEmpty()) {
         return rate + QStringLiteral(" гр.") + group + QStringLiteral(" за ") + year +

@@ -21,12 +21,26 @@
 
 namespace zur::search {
 
-using Criterion = OrderSearch::Criterion;
-
 namespace {
 
 int userId() {
     return data::SessionContext::instance().current_user_id;
+}
+
+QString caption_of(Criterion criterion) {
+    switch (criterion) {
+        case Criterion::OrderNumber:
+            return QStringLiteral("Поиск по ордеру...");
+        case Criterion::Name:
+            return QStringLiteral("Поиск по ФИО...");
+        case Criterion::Speciality:
+            return QStringLiteral("Поиск по специальности...");
+        case Criterion::Purpose:
+            return QStringLiteral("Поиск по целевому назначению...");
+        case Criterion::Date:
+            return QStringLiteral("Поиск по дате...");
+    }
+    return {};
 }
 
 void enable(std::initializer_list<QWidget*> controls, bool on) {
@@ -37,109 +51,98 @@ void enable(std::initializer_list<QWidget*> controls, bool on) {
 
 }  // namespace
 
-void TForm3::RadioButtonClick(QRadioButton* button) {
-    if ((button == RadioButton3 || button == RadioButton4) && !button->isChecked()) {
-        RadioButtonClick(RadioButton1);
+void TForm3::RadioButtonClick(Criterion criterion) {
+    const CriterionControls chosen = others.of(criterion);
+    const bool byKey = criterion == Criterion::Speciality || criterion == Criterion::Purpose;
+    if (byKey && !chosen.radio->isChecked()) {
+        RadioButtonClick(Criterion::OrderNumber);
         return;
     }
-    button->setChecked(true);
+    chosen.radio->setChecked(true);
     receipts_sort_key = 0;
-    if (button == RadioButton1 || button == RadioButton2) {
+    if (criterion == Criterion::OrderNumber || criterion == Criterion::Name) {
         expenses_sort_key = 0;
     }
-    const bool names = button == RadioButton2;
-    enable({LabeledEdit1}, button == RadioButton1);
-    enable({CheckBox1, CheckBox2, CheckBox3}, names);
-    LabeledEdit2->setEnabled(names && CheckBox1->isChecked());
-    LabeledEdit3->setEnabled(names && CheckBox2->isChecked());
-    LabeledEdit4->setEnabled(names && CheckBox3->isChecked());
-    enable({DBLookupComboboxEh1}, button == RadioButton3);
-    if (button == RadioButton4 && !data::DM_Smeta->ADOT_Uslugi_2->isOpen()) {
-        data::DM_Smeta->ADOT_Uslugi_2->open();
+    const bool names = criterion == Criterion::Name;
+    enable({others.LabeledEdit1}, criterion == Criterion::OrderNumber);
+    enable({others.CheckBox1, others.CheckBox2, others.CheckBox3}, names);
+    others.LabeledEdit2->setEnabled(names && others.CheckBox1->isChecked());
+    others.LabeledEdit3->setEnabled(names && others.CheckBox2->isChecked());
+    others.LabeledEdit4->setEnabled(names && others.CheckBox3->isChecked());
+    enable({others.DBLookupComboboxEh1}, criterion == Criterion::Speciality);
+    if (criterion == Criterion::Purpose && !data::dm().ADOT_Uslugi_2->isOpen()) {
+        data::dm().ADOT_Uslugi_2->open();
     }
-    enable({DBLookupComboboxEh2}, button == RadioButton4);
-    enable({DateTimePicker1}, button == RadioButton5);
+    enable({others.DBLookupComboboxEh2}, criterion == Criterion::Purpose);
+    enable({others.DateTimePicker1}, criterion == Criterion::Date);
     // Every lookup box starts empty: a disabled one, and the chosen criterion's own (an empty
     // key runs no search).
-    for (ui::DBLookupComboboxEh* box : {DBLookupComboboxEh1, DBLookupComboboxEh2}) {
+    for (ui::DBLookupComboboxEh* box : {others.DBLookupComboboxEh1, others.DBLookupComboboxEh2}) {
         box->clear();
     }
-    QWidget* focus = LabeledEdit1;
-    if (names) {
-        focus = CheckBox1->isChecked()   ? LabeledEdit2
-                : CheckBox2->isChecked() ? LabeledEdit3
-                : CheckBox3->isChecked() ? LabeledEdit4
-                                         : nullptr;
-    } else if (button == RadioButton3) {
-        focus = DBLookupComboboxEh1;
-    } else if (button == RadioButton4) {
-        focus = DBLookupComboboxEh2;
-    } else if (button == RadioButton5) {
-        focus = DateTimePicker1;
-    }
-    const QString caption = button == RadioButton1 ? QStringLiteral("Поиск по ордеру...")
-                            : names                ? QStringLiteral("Поиск по ФИО...")
-                            : button == RadioButton3 ? QStringLiteral("Поиск по специальности...")
-                            : button == RadioButton4
-                                ? QStringLiteral("Поиск по целевому назначению...")
-                                : QStringLiteral("Поиск по дате...");
-    setWindowTitle(caption);
+    // The name criterion focuses the first name part that takes part, none when none does.
+    QWidget* focus = !names                          ? chosen.control
+                     : others.CheckBox1->isChecked() ? others.LabeledEdit2
+                     : others.CheckBox2->isChecked() ? others.LabeledEdit3
+                     : others.CheckBox3->isChecked() ? others.LabeledEdit4
+                                                     : nullptr;
+    setWindowTitle(caption_of(criterion));
     if (focus != nullptr) {
         focus->setFocus();
     }
 }
 
 void TForm3::CheckBoxNameClick() {
-    LabeledEdit2->setEnabled(CheckBox1->isChecked());
-    LabeledEdit3->setEnabled(CheckBox2->isChecked());
-    LabeledEdit4->setEnabled(CheckBox3->isChecked());
+    others.LabeledEdit2->setEnabled(others.CheckBox1->isChecked());
+    others.LabeledEdit3->setEnabled(others.CheckBox2->isChecked());
+    others.LabeledEdit4->setEnabled(others.CheckBox3->isChecked());
 }
 
 void TForm3::order_number_search() {
     OrderSearch search;
-    search.orderNumber = LabeledEdit1->text();
+    search.orderNumber = others.LabeledEdit1->text();
     runOrderSearch(search);
 }
 
 void TForm3::name_search() {
     OrderSearch search;
     search.criterion = Criterion::Name;
-    if (LabeledEdit2->isEnabled()) {
-        search.names.surname = LabeledEdit2->text();
+    if (others.LabeledEdit2->isEnabled()) {
+        search.names.surname = others.LabeledEdit2->text();
     }
-    if (LabeledEdit3->isEnabled()) {
-        search.names.firstName = LabeledEdit3->text();
+    if (others.LabeledEdit3->isEnabled()) {
+        search.names.firstName = others.LabeledEdit3->text();
     }
-    if (LabeledEdit4->isEnabled()) {
-        search.names.patronymic = LabeledEdit4->text();
+    if (others.LabeledEdit4->isEnabled()) {
+        search.names.patronymic = others.LabeledEdit4->text();
     }
     runOrderSearch(search);
 }
 
 void TForm3::speciality_search() {
-    if (!DBLookupComboboxEh1->hasValue()) {
+    if (!others.DBLookupComboboxEh1->hasValue()) {
         return;
     }
     OrderSearch search;
     search.criterion = Criterion::Speciality;
-    search.key = DBLookupComboboxEh1->keyValue();
+    search.key = others.DBLookupComboboxEh1->keyValue();
     runOrderSearch(search);
 }
 
 void TForm3::purpose_search() {
-    if (!DBLookupComboboxEh2->hasValue()) {
+    if (!others.DBLookupComboboxEh2->hasValue()) {
         return;
     }
     OrderSearch search;
     search.criterion = Criterion::Purpose;
-    search.key = DBLookupComboboxEh2->keyValue();
+    search.key = others.DBLookupComboboxEh2->keyValue();
     runOrderSearch(search);
 }
 
 void TForm3::date_search() {
     OrderSearch search;
     search.criterion = Criterion::Date;
-    search.date = DateTimePicker1->date();
+    search.date = others.DateTimePicker1->date();
     runOrderSearch(search);
 }
 
@@ -160,55 +163,69 @@ void TForm3::showResults(const QStringList& receiptLines, const QStringList& exp
     receipts().close();
     receipts().setSql(receiptLines);
     receipts().open();
-    DBGridEh1->setEnabled(true);
+    lists.DBGridEh1->setEnabled(true);
     expenses().close();
     expenses().setSql(expenseLines);
     expenses().open();
-    DBGridEh3->setEnabled(true);
+    lists.DBGridEh3->setEnabled(true);
 }
 
 void TForm3::applicant_search(bool byName) {
-    ApplicantSearch search{byName, Ab_Student_FIO_Edt->text(), DateTimePicker2->date()};
+    ApplicantSearch search{byName, applicants.Ab_Student_FIO_Edt->text(),
+                           applicants.DateTimePicker2->date()};
     showResults(
         applicantReceiptsStatement(search, userId(), {receipts_sort_key, receipts_sort_direction}),
         applicantExpensesStatement(search, userId()));
 }
 
 void TForm3::listener_search(bool byName) {
-    ApplicantSearch search{byName, Edit1->text(), DateTimePicker3->date()};
+    ApplicantSearch search{byName, listeners.Edit1->text(), listeners.DateTimePicker3->date()};
     showResults({listenerReceiptsStatement(search)}, {listenerExpensesStatement(search)});
 }
 
-void TForm3::SpeedButton3Click() {
-    QWidget* focused = QApplication::focusWidget();
-    if (focused == nullptr || qobject_cast<QGroupBox*>(focused->parentWidget()) == nullptr) {
-        return;
+void TForm3::search_by(Criterion criterion) {
+    switch (criterion) {
+        case Criterion::OrderNumber:
+            order_number_search();
+            break;
+        case Criterion::Name:
+            name_search();
+            break;
+        case Criterion::Speciality:
+            speciality_search();
+            break;
+        case Criterion::Purpose:
+            purpose_search();
+            break;
+        case Criterion::Date:
+            date_search();
+            break;
     }
-    if (focused == LabeledEdit1) {
-        order_number_search();
-    } else if (focused == LabeledEdit2 || focused == LabeledEdit3 || focused == LabeledEdit4) {
-        name_search();
-    } else if (focused == DateTimePicker1) {
-        date_search();
-    } else if (focused == DBLookupComboboxEh1) {
-        speciality_search();
-    } else if (focused == DBLookupComboboxEh2) {
-        purpose_search();
+}
+
+void TForm3::SpeedButton3Click() {
+    // The focus may sit inside the criterion's control (the edit of a lookup box).
+    for (const QObject* focused = QApplication::focusWidget();
+         focused != nullptr && focused != this; focused = focused->parent()) {
+        if (const std::optional<Criterion> criterion = others.searchedBy(focused)) {
+            search_by(*criterion);
+            return;
+        }
     }
 }
 
 void TForm3::SpeedButton1Click() {
-    if (RadioButton6->isChecked()) {
+    if (applicants.RadioButton6->isChecked()) {
         applicant_search(true);
-    } else if (RadioButton7->isChecked()) {
+    } else if (applicants.RadioButton7->isChecked()) {
         applicant_search(false);
     }
 }
 
 void TForm3::SpeedButton4Click() {
-    if (RadioButton9->isChecked()) {
+    if (listeners.RadioButton9->isChecked()) {
         listener_search(true);
-    } else if (RadioButton10->isChecked()) {
+    } else if (listeners.RadioButton10->isChecked()) {
         listener_search(false);
     }
 }
@@ -231,25 +248,15 @@ void TForm3::DBGridEh3TitleBtnClick(int column, int marker) {
 }
 
 void TForm3::rerun_current_search(int marker) {
-    (PageControl1->currentWidget() == TabSheet1 ? receipts_sort_direction
-                                                : expenses_sort_direction) = marker;
-    const QWidget* tab = PageControl2->currentWidget();
-    if (tab == TabSheet2) {
-        if (RadioButton1->isChecked()) {
-            order_number_search();
-        } else if (RadioButton3->isChecked()) {
-            speciality_search();
-        } else if (RadioButton4->isChecked()) {
-            purpose_search();
-        } else if (RadioButton5->isChecked()) {
-            date_search();
-        } else if (RadioButton2->isChecked()) {
-            name_search();
-        }
-    } else if (tab == TabSheet4) {
-        if (RadioButton6->isChecked()) {
+    (lists.PageControl1->currentWidget() == lists.TabSheet1 ? receipts_sort_direction
+                                                            : expenses_sort_direction) = marker;
+    const QWidget* tab = panel.PageControl2->currentWidget();
+    if (tab == panel.TabSheet2) {
+        search_by(others.chosen());
+    } else if (tab == panel.TabSheet4) {
+        if (applicants.RadioButton6->isChecked()) {
             applicant_search(true);
-        } else if (RadioButton7->isChecked()) {
+        } else if (applicants.RadioButton7->isChecked()) {
             applicant_search(false);
         }
     }
@@ -259,44 +266,44 @@ void TForm3::PageControl2Change() {
     receipts().close();
     expenses().close();
     for (int column : {1, 2, 3}) {
-        DBGridEh1->setColumnHidden(column, false);
+        lists.DBGridEh1->setColumnHidden(column, false);
     }
-    DBGridEh3->setColumnHidden(2, false);
-    Panel2->setVisible(true);
-    DBGridEh1->gridModel().setColumnField(1, QStringLiteral("Group"));
-    if (PageControl2->currentWidget() == TabSheet4) {
-        DBGridEh1->setColumnHidden(1, true);
-        PageControl1->setCurrentWidget(TabSheet1);
-        Ab_Student_FIO_Edt->setFocus();
-    } else if (PageControl2->currentWidget() == TabSheet5) {
-        DBGridEh1->gridModel().setColumnField(1, QStringLiteral("Group_slushatel"));
-        Panel2->setVisible(false);
-        DBGridEh1->setColumnHidden(2, true);
-        DBGridEh1->setColumnHidden(3, true);
+    lists.DBGridEh3->setColumnHidden(2, false);
+    receiptPayers.Panel2->setVisible(true);
+    lists.DBGridEh1->gridModel().setColumnField(1, QStringLiteral("Group"));
+    if (panel.PageControl2->currentWidget() == panel.TabSheet4) {
+        lists.DBGridEh1->setColumnHidden(1, true);
+        lists.PageControl1->setCurrentWidget(lists.TabSheet1);
+        applicants.Ab_Student_FIO_Edt->setFocus();
+    } else if (panel.PageControl2->currentWidget() == panel.TabSheet5) {
+        lists.DBGridEh1->gridModel().setColumnField(1, QStringLiteral("Group_slushatel"));
+        receiptPayers.Panel2->setVisible(false);
+        lists.DBGridEh1->setColumnHidden(2, true);
+        lists.DBGridEh1->setColumnHidden(3, true);
     }
 }
 
 void TForm3::PageControl1Change() {
-    const bool onReceipts = PageControl1->currentWidget() == TabSheet1;
-    ReturnBtn->setEnabled(onReceipts);
-    rebindPaymentPanel(onReceipts ? data::DM_Smeta->DS_Payment : data::DM_Smeta->DS_Expense);
-    Memo1->setVisible(true);
-    Osnovanie->setFixedHeight(76);
+    const bool onReceipts = lists.PageControl1->currentWidget() == lists.TabSheet1;
+    others.ReturnBtn->setEnabled(onReceipts);
+    rebindPaymentPanel(onReceipts ? data::dm().DS_Payment : data::dm().DS_Expense);
+    paymentPanel.Memo1->setVisible(true);
+    paymentPanel.Osnovanie->setFixedHeight(76);
 }
 
 void TForm3::rebindPaymentPanel(db::DataSource* records) {
-    Vid_Oplaty_ComboBox->setDataSource(records);
-    Vid_Oplaty_ComboBox->setDataField(QStringLiteral("id_v_opl"));
-    Oplata_Edit->setDataSource(records);
-    Oplata_Edit->setDataField(QStringLiteral("p102"));
-    DBDateTimeEdit->setDataSource(records);
-    DBDateTimeEdit->setDataField(QStringLiteral("p103"));
-    Order_Edit->setDataSource(records);
-    Order_Edit->setDataField(QStringLiteral("p104"));
-    Osnovanie->setDataSource(records);
-    Osnovanie->setDataField(QStringLiteral("osnovanie"));
-    Memo1->setDataSource(records);
-    Memo1->setDataField(QStringLiteral("Primech"));
+    paymentPanel.Vid_Oplaty_ComboBox->setDataSource(records);
+    paymentPanel.Vid_Oplaty_ComboBox->setDataField(QStringLiteral("id_v_opl"));
+    paymentPanel.Oplata_Edit->setDataSource(records);
+    paymentPanel.Oplata_Edit->setDataField(QStringLiteral("p102"));
+    paymentPanel.DBDateTimeEdit->setDataSource(records);
+    paymentPanel.DBDateTimeEdit->setDataField(QStringLiteral("p103"));
+    paymentPanel.Order_Edit->setDataSource(records);
+    paymentPanel.Order_Edit->setDataField(QStringLiteral("p104"));
+    paymentPanel.Osnovanie->setDataSource(records);
+    paymentPanel.Osnovanie->setDataField(QStringLiteral("osnovanie"));
+    paymentPanel.Memo1->setDataSource(records);
+    paymentPanel.Memo1->setDataField(QStringLiteral("Primech"));
 }
 
 }  // namespace zur::search

@@ -23,7 +23,7 @@ void waitPainting(int milliseconds) {
 }  // namespace
 
 bool run_login(QWidget* mainWindow, MainWindowHooks hooks) {
-    data::TDM_Smeta& dm = *data::DM_Smeta;
+    data::TDM_Smeta& dm = data::dm();
     data::SessionContext& context = data::SessionContext::instance();
     LoginHooks login;
     login.setProgramCaption = hooks.setCaptionSuffix;

@@ -7,19 +7,10 @@ namespace zur::session {
 
 namespace {
 
-// Runs `sql` on the general-purpose query, left open on its first row.
-db::DataSet& runExec(data::TDM_Smeta& dm, const QString& sql) {
-    dm.ADOQ_Exec->reopen(sql);
-    return *dm.ADOQ_Exec;
-}
-
-// A field of the first row as an integer; a missing row or a null gives 0.
-int firstInt(db::DataSet& set, const QString& field) {
-    if (set.isEmpty()) {
-        return 0;
-    }
-    db::Field* column = set.findField(field);
-    return column == nullptr || column->isNull() ? 0 : column->asInteger();
+// A column of the first row as an integer; a missing row, column or value gives 0.
+int firstInt(const db::ResultSet& result, const QString& column) {
+    const int index = result.columnIndex(column);
+    return result.rows.isEmpty() || index < 0 ? 0 : result.rows[0][index].toInt();
 }
 
 void openTable(db::DataSet& set, const QString& sql) {
@@ -52,8 +43,8 @@ std::optional<bool> visibleBySetting(int value) {
 
 int setting(data::TDM_Smeta& dm, int number) {
     return firstInt(
-        runExec(dm, QStringLiteral(" SELECT TOP(1) * FROM VuzDefaults WHERE id_vuz_defaults=%1")
-                        .arg(number)),
+        dm.ADOCon.query(QStringLiteral(" SELECT TOP(1) * FROM VuzDefaults WHERE id_vuz_defaults=%1")
+                            .arg(number)),
         QStringLiteral("id_field"));
 }
 
@@ -62,8 +53,8 @@ int setting(data::TDM_Smeta& dm, int number) {
 SessionSwitches load_session_context(data::TDM_Smeta& dm, data::SessionContext& context) {
     const QString user = QString::number(context.current_user_id);
     context.cash_desk_id = firstInt(
-        runExec(dm,
-                QStringLiteral("SELECT TOP 1 id_kassa FROM ZUR_USER WHERE id_zur_user = ") + user),
+        dm.ADOCon.query(QStringLiteral("SELECT TOP 1 id_kassa FROM ZUR_USER WHERE id_zur_user = ") +
+                        user),
         QStringLiteral("id_kassa"));
     const QString desk = QString::number(context.cash_desk_id);
 
@@ -101,9 +92,9 @@ SessionSwitches load_session_context(data::TDM_Smeta& dm, data::SessionContext& 
                  : QStringLiteral("id_v_opl <> %1").arg(data::TDM_Smeta::kTerminalPayment));
     dm.ADOT_V_Opl->setFiltered(!terminal);
 
-    db::DataSet& defaults =
-        runExec(dm, QStringLiteral("SELECT TOP 1 Def_Uslug.* From  [ZUR].dbo.Def_Uslug Where "
-                                   "Def_Uslug.id_kassa = ") +
+    const db::ResultSet defaults =
+        dm.ADOCon.query(QStringLiteral("SELECT TOP 1 Def_Uslug.* From  [ZUR].dbo.Def_Uslug Where "
+                                       "Def_Uslug.id_kassa = ") +
                         desk);
     context.income_purpose_id = firstInt(defaults, QStringLiteral("f2"));
     context.expense_purpose_id = firstInt(defaults, QStringLiteral("f3_1"));
@@ -112,7 +103,6 @@ SessionSwitches load_session_context(data::TDM_Smeta& dm, data::SessionContext& 
     SessionSwitches switches;
     switches.orderEditReadOnly = readOnlyBySetting(setting(dm, 34));
     switches.expenseFacultyVisible = visibleBySetting(setting(dm, 40));
-    dm.ADOQ_Exec->close();
     return switches;
 }
 

@@ -21,6 +21,14 @@ const QVariant& ResultSet::value(int row, const QString& column) const {
     return rows.at(row).at(index);
 }
 
+QVariant ResultSet::first(const QString& column) const {
+    if (rows.isEmpty()) {
+        (void)columnIndex(column);
+        return {};
+    }
+    return value(0, column);
+}
+
 static QStringView bareName(QStringView name) {
     while (name.startsWith(u':') || name.startsWith(u'@')) {
         name = name.mid(1);

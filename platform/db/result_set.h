@@ -22,6 +22,9 @@ struct ResultSet {
     int columnIndex(const QString& name) const;  // letter case ignored; -1 when absent
     // The value of `column` in `row`; throws DbError for an unknown column.
     const QVariant& value(int row, const QString& column) const;
+    // The value of `column` in the first row; null when there is no row. Throws DbError for an
+    // unknown column.
+    QVariant first(const QString& column) const;
 };
 
 // A named statement parameter; the name is given without ':' and without '@'.

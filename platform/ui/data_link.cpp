@@ -91,19 +91,20 @@ bool DataLink::writeOrReport(const QVariant& value) {
 
 bool DataLink::startTyping() {
     typing_ = true;
+    starting_ = true;
+    bool editing = false;
     try {
-        if (edit()) {
-            return true;
-        }
+        editing = edit();
     } catch (const db::DbError& error) {
         reportError(error);
     }
-    typing_ = false;
-    return false;
+    starting_ = false;
+    typing_ = editing;
+    return editing;
 }
 
 bool DataLink::commitTyped(const QString& text) {
-    if (!typing_) {
+    if (!typing_ || starting_) {
         return true;
     }
     typing_ = false;

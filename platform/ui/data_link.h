@@ -41,6 +41,8 @@ class DataLink : public QObject {
     // Typing into a control. startTyping() puts the data set into edit state at the first
     // keystroke; false when that was refused (the control shows the field again).
     // commitTyped() assigns the text typed since (empty text as null); false when refused.
+    // While the edit state is being entered (a question of the data set's rules may be up and
+    // hold the focus), commitTyped() does nothing: the typing goes on after the answer.
     // keepsTyping(): a re-show must keep the typed text (the record is still being edited).
     bool startTyping();
     bool commitTyped(const QString& text);
@@ -58,7 +60,8 @@ class DataLink : public QObject {
     QPointer<db::DataSet> dataSet_;
     QString fieldName_;
     QList<QMetaObject::Connection> connections_;
-    bool typing_ = false;  // text typed and not yet assigned
+    bool typing_ = false;    // text typed and not yet assigned
+    bool starting_ = false;  // startTyping() is entering the edit state
 };
 
 }  // namespace zur::ui

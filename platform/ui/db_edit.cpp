@@ -1,5 +1,7 @@
 #include "platform/ui/db_edit.h"
 
+#include <QFocusEvent>
+
 namespace zur::ui {
 
 DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent) {
@@ -25,6 +27,13 @@ void DBEdit::startEdit() {
 
 bool DBEdit::updateRecord() {
     return link_.commitTyped(text());
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        (void)updateRecord();  // a refused text has been reported and stays to be corrected
+    }
 }
 
 }  // namespace zur::ui

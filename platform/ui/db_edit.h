@@ -20,6 +20,11 @@ class DBEdit : public QLineEdit {
     // Assigns typed text not yet assigned; false when the field refused it.
     bool updateRecord();
 
+  protected:
+    // Leaving the edit assigns the typed text, also when the line edit's own record of an edit
+    // was spent while a question about starting the edit held the focus.
+    void focusOutEvent(QFocusEvent* event) override;
+
   private:
     void showField();
     void startEdit();

@@ -5,6 +5,25 @@
 
 namespace zur::ui {
 
+namespace {
+
+bool confirmsMatch(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        return false;
+    }
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 DBLookupComboBox::DBLookupComboBox(QWidget* parent) : QComboBox(parent) {
     // Long lists: no measuring of every row, uniform row heights in the drop-down.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -36,11 +55,13 @@ void DBLookupComboBox::applyKey(const QVariant& key) {
     showRow(key, list_.rowOfKey(key));
 }
 
-void DBLookupComboBox::showRow(const QVariant& key, int row) {
+void DBLookupComboBox::showRow(const QVariant& key, int row, bool keepText) {
+    waiting_ = false;
     key_ = key;
+    const QString typed = currentText();
     setCurrentIndex(row);
     if (row < 0 && isEditable()) {
-        setEditText(QString());
+        setEditText(keepText ? typed : QString());
     }
     try {
         list_.moveListTo(row);
@@ -57,6 +78,34 @@ void DBLookupComboBox::followField() {
 }
 
 void DBLookupComboBox::pickRow(int row) {
+    if (moving_) {
+        showMatch(row);
+    } else {
+        choose(row, false);
+    }
+}
+
+void DBLookupComboBox::showMatch(int row) {
+    if (row >= list_.rowCount()) {
+        row = -1;
+    }
+    setCurrentIndex(row);
+    // Back at the chosen row nothing waits: there is nothing to run again.
+    waiting_ = row != list_.rowOfKey(key_);
+    waitingRow_ = row;
+    // Installed again, the box's own filter comes before those a window installed on it, so
+    // that the key confirming the match reaches it before the window moves the focus on Enter.
+    installEventFilter(this);
+}
+
+void DBLookupComboBox::confirmMatch() {
+    if (waiting_) {
+        choose(waitingRow_, true);
+    }
+}
+
+void DBLookupComboBox::choose(int row, bool keepText) {
+    waiting_ = false;
     if (row >= list_.rowCount()) {
         row = -1;
     }
@@ -65,7 +114,7 @@ void DBLookupComboBox::pickRow(int row) {
         followField();  // refused: show the field's value again
         return;
     }
-    showRow(key, row);
+    showRow(key, row, keepText);
     emit picked();
 }
 
@@ -75,8 +124,12 @@ void DBLookupComboBox::showPopup() {
 }
 
 void DBLookupComboBox::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange && isEnabled()) {
-        list_.needRows();
+    if (event->type() == QEvent::EnabledChange) {
+        if (isEnabled()) {
+            list_.needRows();
+        } else if (waiting_) {
+            applyKey(key_);  // a box closed by a step shows its choice again
+        }
     }
     QComboBox::changeEvent(event);
 }
@@ -86,13 +139,45 @@ void DBLookupComboBox::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
 }
 
+void DBLookupComboBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    // Its own drop-down or another window taking the focus is not leaving the box; a box that
+    // a step closes while the cashier types shows its choice again.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason ||
+        view()->isVisible()) {
+        return;
+    }
+    if (isEnabled()) {
+        confirmMatch();
+    } else if (waiting_) {
+        applyKey(key_);
+    }
+}
+
+bool DBLookupComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::KeyPress && waiting_ &&
+        confirmsMatch(*static_cast<QKeyEvent*>(event))) {
+        confirmMatch();
+        return !hasFocus();  // the pick moved the focus on: the key has done its work
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
 void DBLookupComboBox::keyPressEvent(QKeyEvent* event) {
     if (!nullValueKey_.isEmpty() && QKeySequence(event->keyCombination()) == nullValueKey_) {
         pickRow(-1);
         event->accept();
         return;
     }
+    moving_ = true;
     QComboBox::keyPressEvent(event);
+    moving_ = false;
+}
+
+void DBLookupComboBox::wheelEvent(QWheelEvent* event) {
+    moving_ = true;
+    QComboBox::wheelEvent(event);
+    moving_ = false;
 }
 
 }  // namespace zur::ui

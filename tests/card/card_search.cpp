@@ -36,7 +36,7 @@ void CardSearch::search(desk::SubPage kind, const QString& text,
 }
 
 QStringList CardSearch::names() {
-    db::DataSet& persons = *data::DM_Smeta->ADOQ_Lookup;
+    db::DataSet& persons = *data::dm().ADOQ_Lookup;
     QStringList listed;
     for (int row = 0; row < persons.recordCount(); ++row) {
         listed.append(

@@ -25,7 +25,7 @@ const QColor kLightBlue(129, 187, 252);
 const QColor kMoneyGreen(192, 220, 192);
 
 db::DataSet& lines() {
-    return *data::DM_Smeta->ADOQ_Payment1V;
+    return *data::dm().ADOQ_Payment1V;
 }
 
 int intAt(const db::DataSet& set, int row, const char* field) {
@@ -113,7 +113,7 @@ class TestCard : public QObject {
         QList<QColor> second;
         QList<int> ids;
         showCard(kAbdykerov, [&](card::TForm12& card) {
-            const db::DataSet& payments = *data::DM_Smeta->ADOQ_Payment2V;
+            const db::DataSet& payments = *data::dm().ADOQ_Payment2V;
             for (int row = 0; row < payments.recordCount(); ++row) {
                 ids << intAt(payments, row, "id_payment");
                 first << card.paymentStyle(row, 0).background;
@@ -134,7 +134,7 @@ class TestCard : public QObject {
         s_->search(
             desk::kStudentSubPage, QStringLiteral("Нуралиева Мария"),
             [&](card::TForm12& card) {
-                db::DataSet& persons = *data::DM_Smeta->ADOQ_Lookup;
+                db::DataSet& persons = *data::dm().ADOQ_Lookup;
                 const auto status = [&](int bk) {
                     s_->fixture.execute(
                         QStringLiteral("UPDATE movement_t SET id_bk = %1 WHERE id_student = %2")
@@ -161,7 +161,7 @@ class TestCard : public QObject {
         s_->search(
             desk::kStudentSubPage, QStringLiteral("Нуралиева Мария"),
             [&](card::TForm12&) {
-                data::TDM_Smeta& dm = *data::DM_Smeta;
+                data::TDM_Smeta& dm = data::dm();
                 for (dm.ADOQ_Lookup->first(); !dm.ADOQ_Lookup->eof(); dm.ADOQ_Lookup->next()) {
                     const int person = dm.ADOQ_Lookup->value(QStringLiteral("id_student")).toInt();
                     seen.append({person, dm.ADOQ_Payment1V->value("id_student").toInt(),
@@ -194,7 +194,7 @@ class TestCard : public QObject {
         showCard(kAbdykerov, [&](card::TForm12& card) {
             card.show();
             state << card.DBGridEh5->isVisible() << card.SpeedButton1111->isVisible()
-                  << data::DM_Smeta->ADOQ_V_PaymentTransferVirtual->isOpen();
+                  << data::dm().ADOQ_V_PaymentTransferVirtual->isOpen();
             card.hide();
         });
         QCOMPARE(state, QList<bool>(3, shown));

@@ -178,7 +178,7 @@ class TestCardPrint : public QObject {
 
     // A left student's movement row says so; a person without rows prints an empty table.
     void movementRows() {
-        db::Connection& connection = data::DM_Smeta->ADOCon;
+        db::Connection& connection = data::dm().ADOCon;
         const card::CardContents usenov = card::load_movement(connection, 5);
         const db::ResultSet& rows = usenov.tables.first().rows;
         QStringList left;
@@ -203,7 +203,7 @@ class TestCardPrint : public QObject {
                     .arg(5000 + i));
         }
         const auto document =
-            card::card_document(card::load_card(data::DM_Smeta->ADOCon, kAbdykerovId, 1));
+            card::card_document(card::load_card(data::dm().ADOCon, kAbdykerovId, 1));
         QVERIFY2(document->pageCount() >= 3, qPrintable(QString::number(document->pageCount())));
         int rows = 0;
         for (int index = 0; index < document->pageCount(); ++index) {

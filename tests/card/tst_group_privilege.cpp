@@ -116,7 +116,7 @@ class TestGroupPrivilege : public QObject {
                 result = window.Label7->text();
             },
             [&] {
-                contract = data::DM_Smeta->ADOQ_Payment1V->value(QStringLiteral("p106")).toDouble();
+                contract = data::dm().ADOQ_Payment1V->value(QStringLiteral("p106")).toDouble();
             });
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines.first().endsWith(QStringLiteral(" [Кыргызская Республика]")));
@@ -167,13 +167,13 @@ class TestGroupPrivilege : public QObject {
             window.Button1->click();
             window.Edit1->setText(QStringLiteral("20"));
             int updates = 0;
-            data::DM_Smeta->ADOCon.setStatementHook([&updates](const QString& sql) {
+            data::dm().ADOCon.setStatementHook([&updates](const QString& sql) {
                 if (sql.startsWith(QStringLiteral("UPDATE movement_t")) && ++updates == 3) {
                     throw db::DbError(QStringLiteral("запись запрещена"));
                 }
             });
             window.Button2->click();
-            data::DM_Smeta->ADOCon.setStatementHook({});
+            data::dm().ADOCon.setStatementHook({});
             result = window.Label7->text();
         });
         QCOMPARE(result,
@@ -220,7 +220,7 @@ class TestGroupPrivilege : public QObject {
             emptied = window.CheckListBox1->count() == 0 && !window.DBLookupComboBox4->hasValue() &&
                       !window.DBLookupComboBox2->hasValue() &&
                       !window.DBLookupComboBox3->hasValue() &&
-                      data::DM_Smeta->ADOQ_YearF24->recordCount() > 0;
+                      data::dm().ADOQ_YearF24->recordCount() > 0;
         });
         QCOMPARE(captions,
                  (QStringList{QStringLiteral("Убрать выбор"), QStringLiteral("Убрать выбор"),

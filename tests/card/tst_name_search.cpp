@@ -30,7 +30,7 @@ constexpr int kListenerGroup = 2;  // 1С-1
 // Makes the contract line of course `rate` current and confirms with "Оплатить".
 std::function<int(card::TForm12&)> payLine(int rate) {
     return [rate](card::TForm12& card) {
-        const bool found = data::DM_Smeta->ADOQ_Payment1V->locate(QStringLiteral("id_rate"), rate);
+        const bool found = data::dm().ADOQ_Payment1V->locate(QStringLiteral("id_rate"), rate);
         if (!found) {
             return int(QDialog::Rejected);
         }
@@ -101,7 +101,7 @@ class TestNameSearch : public QObject {
         QTest::keyClick(w().tuition.LookupFIOEdit, Qt::Key_Return);
         QCOMPARE(s_->dialogs.calls(Kind::Modal).size(), 2);  // the login, then the card
         QCOMPARE(seen, listed);
-        QVERIFY(!data::DM_Smeta->ADOQ_Lookup->isOpen());
+        QVERIFY(!data::dm().ADOQ_Lookup->isOpen());
     }
 
     // The surname search also finds an earlier surname and names it; the other two do not.
@@ -167,8 +167,8 @@ class TestNameSearch : public QObject {
         QVERIFY(w().payment.DateTimePicker->isEnabled());
         QCOMPARE(w().focusWidget(), w().payment.DateTimePicker);
         QVERIFY(w().tuition.Uslug_DBLookupComboBox->hasValue());
-        for (db::DataSet* set : {data::DM_Smeta->ADOQ_Lookup, data::DM_Smeta->ADOQ_Payment1V,
-                                 data::DM_Smeta->ADOQ_Payment2V, data::DM_Smeta->ADOQ_Payment3V}) {
+        for (db::DataSet* set : {data::dm().ADOQ_Lookup, data::dm().ADOQ_Payment1V,
+                                 data::dm().ADOQ_Payment2V, data::dm().ADOQ_Payment3V}) {
             QVERIFY(!set->isOpen());
         }
     }
@@ -235,7 +235,7 @@ class TestNameSearch : public QObject {
         s_->search(
             desk::kStudentSubPage, kNuralievaCode,
             [](card::TForm12& card) {
-                db::DataSet& lines = *data::DM_Smeta->ADOQ_Payment1V;
+                db::DataSet& lines = *data::dm().ADOQ_Payment1V;
                 lines.reopen(QStringLiteral(
                     "SELECT id_student, id_ZUR_user, id_a_year, id_group, id_rate, id_faculty, "
                     "id_speciality, sum_opl, p106, NULL AS ost_sum, p20, p22, p32, sh_st, p25_2, "

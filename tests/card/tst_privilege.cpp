@@ -39,7 +39,7 @@ struct Terms {
 };
 
 db::DataSet& lines() {
-    return *data::DM_Smeta->ADOQ_Payment1V;
+    return *data::dm().ADOQ_Payment1V;
 }
 
 // Replaces the amount as the cashier does and presses Enter.
@@ -228,8 +228,8 @@ class TestPrivilege : public QObject {
             kNuraliev, 2,
             [](card::TForm113& dialog) {
                 QVERIFY(dialog.RadioButton1->isChecked());
-                QVERIFY(data::DM_Smeta->ADOQ_movement_t->isEditing());
-                QCOMPARE(data::DM_Smeta->ADOQ_movement_t->value(QStringLiteral("priv_var")),
+                QVERIFY(data::dm().ADOQ_movement_t->isEditing());
+                QCOMPARE(data::dm().ADOQ_movement_t->value(QStringLiteral("priv_var")),
                          QVariant(false));
                 QVERIFY(!dialog.BitBtn1->isEnabled());
             },
@@ -280,8 +280,8 @@ class TestPrivilege : public QObject {
         privilege(kNuraliev, 1, [](card::TForm113& dialog) {
             QFocusEvent enter(QEvent::FocusIn, Qt::TabFocusReason);
             QCoreApplication::sendEvent(dialog.DBLookupComboBox1, &enter);
-            QVERIFY(!data::DM_Smeta->ADOQ_movement_t->isEditing());
-            QVERIFY(data::DM_Smeta->ADOQ_movement_t->locate(QStringLiteral("id_rate"), 2));
+            QVERIFY(!data::dm().ADOQ_movement_t->isEditing());
+            QVERIFY(data::dm().ADOQ_movement_t->locate(QStringLiteral("id_rate"), 2));
         });
         QVERIFY(s_->dialogs.calls(Kind::Message).isEmpty());
         QVERIFY(stored(3, 1).kind.isNull());
@@ -307,7 +307,7 @@ class TestPrivilege : public QObject {
                 typeComment(dialog, QStringLiteral(" и ещё"));
                 dialog.SpeedButton1->click();
                 QVERIFY(!dialog.BitBtn1->isEnabled());
-                QVERIFY(!data::DM_Smeta->ADOQ_movement_t->isEditing());
+                QVERIFY(!data::dm().ADOQ_movement_t->isEditing());
             },
             [&](card::TForm12& card) {
                 contract = lines().value(QStringLiteral("p106")).toDouble();

@@ -6,6 +6,7 @@
 #include "card/tform22.h"
 #include "card/tform23.h"
 #include "data/dm_smeta.h"
+#include "platform/ui/db_grid_eh.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_navigator.h"
 #include "tests/card/card_search.h"
@@ -63,8 +64,7 @@ class TestTransfer : public QObject {
         s_->search(
             desk::kStudentSubPage, code,
             [&](card::TForm12& card) {
-                if (!data::DM_Smeta->ADOQ_Payment2V->locate(QStringLiteral("id_payment"),
-                                                            payment)) {
+                if (!data::dm().ADOQ_Payment2V->locate(QStringLiteral("id_payment"), payment)) {
                     return int(QDialog::Rejected);
                 }
                 s_->dialogs.modal([&](QDialog& dialog) {
@@ -125,6 +125,30 @@ class TestTransfer : public QObject {
         });
     }
 
+    // On a fresh start, with no other window having opened a list before, the transfer list
+    // names every target of the stored transfer: year, course, speciality and group.
+    void transferListNamesItsTargets() {
+        QStringList shown;
+        transfers(kAbdykerov, 401, false, [&](card::TForm22& window) {
+            const QAbstractItemModel* rows = window.DBGridEh1->model();
+            QCOMPARE(rows->rowCount(), 1);
+            for (const int column : {0, 1, 3, 4}) {
+                shown << rows->index(0, column).data().toString();
+            }
+        });
+        const db::ResultSet stored = s_->fixture.query(QStringLiteral(
+            "SELECT y.p32, r.p22, s.p25_2, g.p20 FROM PaymentTransfer t JOIN a_year y ON "
+            "y.id_a_year = t.id_NewYear JOIN rate r ON r.id_rate = t.id_newRate JOIN "
+            "specialityRR s ON s.id_speciality = t.id_newSpecP102 JOIN [group] g ON g.id_group "
+            "= t.id_newGroup WHERE t.id_payment = 401"));
+        QStringList expected;
+        for (const QVariant& name : stored.rows.value(0)) {
+            expected << name.toString();
+        }
+        QCOMPARE(expected.size(), 4);
+        QCOMPARE(shown, expected);
+    }
+
     // Payment 402 (15000) with 1000 moved virtually and 13999 really: 1 more is accepted, 1,5
     // refused with the message; a real transfer has no date, a virtual one today's day.
     void addWithinPayment_data() {
@@ -158,7 +182,7 @@ class TestTransfer : public QObject {
             chooseTarget(window);
             typeAmount(window, keys);
             window.BitBtn1->click();
-            listed = data::DM_Smeta->ADOQ_PayTransfer->recordCount();
+            listed = data::dm().ADOQ_PayTransfer->recordCount();
         });
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM ") + table + added),
                  accepted ? 1.0 : 0.0);
@@ -210,9 +234,8 @@ class TestTransfer : public QObject {
                 window.BitBtn1->click();
             },
             [&] {
-                const db::DataSet& lines = *data::DM_Smeta->ADOQ_Payment1V;
-                payment =
-                    data::DM_Smeta->ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt();
+                const db::DataSet& lines = *data::dm().ADOQ_Payment1V;
+                payment = data::dm().ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt();
                 current = {lines.value(QStringLiteral("id_group")),
                            lines.value(QStringLiteral("id_rate"))};
                 remainder = lines.value(QStringLiteral("ost_sum")).toDouble();
@@ -254,8 +277,7 @@ class TestTransfer : public QObject {
         int result = -1;
         QVariantList shown;
         transfers(kAbdykerov, 401, false, [&](card::TForm22& window) {
-            QVERIFY(
-                data::DM_Smeta->ADOQ_PayTransfer->locate(QStringLiteral("id_PaymentTransfer"), 4));
+            QVERIFY(data::dm().ADOQ_PayTransfer->locate(QStringLiteral("id_PaymentTransfer"), 4));
             s_->dialogs.modal([&](QDialog& dialog) {
                 auto& change = static_cast<card::TForm23&>(dialog);
                 if (!accepted) {

@@ -1,5 +1,4 @@
 #include "data/dm_smeta.h"
-#include "data/search_window_link.h"
 #include "data/session_context.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -37,20 +36,28 @@ INSERT INTO Expense (p102, id_v_opl) VALUES (100, 1);
 INSERT INTO shet (shet, n_shet, shet2, n_shet2, id_kassa) VALUES ('101', NULL, '202', 'Касса', 3);
 )";
 
-// The search window as the rules see it: records what they asked of it.
-struct FakeSearchWindow : data::SearchWindowLink {
+// The search window as the rules' notices reach it: records what they announced, in the
+// window's words, while it is subscribed.
+struct FakeSearchWindow {
     QStringList calls;
     QString stampSeenByHook;
+    data::RecordNotices::Subscription subscription;
 
-    void setApplyEnabled(bool enabled) override {
-        calls.append(enabled ? "apply on" : "apply off");
+    void open(data::TDM_Smeta& dm) {
+        data::RecordListener listener;
+        listener.unsavedEdit = [this](bool pending) {
+            calls.append(pending ? "apply on" : "apply off");
+        };
+        listener.paymentEditDeclined = [this] { calls.append("grid read-only"); };
+        listener.recordPosting = [this](DataSet& set, const QString& table, const QString& key) {
+            calls.append(QString("record %1 %2 %3").arg(set.objectName(), table, key));
+            stampSeenByHook = set.fieldByName("ZUR_USER").asString();
+        };
+        listener.recordWriting = [this](DataSet& set) {
+            calls.append("store " + set.objectName());
+        };
+        subscription = dm.notices.subscribe(std::move(listener));
     }
-    void setPaymentGridReadOnly() override { calls.append("grid read-only"); }
-    void recordChanges(DataSet& set, const QString& table, const QString& key) override {
-        calls.append(QString("record %1 %2 %3").arg(set.objectName(), table, key));
-        stampSeenByHook = set.fieldByName("ZUR_USER").asString();
-    }
-    void beginStore(DataSet& set) override { calls.append("store " + set.objectName()); }
 };
 
 }  // namespace
@@ -89,7 +96,7 @@ class TestDataModule : public QObject {
     void cleanup() { dm_.reset(); }
 
     void moduleHoldsItsNamedLists() {
-        QCOMPARE(data::DM_Smeta, dm_.get());
+        QCOMPARE(&data::dm(), dm_.get());
         for (const char* name : {"ADOQ_Payment", "ADOQ_Expense", "ADOT_Uslugi_2", "ADOQ_Grid2",
                                  "ADOQ_Payment2V", "ADOQ_Exec", "ADOQ_studentF24"}) {
             QVERIFY2(dm_->dataSet(name) != nullptr, name);
@@ -183,7 +190,9 @@ class TestDataModule : public QObject {
         QFETCH(QStringList, windowCalls);
         QFETCH(int, messages);
         FakeSearchWindow window;
-        dm_->setSearchWindow(windowOpen ? &window : nullptr);
+        if (windowOpen) {
+            window.open(*dm_);
+        }
         openPayments();
         ScriptedDialogs dialogs;
         dialogs.answer(Button(answer));
@@ -200,12 +209,11 @@ class TestDataModule : public QObject {
         if (messages == 2) {
             QCOMPARE(dialogs.calls().last().text, "Сохранено!");
         }
-        dm_->setSearchWindow(nullptr);
     }
 
     void searchWindowFollowsPostAndCancel() {
         FakeSearchWindow window;
-        dm_->setSearchWindow(&window);
+        window.open(*dm_);
         openPayments();
         ScriptedDialogs dialogs;
         expectEditQuestion(dialogs);
@@ -232,19 +240,24 @@ class TestDataModule : public QObject {
                  (QStringList{"apply on", "apply off", "record ADOQ_Expense Expense id_expense",
                               "store ADOQ_Expense"}));
         QCOMPARE(scalar("SELECT ZUR_USER FROM Expense WHERE id_expense = 2").toString(), "kassir");
-        dm_->setSearchWindow(nullptr);
+
+        // A closed window hears nothing more.
+        window.subscription.reset();
+        window.calls.clear();
+        QVERIFY(expense.edit());
+        QVERIFY(expense.cancel());
+        QVERIFY(window.calls.isEmpty());
     }
 
     void appendedPaymentIsCancelledAtOnce() {
         FakeSearchWindow window;
-        dm_->setSearchWindow(&window);
+        window.open(*dm_);
         dm_->ADOQ_Payment->open();  // the empty template
         QVERIFY(dm_->ADOQ_Payment->append());
         QCOMPARE(dm_->ADOQ_Payment->state(), DataSetState::Browse);
         QCOMPARE(dm_->ADOQ_Payment->recordCount(), 0);
         QCOMPARE(window.calls, QStringList{"apply off"});
         QCOMPARE(scalar("SELECT COUNT(*) FROM Payment").toInt(), 2);
-        dm_->setSearchWindow(nullptr);
     }
 
     void refusedInserts_data() {

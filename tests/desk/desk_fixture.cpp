@@ -84,6 +84,16 @@ QVariant DeskFixture::scalar(const QString& statement) {
     return result.rows.isEmpty() ? QVariant() : result.rows.first().value(0);
 }
 
+QVariantMap DeskFixture::lastRow(const QString& table, const QString& key) {
+    const db::ResultSet result =
+        query(QStringLiteral("SELECT * FROM %1 ORDER BY %2 DESC LIMIT 1").arg(table, key));
+    QVariantMap row;
+    for (int i = 0; i < result.columns.size(); ++i) {
+        row.insert(result.columns[i].name.toLower(), result.rows.value(0).value(i));
+    }
+    return row;
+}
+
 void pick(ui::DBLookupComboBox* box, const QVariant& key) {
     box->setKeyValue(key);
     emit box->picked();

@@ -26,6 +26,8 @@ class DeskFixture {
     db::ResultSet query(const QString& statement);
     // The first column of the first row of a query on a connection of its own.
     QVariant scalar(const QString& statement);
+    // The newest row of `table` (the highest `key`), column by lower-case name.
+    QVariantMap lastRow(const QString& table, const QString& key);
 
     data::TDM_Smeta& dm() { return *dm_; }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "tests/desk/desk_fixture.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/open_windows.h"
 
 #include <QAbstractItemView>
@@ -24,33 +25,14 @@
 
 using namespace zur;
 using test::pick;
+using test::press;
+using test::typeText;
 using Kind = test::ScriptedDialogs::Kind;
 
 namespace {
 
 QWidget* focused() {
     return QApplication::focusWidget();
-}
-
-// A key pressed where the focus is.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = focused();
-    QVERIFY(target != nullptr);
-    QTest::keyClick(target, key, modifiers);
-}
-
-// Text typed where the focus is, letter by letter (Cyrillic ones as keys without a Latin code).
-void type(const QString& text) {
-    for (const QChar letter : text) {
-        QWidget* target = focused();
-        QVERIFY(target != nullptr);
-        if (letter.unicode() < 128) {
-            QTest::keyClick(target, char(letter.unicode()));
-        } else {
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(letter),
-                                Qt::NoModifier);
-        }
-    }
 }
 
 // The focus is on `control` (compared as widgets, for a readable failure).
@@ -92,7 +74,7 @@ class TestCashierKeys : public QObject {
         QCOMPARE_FOCUS(w().payment.Vid_Oplaty_ComboBox);
         press(Qt::Key_Return);
         QCOMPARE_FOCUS(w().payment.Oplata_Edit);
-        type(typed);
+        typeText(typed);
         QCOMPARE(w().payment.Oplata_Edit->text(), shown);
         press(Qt::Key_Tab);
         QCOMPARE_FOCUS(w().payment.DateTimePicker);
@@ -165,15 +147,21 @@ class TestCashierKeys : public QObject {
     void tuitionPaymentFromTheKeyboard() {
         showActive();
         QCOMPARE_FOCUS(w().tuition.Faculty_Lookup);
-        press(Qt::Key_Down);  // the first faculty: the year is proposed, the specialities listed
+        press(Qt::Key_Down);  // the first faculty is shown; nothing runs before Enter
+        QVERIFY(!w().tuition.Year_Lookup->hasValue());
+        QCOMPARE_FOCUS(w().tuition.Faculty_Lookup);
+        press(Qt::Key_Return);  // the year is proposed, the specialities listed
         QVERIFY(w().tuition.Year_Lookup->hasValue());
         QCOMPARE_FOCUS(w().tuition.Speciality_Lookup);
         press(Qt::Key_Down);
+        press(Qt::Key_Return);
         QCOMPARE_FOCUS(w().tuition.Rate_ComboBox);
-        press(Qt::Key_Down);  // the first course: its first group and its students
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);  // the first course: its first group and its students
         QVERIFY(w().tuition.Group_ComboBox->hasValue());
         QCOMPARE_FOCUS(w().tuition.Student_Lookup);
-        press(Qt::Key_Down);  // the first student: the faculty's purpose and the last kind
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);  // the first student: the faculty's purpose and the last kind
         const QVariant student = w().tuition.Student_Lookup->keyValue();
         const QVariant purpose = w().tuition.Uslug_DBLookupComboBox->keyValue();
         QVERIFY(!student.isNull() && !purpose.isNull());
@@ -182,7 +170,7 @@ class TestCashierKeys : public QObject {
         if (QTest::currentTestFailed()) {
             return;
         }
-        type(QStringLiteral("Договор 12"));
+        typeText(QStringLiteral("Договор 12"));
         press(Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE_FOCUS(w().payment.AddBtn);
         const int before = count(QStringLiteral("Payment"));
@@ -213,24 +201,24 @@ class TestCashierKeys : public QObject {
             return;
         }
         QCOMPARE_FOCUS(w().income.Faculty_2_Lookup);
-        press(Qt::Key_Down);  // the faculty: the cash desk's income purpose, the student list open
-        press(Qt::Key_Return);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);  // the faculty: the cash desk's income purpose, the student list
         QCOMPARE_FOCUS(w().income.Usluga_Lookup);
         press(Qt::Key_Return);
         QCOMPARE_FOCUS(w().income.Student_2_Lookup);
         press(Qt::Key_Down);
+        press(Qt::Key_Return);  // the student taken, on to the payment kind of this page
         const QVariant student = w().income.Student_2_Lookup->keyValue();
         QVERIFY(!student.isNull());
-        press(Qt::Key_Return);  // on to the payment kind of this page
         QString number;
         fillPaymentGroup(QStringLiteral("300"), QStringLiteral("300"), number);
         if (QTest::currentTestFailed()) {
             return;
         }
-        type(QStringLiteral("Справка"));
+        typeText(QStringLiteral("Справка"));
         press(Qt::Key_Tab);
         QCOMPARE_FOCUS(w().payment.Primechanie_RichEdit);
-        type(QStringLiteral("для военкомата"));
+        typeText(QStringLiteral("для военкомата"));
         press(Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE_FOCUS(w().payment.AddBtn);
         expectPrintedOrder();
@@ -254,25 +242,25 @@ class TestCashierKeys : public QObject {
             return;
         }
         QCOMPARE_FOCUS(w().expense.Expense_FacultyComboBox);
-        press(Qt::Key_Down);  // the cash desk: the year, the expense purpose, the student list
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);  // the cash desk: the year, the expense purpose, the student list
         QVERIFY(w().expense.DBLookupComboBox1->hasValue());
-        press(Qt::Key_Return);
         QCOMPARE_FOCUS(w().expense.Expense_CellNaznachenie_ComboBox);
         press(Qt::Key_Return);
         QCOMPARE_FOCUS(w().expense.Expense_StudentComboBox);
         press(Qt::Key_Down);
+        press(Qt::Key_Return);
         const QVariant student = w().expense.Expense_StudentComboBox->keyValue();
         QVERIFY(!student.isNull());
-        press(Qt::Key_Return);
         QString number;
         fillPaymentGroup(QStringLiteral("250,75"), QStringLiteral("250,75"), number);
         if (QTest::currentTestFailed()) {
             return;
         }
-        type(QStringLiteral("Возврат"));
+        typeText(QStringLiteral("Возврат"));
         press(Qt::Key_Return, Qt::ControlModifier);  // the expense page goes on to the remark
         QCOMPARE_FOCUS(w().payment.Primechanie_RichEdit);
-        type(QStringLiteral("по заявлению"));
+        typeText(QStringLiteral("по заявлению"));
         press(Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE_FOCUS(w().payment.AddBtn);
         // The passport line found for the student is taken with Enter.
@@ -303,13 +291,13 @@ class TestCashierKeys : public QObject {
         showActive();
         walkToStudent();
         w().payment.Oplata_Edit->setFocus();
-        type(QStringLiteral("1234"));
+        typeText(QStringLiteral("1234"));
         press(Qt::Key_Left);
         press(Qt::Key_Left);
         press(Qt::Key_Delete);
         QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("124"));
         press(Qt::Key_Home);
-        type(QStringLiteral("9"));
+        typeText(QStringLiteral("9"));
         press(Qt::Key_End);
         press(Qt::Key_Backspace);
         QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("912"));

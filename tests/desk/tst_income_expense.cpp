@@ -66,15 +66,8 @@ class TestIncomeExpense : public QObject {
         QVERIFY(w().loggedIn());
     }
 
-    // The newest row of `table` ("Payment" or "Expense"), column by name.
     QVariantMap lastRow(const QString& table, const QString& key) {
-        const db::ResultSet result = fixture_->query(
-            QStringLiteral("SELECT * FROM %1 ORDER BY %2 DESC LIMIT 1").arg(table, key));
-        QVariantMap row;
-        for (int i = 0; i < result.columns.size(); ++i) {
-            row.insert(result.columns[i].name.toLower(), result.rows.value(0).value(i));
-        }
-        return row;
+        return fixture_->lastRow(table, key);
     }
 
     int rowCount(const QString& table) {

@@ -253,10 +253,11 @@ class TestOrderNumbers : public QObject {
                 fixture_->scalar(QStringLiteral("SELECT COUNT(*) FROM Payment")).toInt(),
                 fixture_->scalar(QStringLiteral("SELECT COUNT(*) FROM PaymentTransfer")).toInt(),
                 fixture_
-                    ->scalar(
-                        QStringLiteral("SELECT printf('%d-%d', Payment_fr_kass, ifnull(pay, 0)) "
-                                       "FROM ReceptInfo WHERE IDStudent = %1")
-                            .arg(applicant))
+                    ->scalar(QStringLiteral(
+                                 "SELECT CAST(ISNULL(Payment_fr_kass, 0) AS VARCHAR(11)) + '-' + "
+                                 "CAST(ISNULL(pay, 0) AS VARCHAR(11)) "
+                                 "FROM ReceptInfo WHERE IDStudent = %1")
+                                 .arg(applicant))
                     .toString()};
         };
         Written before = written();

@@ -369,7 +369,7 @@ class TestTuitionPayment : public QObject {
         QVERIFY(paymentColumn(id, "id_student").isNull());
         const QString row = QStringLiteral(" FROM ReceptInfo WHERE IDStudent = %1").arg(applicant);
         QCOMPARE(scalar("SELECT Payment_fr_kass" + row).toInt(), stored);
-        QCOMPARE(scalar("SELECT date(DatePayment_fr_kass)" + row).toString(),
+        QCOMPARE(scalar("SELECT CAST(DatePayment_fr_kass AS DATE)" + row).toString(),
                  QDate::currentDate().toString(Qt::ISODate));
         QCOMPARE(scalar("SELECT confirm_date_for_reccept" + row).toBool(), confirmed);
         QCOMPARE(scalar("SELECT pay" + row).toBool(), confirmed);

@@ -92,7 +92,7 @@ class TestTwoDesks : public QObject {
         QCOMPARE(two.printed, stored(QStringLiteral("starshiy"), after));
         const db::ResultSet series = fixture_->query(
             QStringLiteral("SELECT COUNT(p104), COUNT(DISTINCT p104) FROM Payment WHERE id_kassa "
-                           "= 1 AND substr(p103, 1, 4) = '%1'")
+                           "= 1 AND YEAR(p103) = %1")
                 .arg(QDate::currentDate().year()));
         QCOMPARE(series.rows[0][1], series.rows[0][0]);
         // Numbers drawn again are announced; nothing else is said.

@@ -172,7 +172,7 @@ void TestDemo::sharesScaleWithTheSize() {
     QCOMPARE(number(QStringLiteral("SELECT count(*) FROM teacher")), 50.0);
     for (const char* table : {"Payment", "Expense"}) {
         QCOMPARE(number(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 GROUP BY id_kassa, "
-                                       "substr(p103, 1, 4), p104 HAVING count(*) > 1)")
+                                       "YEAR(p103), p104 HAVING count(*) > 1)")
                             .arg(QLatin1String(table))),
                  0.0);
     }

@@ -33,7 +33,7 @@ void SearchFixture::closeWindow() {
 }
 
 QSet<qint64> SearchFixture::shownIds(bool receipts) const {
-    db::DataSet& list = receipts ? *data::DM_Smeta->ADOQ_Payment : *data::DM_Smeta->ADOQ_Expense;
+    db::DataSet& list = receipts ? *data::dm().ADOQ_Payment : *data::dm().ADOQ_Expense;
     QSet<qint64> ids;
     if (!list.isOpen()) {
         return ids;

@@ -4,11 +4,14 @@
 // statement and a refused post.
 
 #include "data/dm_smeta.h"
+#include "platform/ui/db_edit.h"
 #include "platform/ui/db_grid_eh.h"
 #include "session/workstation.h"
 #include "tests/search/search_fixture.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/open_windows.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -25,26 +28,26 @@ class TestCorrection : public QObject {
     std::unique_ptr<test::ScriptedDialogs> dialogs_;
 
     search::TForm3& w() { return fixture_->w(); }
-    db::DataSet& receipts() { return *data::DM_Smeta->ADOQ_Payment; }
+    db::DataSet& receipts() { return *data::dm().ADOQ_Payment; }
 
     // The receipts of the order number `number`, the one with key `id` current.
     void find(qint64 id) {
         const QString number =
             fixture_->db()
                 .scalar(QStringLiteral("SELECT CASE WHEN p104_1 IS NULL OR p104_1 = '' THEN "
-                                       "CAST(p104 AS TEXT) ELSE p104_1 END FROM Payment "
+                                       "CAST(p104 AS NVARCHAR(20)) ELSE p104_1 END FROM Payment "
                                        "WHERE id_payment = %1")
                             .arg(id))
                 .toString();
-        w().LabeledEdit1->setText(number);
-        SearchFixture::press(w().LabeledEdit1);
+        w().others.LabeledEdit1->setText(number);
+        SearchFixture::press(w().others.LabeledEdit1);
         QVERIFY(receipts().locate("id_payment", id));
     }
     // Edit of the current receipt; the data module's question is answered Yes.
     void edit() {
         dialogs_->answer(Button::Yes).answer(Button::Ok);
         QVERIFY(receipts().edit());
-        QVERIFY(w().SavBtn->isEnabled());
+        QVERIFY(w().panel.SavBtn->isEnabled());
     }
     QVariant stored(qint64 id, const QString& column) {
         return fixture_->db().scalar(
@@ -105,8 +108,8 @@ class TestCorrection : public QObject {
         receipts().fieldByName("osnovanie").setValue("Заявление O'Neil");
         receipts().fieldByName("num_prikaz").setValue("П-7");
         receipts().fieldByName("p102").setValue(2000);
-        w().SavBtn->click();
-        QVERIFY(!w().SavBtn->isEnabled());
+        w().panel.SavBtn->click();
+        QVERIFY(!w().panel.SavBtn->isEnabled());
         QCOMPARE(stored(id, "p102").toDouble(), 2000.0);
         QCOMPARE(stored(id, "ZUR_USER").toString(), "kassir");
         QCOMPARE(logged(),
@@ -124,14 +127,58 @@ class TestCorrection : public QObject {
         // An edit without change stores the stamps and logs nothing; a cleared text is NULL.
         fixture_->db().execute("DELETE FROM ZUR_LOG");
         edit();
-        w().SavBtn->click();
+        w().panel.SavBtn->click();
         QVERIFY(logged().isEmpty());
         edit();
         receipts().fieldByName("num_prikaz").setValue("");
-        w().SavBtn->click();
+        w().panel.SavBtn->click();
         QCOMPARE(logged(), QStringList{logRow(id,
                                               "Поле \"num_prikaz\" изменило значение \"П-7\" на "
                                               "\"NULL\".")});
+    }
+
+    // A correction typed into the payment panel: the key that starts the edit asks the data
+    // module's question first (its box takes the focus), and that key and every key after the
+    // answer land in the field.
+    void correctionKeysLandInTheField_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("after");  // typed after the answer
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("Yes, a digit after") << int(Button::Yes) << "1"
+                                            << "5001";
+        QTest::newRow("No, a digit after") << int(Button::No) << "1"
+                                           << "5001";
+        QTest::newRow("Yes, nothing after") << int(Button::Yes) << ""
+                                            << "500";
+        QTest::newRow("No, nothing after") << int(Button::No) << ""
+                                           << "500";
+    }
+    void correctionKeysLandInTheField() {
+        QFETCH(int, answer);
+        QFETCH(QString, after);
+        QFETCH(QString, amount);
+        const qint64 id = receiptOfKind(1);
+        fixture_->db().execute(
+            QStringLiteral("UPDATE Payment SET p102 = 5000 WHERE id_payment = %1").arg(id));
+        find(id);
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
+        w().paymentPanel.Oplata_Edit->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(w().paymentPanel.Oplata_Edit->text(), "5000");
+        dialogs_->showMessageWindows().answer(Button(answer));
+        if (Button(answer) == Button::Yes) {
+            dialogs_->answer(Button::Ok);  // "Сохранено!"
+        }
+        test::press(Qt::Key_End);
+        test::press(Qt::Key_Backspace);
+        test::typeText(after);
+        QCOMPARE(w().paymentPanel.Oplata_Edit->text(), amount);
+        QCOMPARE(QApplication::focusWidget(), w().paymentPanel.Oplata_Edit);
+        const auto asked = dialogs_->calls(Kind::Message);
+        QCOMPARE(asked.size(), Button(answer) == Button::Yes ? 2 : 1);
+        QCOMPARE(asked[0].text, "Были сделаны изменения...\rХотите их сохранить?");
+        QTest::mouseClick(w().panel.SavBtn, Qt::LeftButton);
+        QCOMPARE(stored(id, "p102").toDouble(), amount.toDouble());
     }
 
     void deletionWritesOneRowListingEveryField() {
@@ -141,7 +188,7 @@ class TestCorrection : public QObject {
         const int count = receipts().recordCount();
         const QVariant next = row < count ? receipts().valueAt(row, 0) : QVariant();
         dialogs_->answer(Button::Yes);
-        SearchFixture::press(w().DBGridEh1, Qt::Key_Delete, Qt::ControlModifier);
+        SearchFixture::press(w().lists.DBGridEh1, Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(dialogs_->calls(Kind::Message).last().text,
                  "Вы действительно хотите удалить даную запись?");
         QCOMPARE(dialogs_->calls(Kind::Message).last().caption, "Удаление записи");
@@ -172,7 +219,7 @@ class TestCorrection : public QObject {
         QFETCH(int, modifiers);
         const qint64 id = receiptOfKind(2);
         find(id);
-        SearchFixture::press(w().DBGridEh1, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
+        SearchFixture::press(w().lists.DBGridEh1, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
         QVERIFY(!stored(id, "id_payment").isNull());
         QVERIFY(logged().isEmpty());
     }
@@ -183,8 +230,8 @@ class TestCorrection : public QObject {
         const int row = receipts().recNo();
         // Ctrl pressed before Delete is a key of its own: three keys, three notices.
         dialogs_->answer(Button::Ok).answer(Button::Ok).answer(Button::Ok);
-        SearchFixture::press(w().DBGridEh3, Qt::Key_Down);
-        SearchFixture::press(w().DBGridEh1, Qt::Key_Delete, Qt::ControlModifier);
+        SearchFixture::press(w().lists.DBGridEh3, Qt::Key_Down);
+        SearchFixture::press(w().lists.DBGridEh1, Qt::Key_Delete, Qt::ControlModifier);
         for (const auto& call : dialogs_->calls(Kind::Message)) {
             QCOMPARE(call.text, "Нельзя удалить оплату по терминалу.");
             QCOMPARE(call.caption, "Уведомление!!!");
@@ -201,7 +248,7 @@ class TestCorrection : public QObject {
         receipts().fieldByName("id_v_opl").setValue(5);
         receipts().fieldByName("p102").setValue(777);
         dialogs_->answer(Button::Ok);
-        w().SavBtn->click();
+        w().panel.SavBtn->click();
         QCOMPARE(dialogs_->calls(Kind::Message).last().text,
                  "Вы не можете менять вид оплаты по терминалу");
         QCOMPARE(stored(id, "id_v_opl").toInt(), 2);
@@ -256,7 +303,7 @@ class TestCorrection : public QObject {
         if (number == "taken") {
             number = fixture_->db()
                          .scalar(QStringLiteral("SELECT MAX(p104) FROM %1 WHERE id_kassa = %2 AND "
-                                                "substr(p103, 1, 4) = '%3' AND %4 <> %5")
+                                                "YEAR(p103) = %3 AND %4 <> %5")
                                      .arg(table, column(id, "id_kassa").toString())
                                      .arg(date.date().year())
                                      .arg(key)
@@ -268,7 +315,7 @@ class TestCorrection : public QObject {
             }
         }
 
-        db::DataSet& records = receipt ? receipts() : *data::DM_Smeta->ADOQ_Expense;
+        db::DataSet& records = receipt ? receipts() : *data::dm().ADOQ_Expense;
         if (receipt) {
             find(id);
             edit();
@@ -306,7 +353,7 @@ class TestCorrection : public QObject {
         edit();
         receipts().fieldByName("p102").setValue(amount + 1);
         dialogs_->answer(Button::Ok);
-        w().SavBtn->click();
+        w().panel.SavBtn->click();
         fixture_->db().execute("ALTER TABLE ZUR_LOG_away RENAME TO ZUR_LOG");
         QCOMPARE(dialogs_->calls(Kind::Message).last().caption, "Ошибка");
         QCOMPARE(stored(id, "p102").toDouble(), amount);
@@ -316,7 +363,7 @@ class TestCorrection : public QObject {
         // The next change is stored and logged as usual.
         edit();
         receipts().fieldByName("p102").setValue(amount + 2);
-        w().SavBtn->click();
+        w().panel.SavBtn->click();
         QCOMPARE(stored(id, "p102").toDouble(), amount + 2);
         QCOMPARE(logged().size(), 1);
     }
@@ -328,7 +375,7 @@ class TestCorrection : public QObject {
         edit();
         receipts().fieldByName("p102").setValue(1);
         dialogs_->answer(Button::Ok);
-        w().SavBtn->click();
+        w().panel.SavBtn->click();
         fixture_->db().execute("ALTER TABLE Payment_away RENAME TO Payment");
         QCOMPARE(dialogs_->calls(Kind::Message).last().caption, "Ошибка");
         QVERIFY(receipts().isEditing());
@@ -337,7 +384,7 @@ class TestCorrection : public QObject {
         QVERIFY(receipts().cancel());
 
         // A new expense row posted afterwards runs no stale statement.
-        db::DataSet& expenses = *data::DM_Smeta->ADOQ_Expense;
+        db::DataSet& expenses = *data::dm().ADOQ_Expense;
         expenses.setSql("SELECT * FROM Expense");
         expenses.open();
         QVERIFY(expenses.append());

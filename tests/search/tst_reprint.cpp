@@ -49,11 +49,11 @@ class TestReprint : public QObject {
     }
     // Searches the order number `number` and makes the record `id` of the list current.
     void find(const QString& number, bool receipts, qint64 id) {
-        w().LabeledEdit1->setText(number);
-        SearchFixture::press(w().LabeledEdit1);
-        db::DataSet& list =
-            receipts ? *data::DM_Smeta->ADOQ_Payment : *data::DM_Smeta->ADOQ_Expense;
-        w().PageControl1->setCurrentWidget(receipts ? w().TabSheet1 : w().TabSheet3);
+        w().others.LabeledEdit1->setText(number);
+        SearchFixture::press(w().others.LabeledEdit1);
+        db::DataSet& list = receipts ? *data::dm().ADOQ_Payment : *data::dm().ADOQ_Expense;
+        w().lists.PageControl1->setCurrentWidget(receipts ? w().lists.TabSheet1
+                                                          : w().lists.TabSheet3);
         QVERIFY(list.locate(receipts ? "id_payment" : "id_expense", id));
     }
 
@@ -96,7 +96,7 @@ class TestReprint : public QObject {
             QCOMPARE(money_text(rec.sum2), QStringLiteral("     90,91"));
             QCOMPARE(rec.order_no, QStringLiteral("91345"));
         });
-        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        QTest::mouseClick(w().panel.PrintBtn, Qt::LeftButton);
         QVERIFY(shown);
     }
 
@@ -106,7 +106,7 @@ class TestReprint : public QObject {
         dialogs_->preview([](const report::Printable& printed) {
             QCOMPARE(recordOf(printed).order_no, "345/2");
         });
-        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        QTest::mouseClick(w().panel.PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
     }
 
@@ -125,7 +125,7 @@ class TestReprint : public QObject {
             QCOMPARE(rec.account2, QString());
             QCOMPARE(rec.purpose_name, QString());
         });
-        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        QTest::mouseClick(w().panel.PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
     }
 
@@ -143,7 +143,7 @@ class TestReprint : public QObject {
         dialogs_->preview([](const report::Printable& printed) {
             QCOMPARE(recordOf(printed).basis, QStringLiteral("Возврат по заявлению\r"));
         });
-        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        QTest::mouseClick(w().panel.PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
     }
 
@@ -154,10 +154,11 @@ class TestReprint : public QObject {
     }
     void noCurrentRecordShowsNothing() {
         QFETCH(bool, receipts);
-        w().LabeledEdit1->setText("999999999");
-        SearchFixture::press(w().LabeledEdit1);
-        w().PageControl1->setCurrentWidget(receipts ? w().TabSheet1 : w().TabSheet3);
-        QTest::mouseClick(w().PrintBtn, Qt::LeftButton);
+        w().others.LabeledEdit1->setText("999999999");
+        SearchFixture::press(w().others.LabeledEdit1);
+        w().lists.PageControl1->setCurrentWidget(receipts ? w().lists.TabSheet1
+                                                          : w().lists.TabSheet3);
+        QTest::mouseClick(w().panel.PrintBtn, Qt::LeftButton);
         QVERIFY(dialogs_->calls(Kind::Preview).isEmpty());
     }
 };

@@ -33,7 +33,7 @@ class TestReturn : public QObject {
     search::TForm3& w() { return fixture_->w(); }
     desk::TForm1& desk() { return fixture_->desk(); }
     test::DeskFixture& db() { return fixture_->db(); }
-    db::DataSet& receipts() { return *data::DM_Smeta->ADOQ_Payment; }
+    db::DataSet& receipts() { return *data::dm().ADOQ_Payment; }
 
     QString text(const QString& statement) { return db().scalar(statement).toString(); }
     // A student's receipt whose group is listed for its course and speciality, 1500 som under an
@@ -55,9 +55,9 @@ class TestReturn : public QObject {
     }
     // Searches the receipt's order number on "Остальные" and makes it current.
     void find(qint64 id) {
-        w().LabeledEdit1->setText(
+        w().others.LabeledEdit1->setText(
             text(QStringLiteral("SELECT p104 FROM Payment WHERE id_payment = %1").arg(id)));
-        SearchFixture::press(w().LabeledEdit1);
+        SearchFixture::press(w().others.LabeledEdit1);
         QVERIFY(receipts().locate("id_payment", id));
     }
     // The stored names of the receipt's course, group and year.
@@ -118,7 +118,7 @@ class TestReturn : public QObject {
     void studentPaymentBecomesAStoredRefund() {
         const qint64 id = groupedStudentReceipt();
         find(id);
-        QTest::mouseClick(w().ReturnBtn, Qt::LeftButton);
+        QTest::mouseClick(w().others.ReturnBtn, Qt::LeftButton);
         verifyReturnPage(id, "1500");
         QVERIFY(desk().expense.Expense_Student_RBtn->isChecked());
         const QVariant student = db().scalar(
@@ -160,7 +160,7 @@ class TestReturn : public QObject {
             storeRefund(id, refunds[i], annulled[i]);
         }
         find(id);
-        QTest::mouseClick(w().ReturnBtn, Qt::LeftButton);
+        QTest::mouseClick(w().others.ReturnBtn, Qt::LeftButton);
         verifyReturnPage(id, proposed);
     }
 
@@ -171,7 +171,7 @@ class TestReturn : public QObject {
         storeRefund(id, 500, false);
         find(id);
         dialogs_->answer(ui::Button::Ok);
-        QTest::mouseClick(w().ReturnBtn, Qt::LeftButton);
+        QTest::mouseClick(w().others.ReturnBtn, Qt::LeftButton);
         QCOMPARE(
             dialogs_->calls(Kind::Message).last().text,
             QStringLiteral("Эта оплата уже возвращена полностью: повторный возврат невозможен."));
@@ -185,7 +185,7 @@ class TestReturn : public QObject {
         const qint64 id = groupedStudentReceipt();
         storeRefund(id, 1000, false);
         find(id);
-        QTest::mouseClick(w().ReturnBtn, Qt::LeftButton);
+        QTest::mouseClick(w().others.ReturnBtn, Qt::LeftButton);
         verifyReturnPage(id, "500");
         desk().payment.Oplata_Edit->setText("500,01");
         desk().payment.Osnovanie_RichEdit->setPlainText("Заявление о возврате");
@@ -215,7 +215,7 @@ class TestReturn : public QObject {
                          .arg(group)
                          .arg(id));
         find(id);
-        QTest::mouseClick(w().ReturnBtn, Qt::LeftButton);
+        QTest::mouseClick(w().others.ReturnBtn, Qt::LeftButton);
         verifyReturnPage(id, "1500");
         QCOMPARE(desk().payment.Primechanie_RichEdit->toPlainText(),
                  course(id) + " за " + year(id) + " уч. год.");
@@ -231,14 +231,14 @@ class TestReturn : public QObject {
         db().execute(QStringLiteral("DELETE FROM Expense WHERE id_payment = %1").arg(id));
         const QVariant applicant = db().scalar(
             QStringLiteral("SELECT id_abiturient FROM Payment WHERE id_payment = %1").arg(id));
-        w().PageControl2->setCurrentWidget(w().TabSheet4);
-        w().Ab_Student_FIO_Edt->setText(
+        w().panel.PageControl2->setCurrentWidget(w().panel.TabSheet4);
+        w().applicants.Ab_Student_FIO_Edt->setText(
             text(QStringLiteral("SELECT p1 FROM Abiturient WHERE id_student = %1")
                      .arg(applicant.toLongLong())));
-        w().SpeedButton1->click();
+        w().applicants.SpeedButton1->click();
         QVERIFY(receipts().locate("id_payment", id));
         const QString amount = desk::amount_field_text(receipts().value("p102").toDouble());
-        QTest::mouseClick(w().SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(w().applicants.SpeedButton2, Qt::LeftButton);
         verifyReturnPage(id, amount);
         QVERIFY(desk().expense.Expense_Abiturient_RBtn->isChecked());
         QCOMPARE(desk().expense.Expense_AbiturientComboBox->keyValue(), applicant);
@@ -247,17 +247,17 @@ class TestReturn : public QObject {
     }
 
     void returnIsDisabledOnTheExpensesList() {
-        w().PageControl1->setCurrentWidget(w().TabSheet3);
-        QVERIFY(!w().ReturnBtn->isEnabled());
-        QVERIFY(w().SpeedButton2->isEnabled());
-        w().PageControl1->setCurrentWidget(w().TabSheet1);
-        QVERIFY(w().ReturnBtn->isEnabled());
+        w().lists.PageControl1->setCurrentWidget(w().lists.TabSheet3);
+        QVERIFY(!w().others.ReturnBtn->isEnabled());
+        QVERIFY(w().applicants.SpeedButton2->isEnabled());
+        w().lists.PageControl1->setCurrentWidget(w().lists.TabSheet1);
+        QVERIFY(w().others.ReturnBtn->isEnabled());
     }
 
     void noCurrentPaymentDoesNothing() {
-        w().LabeledEdit1->setText("999999999");
-        SearchFixture::press(w().LabeledEdit1);
-        QTest::mouseClick(w().ReturnBtn, Qt::LeftButton);
+        w().others.LabeledEdit1->setText("999999999");
+        SearchFixture::press(w().others.LabeledEdit1);
+        QTest::mouseClick(w().others.ReturnBtn, Qt::LeftButton);
         QVERIFY(w().isVisible());
         QVERIFY(!desk().expense.return_mode);
         QVERIFY(dialogs_->calls().isEmpty());

@@ -42,8 +42,8 @@ class TestSearch : public QObject {
     QSet<qint64> expenses() const { return fixture_->shownIds(false); }
 
     void searchOrderNumber(const QString& text) {
-        w().LabeledEdit1->setText(text);
-        SearchFixture::press(w().LabeledEdit1);
+        w().others.LabeledEdit1->setText(text);
+        SearchFixture::press(w().others.LabeledEdit1);
     }
 
   private slots:
@@ -79,7 +79,7 @@ class TestSearch : public QObject {
         QCOMPARE(receipts(), QSet<qint64>{extra});
         searchOrderNumber("");
         QVERIFY(receipts().isEmpty());
-        QVERIFY(data::DM_Smeta->ADOQ_Payment->isOpen());
+        QVERIFY(data::dm().ADOQ_Payment->isOpen());
         QCOMPARE(expenses(), QSet<qint64>{});  // no expense numbered 12/1 or empty
         searchOrderNumber("2");
         const QSet<qint64> second =
@@ -99,28 +99,29 @@ class TestSearch : public QObject {
         searchOrderNumber(typed);
         QVERIFY(receipts().isEmpty());
 
-        w().RadioButton2->click();
-        for (QCheckBox* box : {w().CheckBox2, w().CheckBox3}) {
+        w().others.RadioButton2->click();
+        for (QCheckBox* box : {w().others.CheckBox2, w().others.CheckBox3}) {
             box->click();
         }
-        for (QLineEdit* edit : {w().LabeledEdit2, w().LabeledEdit3, w().LabeledEdit4}) {
+        for (QLineEdit* edit :
+             {w().others.LabeledEdit2, w().others.LabeledEdit3, w().others.LabeledEdit4}) {
             edit->setText(typed);
         }
-        SearchFixture::press(w().LabeledEdit2);
-        QVERIFY(data::DM_Smeta->ADOQ_Payment->isOpen());
+        SearchFixture::press(w().others.LabeledEdit2);
+        QVERIFY(data::dm().ADOQ_Payment->isOpen());
         QVERIFY(receipts().isEmpty());
         QVERIFY(expenses().isEmpty());
 
-        w().PageControl2->setCurrentWidget(w().TabSheet4);
-        w().Ab_Student_FIO_Edt->setText(typed);
-        SearchFixture::press(w().Ab_Student_FIO_Edt);
-        QVERIFY(data::DM_Smeta->ADOQ_Payment->isOpen());
+        w().panel.PageControl2->setCurrentWidget(w().panel.TabSheet4);
+        w().applicants.Ab_Student_FIO_Edt->setText(typed);
+        SearchFixture::press(w().applicants.Ab_Student_FIO_Edt);
+        QVERIFY(data::dm().ADOQ_Payment->isOpen());
         QVERIFY(receipts().isEmpty());
 
-        w().PageControl2->setCurrentWidget(w().TabSheet5);
-        w().Edit1->setText(typed);
-        w().SpeedButton4->click();
-        QVERIFY(data::DM_Smeta->ADOQ_Payment->isOpen());
+        w().panel.PageControl2->setCurrentWidget(w().panel.TabSheet5);
+        w().listeners.Edit1->setText(typed);
+        w().listeners.SpeedButton4->click();
+        QVERIFY(data::dm().ADOQ_Payment->isOpen());
         QVERIFY(receipts().isEmpty());
         QVERIFY(dialogs_->calls().isEmpty());  // no error box
     }
@@ -138,15 +139,16 @@ class TestSearch : public QObject {
         searchOrderNumber(number);
         QVERIFY(!receipts().contains(paid));
 
-        w().PageControl2->setCurrentWidget(w().TabSheet4);
+        w().panel.PageControl2->setCurrentWidget(w().panel.TabSheet4);
         const QString surname =
             fixture_->db()
                 .scalar(QStringLiteral("SELECT a.p1 FROM Abiturient a JOIN Payment p ON "
                                        "p.id_abiturient = a.id_student WHERE p.id_payment = %1")
                             .arg(paid))
                 .toString();
-        w().Ab_Student_FIO_Edt->setText(surname.mid(1, 3));  // found anywhere in the name
-        w().SpeedButton1->click();
+        w().applicants.Ab_Student_FIO_Edt->setText(
+            surname.mid(1, 3));  // found anywhere in the name
+        w().applicants.SpeedButton1->click();
         const QSet<qint64> found = fixture_->idsOf(
             QStringLiteral("SELECT p.id_payment FROM Payment p JOIN ab_fio a ON a.id_student = "
                            "p.id_abiturient WHERE p.id_student IS NULL AND p.id_teacher IS NULL "
@@ -165,29 +167,29 @@ class TestSearch : public QObject {
                                        "p.id_slushatel = f.id_student WHERE p.id_payment = %1")
                             .arg(*paid.begin()))
                 .toString();
-        w().PageControl2->setCurrentWidget(w().TabSheet5);
-        w().Edit1->setText(name);
-        w().SpeedButton4->click();
+        w().panel.PageControl2->setCurrentWidget(w().panel.TabSheet5);
+        w().listeners.Edit1->setText(name);
+        w().listeners.SpeedButton4->click();
         const QSet<qint64> theListeners = fixture_->idsOf(
             QStringLiteral("SELECT p.id_payment FROM Payment p JOIN s_fio f ON f.id_student = "
                            "p.id_slushatel WHERE f.s_fio LIKE '%%1%'")
                 .arg(name));
         QVERIFY(theListeners.contains(*paid.begin()));
         QCOMPARE(receipts(), theListeners);
-        QVERIFY(w().DBGridEh1->isColumnHidden(2));
-        QCOMPARE(w().DBGridEh1->gridModel().column(1).fieldName, "Group_slushatel");
+        QVERIFY(w().lists.DBGridEh1->isColumnHidden(2));
+        QCOMPARE(w().lists.DBGridEh1->gridModel().column(1).fieldName, "Group_slushatel");
     }
 
     void nameSearchWithFirstNameOnly() {
-        w().RadioButton2->click();
+        w().others.RadioButton2->click();
         QCOMPARE(w().windowTitle(), "Поиск по ФИО...");
-        w().CheckBox1->click();  // surname off
-        w().CheckBox2->click();  // first name on
-        QVERIFY(!w().LabeledEdit2->isEnabled());
+        w().others.CheckBox1->click();  // surname off
+        w().others.CheckBox2->click();  // first name on
+        QVERIFY(!w().others.LabeledEdit2->isEnabled());
         const QString firstName =
             fixture_->db().scalar("SELECT p2 FROM Student ORDER BY id_student LIMIT 1").toString();
-        w().LabeledEdit3->setText(firstName.left(2).toLower());
-        SearchFixture::press(w().LabeledEdit3);
+        w().others.LabeledEdit3->setText(firstName.left(2).toLower());
+        SearchFixture::press(w().others.LabeledEdit3);
         const QSet<qint64> expected = fixture_->idsOf(
             kOwnReceipts + QStringLiteral("id_student IN (SELECT id_student FROM Student WHERE "
                                           "p2 LIKE '%1%')")
@@ -202,10 +204,10 @@ class TestSearch : public QObject {
         fixture_->db().execute(
             QStringLiteral("UPDATE Payment SET id_v_opl = 99 WHERE id_payment = %1")
                 .arg(unknownKind));
-        w().CheckBox1->click();
-        w().CheckBox2->click();
-        w().LabeledEdit2->setText("Сыд");
-        SearchFixture::press(w().LabeledEdit2);
+        w().others.CheckBox1->click();
+        w().others.CheckBox2->click();
+        w().others.LabeledEdit2->setText("Сыд");
+        SearchFixture::press(w().others.LabeledEdit2);
         const QSet<qint64> byName =
             fixture_->idsOf(kOwnExpenses +
                             "(id_teacher IN (SELECT id_teacher FROM teacher WHERE p26 LIKE 'Сыд%') "
@@ -213,9 +215,9 @@ class TestSearch : public QObject {
                             "'Сыд%'))");
         QVERIFY(!byName.isEmpty());
         QCOMPARE(expenses(), byName);
-        w().CheckBox2->click();
-        w().CheckBox1->click();
-        SearchFixture::press(w().LabeledEdit3);
+        w().others.CheckBox2->click();
+        w().others.CheckBox1->click();
+        SearchFixture::press(w().others.LabeledEdit3);
         QVERIFY(receipts().contains(unknownKind));
         fixture_->db().execute(
             QStringLiteral("UPDATE Payment SET id_v_opl = %1 WHERE id_payment = %2")
@@ -223,24 +225,25 @@ class TestSearch : public QObject {
                 .arg(unknownKind));
 
         // With no name part ticked nothing is found, and nothing fails.
-        w().CheckBox2->click();
-        SearchFixture::press(w().LabeledEdit3);
-        QVERIFY(!data::DM_Smeta->ADOQ_Payment->isOpen());
-        QVERIFY(!data::DM_Smeta->ADOQ_Expense->isOpen());
+        w().others.CheckBox2->click();
+        SearchFixture::press(w().others.LabeledEdit3);
+        QVERIFY(!data::dm().ADOQ_Payment->isOpen());
+        QVERIFY(!data::dm().ADOQ_Expense->isOpen());
         QVERIFY(dialogs_->calls().isEmpty());
     }
 
     void sortingByAmountRerunsTheSearch() {
-        w().RadioButton5->click();
-        const QDate day = fixture_->db()
-                              .scalar(
-                                  "SELECT p103 FROM Payment WHERE id_kassa = 1 GROUP BY date(p103) "
-                                  "ORDER BY COUNT(*) DESC LIMIT 1")
-                              .toDateTime()
-                              .date();
-        w().DateTimePicker1->setDate(day);
-        SearchFixture::press(w().DateTimePicker1);
-        db::DataSet& list = *data::DM_Smeta->ADOQ_Payment;
+        w().others.RadioButton5->click();
+        const QDate day =
+            fixture_->db()
+                .scalar(
+                    "SELECT p103 FROM Payment WHERE id_kassa = 1 GROUP BY CAST(p103 AS DATE) "
+                    "ORDER BY COUNT(*) DESC LIMIT 1")
+                .toDateTime()
+                .date();
+        w().others.DateTimePicker1->setDate(day);
+        SearchFixture::press(w().others.DateTimePicker1);
+        db::DataSet& list = *data::dm().ADOQ_Payment;
         QVERIFY(list.recordCount() > 1);
         const auto amounts = [&list] {
             QList<double> values;
@@ -250,40 +253,40 @@ class TestSearch : public QObject {
             }
             return values;
         };
-        w().DBGridEh1->gridModel().clickTitle(8);  // "Сумма": down
+        w().lists.DBGridEh1->gridModel().clickTitle(8);  // "Сумма": down
         QCOMPARE(w().receipts_sort_key, 5);
         QVERIFY(list.sql().last().endsWith("ORDER BY p102 DESC"));
         QList<double> sorted = amounts();
         std::sort(sorted.begin(), sorted.end(), std::greater<>());
         QCOMPARE(amounts(), sorted);
-        w().DBGridEh1->gridModel().clickTitle(8);  // up
+        w().lists.DBGridEh1->gridModel().clickTitle(8);  // up
         QCOMPARE(list.sql().last(), "ORDER BY p102");
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(amounts(), sorted);
         // Every receipt of that calendar day, whatever its time.
-        QCOMPARE(
-            receipts(),
-            fixture_->idsOf(kOwnReceipts +
-                            QStringLiteral("date(p103) = '%1'").arg(day.toString(Qt::ISODate))));
+        QCOMPARE(receipts(),
+                 fixture_->idsOf(
+                     kOwnReceipts +
+                     QStringLiteral("CAST(p103 AS DATE) = '%1'").arg(day.toString(Qt::ISODate))));
     }
 
     void specialityRunsAtOnceAndTabSwitchEmpties() {
-        w().RadioButton3->click();
-        QVERIFY(w().DBLookupComboboxEh1->isEnabled());
-        w().DBLookupComboboxEh1->setKeyValue(4);
+        w().others.RadioButton3->click();
+        QVERIFY(w().others.DBLookupComboboxEh1->isEnabled());
+        w().others.DBLookupComboboxEh1->setKeyValue(4);
         QCOMPARE(receipts(), fixture_->idsOf(kOwnReceipts + "id_speciality = 4"));
         QVERIFY(!receipts().isEmpty());
-        QVERIFY(data::DM_Smeta->ADOQ_Expense->isOpen());
+        QVERIFY(data::dm().ADOQ_Expense->isOpen());
 
         const QSet<qint64> found = receipts();
-        w().RadioButton3->click();  // chosen again: the box is cleared, nothing runs
-        QVERIFY(!w().DBLookupComboboxEh1->hasValue());
+        w().others.RadioButton3->click();  // chosen again: the box is cleared, nothing runs
+        QVERIFY(!w().others.DBLookupComboboxEh1->hasValue());
         QCOMPARE(receipts(), found);
 
-        w().PageControl2->setCurrentWidget(w().TabSheet4);
-        QVERIFY(!data::DM_Smeta->ADOQ_Payment->isOpen());
-        QVERIFY(!data::DM_Smeta->ADOQ_Expense->isOpen());
-        QVERIFY(w().DBGridEh1->isColumnHidden(1));
+        w().panel.PageControl2->setCurrentWidget(w().panel.TabSheet4);
+        QVERIFY(!data::dm().ADOQ_Payment->isOpen());
+        QVERIFY(!data::dm().ADOQ_Expense->isOpen());
+        QVERIFY(w().lists.DBGridEh1->isColumnHidden(1));
     }
 
     void topBarOpensTheSearch() {
@@ -302,10 +305,46 @@ class TestSearch : public QObject {
         desk.orderSearch = nullptr;
     }
 
+    // "Поиск" runs the search of the criterion whose control has the focus, as Enter there does;
+    // a name part's edit too, although it sits in a row of its own inside the group box.
+    void searchButtonRunsTheFocusedCriterion_data() {
+        QTest::addColumn<int>("criterion");
+        QTest::newRow("order number") << int(search::Criterion::OrderNumber);
+        QTest::newRow("surname") << int(search::Criterion::Name);
+        QTest::newRow("date") << int(search::Criterion::Date);
+    }
+    void searchButtonRunsTheFocusedCriterion() {
+        QFETCH(int, criterion);
+        const search::CriterionControls chosen = w().others.of(search::Criterion(criterion));
+        chosen.radio->click();
+        // A student's receipt of the cashier's desk: its number, its payer's surname, its day.
+        const auto receipt =
+            fixture_->db()
+                .query(QStringLiteral("SELECT p.p104, s.p1, p.p103 FROM Payment p JOIN Student s "
+                                      "ON s.id_student = p.id_student WHERE p.id_payment = (") +
+                       kOwnReceipts +
+                       "(p104_1 IS NULL OR p104_1 = '') ORDER BY id_payment LIMIT 1)")
+                .rows.value(0);
+        QCOMPARE(receipt.size(), 3);
+        w().others.LabeledEdit1->setText(receipt[0].toString());
+        w().others.LabeledEdit2->setText(receipt[1].toString());
+        w().others.DateTimePicker1->setDate(receipt[2].toDate());
+        SearchFixture::press(chosen.control);
+        const QSet<qint64> byEnter = receipts();
+        QVERIFY(!byEnter.isEmpty());
+
+        data::dm().ADOQ_Payment->close();
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
+        chosen.control->setFocus();
+        w().others.SpeedButton3->click();
+        QCOMPARE(receipts(), byEnter);
+    }
+
     void purposeSearch() {
-        w().RadioButton4->click();
+        w().others.RadioButton4->click();
         QCOMPARE(w().windowTitle(), "Поиск по целевому назначению...");
-        w().DBLookupComboboxEh2->setKeyValue(6);
+        w().others.DBLookupComboboxEh2->setKeyValue(6);
         const QSet<qint64> refunds = fixture_->idsOf(kOwnExpenses + "id_uslug = 6");
         QVERIFY(!refunds.isEmpty());
         QCOMPARE(expenses(), refunds);

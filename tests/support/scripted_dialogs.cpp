@@ -1,6 +1,9 @@
 #include "tests/support/scripted_dialogs.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 namespace zur::test {
 
@@ -89,9 +92,33 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::take(Kind kind, const QStr
     return script_.dequeue();
 }
 
+void ScriptedDialogs::showMessageWindow(const QString& text, const QString& caption) {
+    QWidget* window = QApplication::activeWindow();
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, window);
+        QTimer::singleShot(0, &box, [&box] {
+            (void)QTest::qWaitForWindowActive(&box);
+            box.done(0);
+        });
+        box.exec();
+    }
+    if (window != nullptr) {  // as a window manager gives the window its focus back
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window);
+    }
+}
+
+ScriptedDialogs& ScriptedDialogs::showMessageWindows() {
+    showMessages_ = true;
+    return *this;
+}
+
 ui::Button ScriptedDialogs::message(const QString& text, const QString& caption, ui::Icon icon,
                                     ui::Buttons buttons) {
     calls_.append({Kind::Message, text, caption, icon, buttons});
+    if (showMessages_) {
+        showMessageWindow(text, caption);
+    }
     const auto step = take(Kind::Message, text);
     return step ? step->answer : ui::Button::None;
 }

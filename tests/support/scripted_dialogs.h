@@ -39,6 +39,9 @@ class ScriptedDialogs : public ui::Dialogs {
     ScriptedDialogs& url(bool started = true);
     // The next call asks where to save a file; the user chooses `path` ("" cancels).
     ScriptedDialogs& saveFile(const QString& path);
+    // From now on a message box is also shown as a window that takes the focus until it is
+    // answered, as the real boxes do (the scripted answer is given once it is active).
+    ScriptedDialogs& showMessageWindows();
 
     const QVector<Call>& calls() const { return calls_; }
     // Calls of one kind, in order.
@@ -64,9 +67,11 @@ class ScriptedDialogs : public ui::Dialogs {
     };
     // The next step when it is of `kind`; otherwise fails the test and returns nullopt.
     std::optional<Step> take(Kind kind, const QString& what);
+    void showMessageWindow(const QString& text, const QString& caption);
 
     QQueue<Step> script_;
     QVector<Call> calls_;
+    bool showMessages_ = false;
 };
 
 }  // namespace zur::test

@@ -18,14 +18,31 @@ struct DayMonthYear {
 };
 std::optional<DayMonthYear> readDayMonthYear(const QString& text);
 
-// Reads either the stored form (also date-only "yyyy-MM-dd" and with a 'T' or fractions of a
-// second) or the day-month-year form. Returns an invalid QDateTime otherwise.
-QDateTime readDateText(const QString& text);
+// A date and time as the date functions see it. A value of type date (the functions that give
+// a date alone) is written without its time.
+struct DateTime {
+    QDate date;
+    QTime time = QTime(0, 0);
+    bool dateOnly = false;
+};
+
+// Reads the stored form (also date-only, with a 'T' or with fractions of a second, kept to the
+// millisecond), yyyymmdd with an optional time, the day-month-year form, or a time alone (on
+// 1 January 1900, as SQL Server reads it). Nothing for any other text or a date that does not
+// exist.
+std::optional<DateTime> readDateTimeText(const QString& text);
+
+// The date and time `days` days after 1 January 1900 (a fraction is the time of day), as SQL
+// Server reads a number as a datetime; nothing far outside the years 1 to 9999.
+std::optional<DateTime> dateFromDays(double days);
 
 // The calendar date of a text exactly in the stored form, date-only or with hh:mm:ss, read
-// straight from its UTF-8 bytes; nothing for any other text (readDateText reads the others).
+// straight from its UTF-8 bytes; nothing for any other text (readDateTimeText reads the others).
 std::optional<QDate> readStoredDate(std::string_view utf8);
 
 QString storedDateText(const QDateTime& value);
+
+// "yyyy-MM-dd" for a date alone, else the stored form with ".zzz" when there are milliseconds.
+QString dateTimeText(const DateTime& value);
 
 }  // namespace zur::tsql

@@ -17,10 +17,13 @@ void dropNationalPrefixes(Tokens& tokens);
 // :@name -> @name (SQLite binds both @name and :name by name).
 void rewriteParameters(Tokens& tokens);
 
-// ISNULL -> ifnull, DATEPART(unit, x) -> unit(x), CONVERT(char type, x, 104) -> zur_date104(x).
+// Function calls -> the SQLite functions of the same meaning (ISNULL -> ifnull, DATEPART(day, x)
+// -> day(x), CAST(x AS NVARCHAR(10)) -> zur_to_nvarchar(x, 10), ...); a name the catalogue does
+// not know, followed by a bracket, is refused.
 void rewriteFunctions(Tokens& tokens);
 
-// A literal holding a whole day-month-year date -> the stored form, except a LIKE pattern.
+// A literal holding a whole day-month-year date -> the stored form, except a LIKE pattern and a
+// literal the function rules keep as written.
 void rewriteDateLiterals(Tokens& tokens);
 
 // SELECT [DISTINCT] TOP n ... -> SELECT [DISTINCT] ... LIMIT n; TOP (100) PERCENT is dropped.

@@ -73,10 +73,8 @@ void readExec(const Tokens& tokens, Translation& out) {
 }
 
 void readSet(const Tokens& tokens, Translation& out) {
-    if (!tokens.at(1).isWord("DATEFORMAT"))
-        failAt(tokens, 1, QStringLiteral("unsupported SET statement"));
-    if (!tokens.at(2).isWord("DMY"))
-        failAt(tokens, 2, QStringLiteral("only day-month-year date format is supported"));
+    if (!tokens.at(1).isWord("DATEFORMAT") || !tokens.at(2).isWord("DMY"))
+        refuseConstruct(tokensText(tokens, 0, 3));
     expectStatementEnd(tokens, 3);
     out.kind = Translation::Kind::NoOp;
 }

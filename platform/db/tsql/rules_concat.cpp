@@ -1,10 +1,13 @@
 // '+' joins texts in T-SQL and adds numbers; SQLite's '+' always adds. Each chain of operands
 // joined by '+' is read operand by operand and its kind decided from what the operands are.
+// T-SQL adds days to a date with '+' and '-', where SQLite would add to the year it reads from
+// the date's text: a date beside either is refused.
 
-#include <QSet>
-
+#include "platform/db/tsql/column_kinds.h"
+#include "platform/db/tsql/function_catalogue.h"
 #include "platform/db/tsql/rules.h"
 #include "platform/db/tsql/token_edit.h"
+#include "platform/db/tsql/translator.h"
 
 namespace zur::tsql {
 
@@ -12,13 +15,15 @@ namespace {
 
 using T = Token::Type;
 
-enum class Kind { Null, Number, Text, Unknown, Mixed };
+enum class Kind { Null, Number, Text, Unknown, Mixed, Date };
 
 Kind combine(Kind a, Kind b) {
     if (a == Kind::Null)
         return b;
     if (b == Kind::Null || a == b)
         return a;
+    if (a == Kind::Date || b == Kind::Date)
+        return Kind::Date;
     if (a == Kind::Mixed || b == Kind::Mixed)
         return Kind::Mixed;
     if ((a == Kind::Text && b == Kind::Number) || (a == Kind::Number && b == Kind::Text))
@@ -28,78 +33,17 @@ Kind combine(Kind a, Kind b) {
     return Kind::Unknown;
 }
 
-// Columns of the database that hold text, by name.
-bool isTextColumn(const QString& lower) {
-    static const QSet<QString> names = {
-        "s_fio",      "normal_s_fio", "p1",          "p2",
-        "p3",         "idid",         "p20",         "p22",
-        "p32",        "p25_2",        "p25-2",       "p108",
-        "p23-1",      "p23-2",        "uslugi",      "name_short",
-        "name_full",  "ab_fio",       "abi_fio",     "t_fio",
-        "p26",        "p27",          "p28",         "p105",
-        "p104_1",     "osnovanie",    "primech",     "dopol",
-        "serialpas",  "numberpas",    "s_p",         "n_p",
-        "codemvd",    "v2",           "rukov",       "glavbuh",
-        "kasir",      "n_shet",       "n_shet2",     "shet2",
-        "num_prikaz", "dop_info",     "zur_login",   "privilege_coment",
-        "sh_st",      "fio",          "gr",          "namefac",
-        "ss_fio",     "first_p1",     "citizenship", "descr"};
-    return names.contains(lower);
-}
-
-bool isNumberColumn(const QString& lower) {
-    static const QSet<QString> names = {"p102",
-                                        "p106",
-                                        "sum_opl",
-                                        "ost_sum",
-                                        "p102newspec",
-                                        "sump102",
-                                        "u_god",
-                                        "sh_year",
-                                        "proc1",
-                                        "proc2",
-                                        "percent_privilege",
-                                        "oplata",
-                                        "summa",
-                                        "summafrom",
-                                        "orders",
-                                        "max_rate_id",
-                                        "id_field",
-                                        "canterminal",
-                                        "visible",
-                                        "is_visible",
-                                        "del",
-                                        "isstudent",
-                                        "rs_opl",
-                                        "onul",
-                                        "f1",
-                                        "f2",
-                                        "f3_1",
-                                        "f3_2"};
-    return names.contains(lower) || (lower.startsWith(QLatin1String("id")) && lower != "idid");
-}
-
-Kind functionKind(const QString& upper) {
-    static const QSet<QString> numbers = {"YEAR", "MONTH", "DAY", "LEN",       "COUNT", "SUM",
-                                          "AVG",  "ROUND", "ABS", "CHARINDEX", "FLOOR"};
-    static const QSet<QString> texts = {"LTRIM", "RTRIM", "UPPER",   "LOWER",       "SUBSTRING",
-                                        "LEFT",  "RIGHT", "REPLACE", "ZUR_DATE104", "STR"};
-    if (numbers.contains(upper))
-        return Kind::Number;
-    if (texts.contains(upper))
-        return Kind::Text;
-    return Kind::Unknown;
-}
-
-Kind typeKind(const Token& type) {
-    static const QSet<QString> texts = {"CHAR", "VARCHAR", "NCHAR", "NVARCHAR", "TEXT", "NTEXT"};
-    static const QSet<QString> numbers = {"INT",  "BIGINT",  "SMALLINT", "TINYINT", "FLOAT",
-                                          "REAL", "DECIMAL", "NUMERIC",  "MONEY",   "BIT"};
-    const QString upper = type.text.toUpper();
-    if (texts.contains(upper))
-        return Kind::Text;
-    if (numbers.contains(upper))
-        return Kind::Number;
+Kind kindOf(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Text:
+            return Kind::Text;
+        case ValueKind::Number:
+            return Kind::Number;
+        case ValueKind::Date:
+            return Kind::Date;
+        case ValueKind::Unknown:
+            break;
+    }
     return Kind::Unknown;
 }
 
@@ -125,6 +69,8 @@ class Chains {
         for (int i = 0; i < t_.size(); ++i) {
             if (t_[i].isOperator("+") && i > 0 && endsOperand(t_[i - 1]))
                 rewriteChainAt(i);
+            else if (t_[i].isOperator("-") && i > 0 && endsOperand(t_[i - 1]))
+                refuseDateAround(i);
         }
     }
 
@@ -142,14 +88,34 @@ class Chains {
         bool minus = false;
         for (int op : c.operators)
             minus = minus || t_[op].isOperator("-");
+        if (c.kind == Kind::Date)
+            refuseConstruct(tokensText(t_, chainStart(plus - 1), c.end));
         if (c.kind == Kind::Text && !minus) {
             for (int op : c.operators)
                 t_[op].text = QStringLiteral("||");
         } else if (c.kind == Kind::Mixed || c.kind == Kind::Text) {
             failAt(t_, plus, QStringLiteral("'+' mixes texts and numbers"));
         } else if (c.kind == Kind::Unknown) {
-            failAt(t_, plus, QStringLiteral("cannot tell whether '+' joins texts or adds numbers"));
+            // Whether '+' joins texts or adds numbers, the operands do not tell.
+            refuseConstruct(tokensText(t_, chainStart(plus - 1), c.end));
         }
+    }
+
+    // A date on either side of a minus. The operands are only looked at: one that cannot be
+    // read leaves the minus as it is.
+    void refuseDateAround(int minus) const {
+        int start = 0, end = minus + 1;
+        Kind left = Kind::Unknown, right = Kind::Unknown;
+        try {
+            start = primaryStart(minus - 1);
+            int pos = start;
+            left = primary(pos);
+            right = primary(end);
+        } catch (const TranslateError&) {
+            return;
+        }
+        if (left == Kind::Date || right == Kind::Date)
+            refuseConstruct(tokensText(t_, start, end));
     }
 
     // --- reading backwards from the last token of an operand to the start of its chain
@@ -239,13 +205,7 @@ class Chains {
             failAt(t_, pos, QStringLiteral("unexpected operand"));
         while (t_.at(pos + 1).is(T::Dot) && isName(t_.at(pos + 2)))
             pos += 2;
-        const QString column = t_[pos].name().toLower();
-        ++pos;
-        if (isTextColumn(column))
-            return Kind::Text;
-        if (isNumberColumn(column))
-            return Kind::Number;
-        return Kind::Unknown;
+        return kindOf(columnKind(t_[pos++].name()));
     }
 
     // Kind of the tokens [begin, end) when they form one chain, else Unknown.
@@ -261,15 +221,6 @@ class Chains {
         const int open = pos + 1;
         const int close = matchingParen(t_, open);
         pos = close + 1;
-        if (name == "CAST") {
-            for (int i = open + 1; i < close; ++i) {
-                if (t_[i].is(T::LParen))
-                    i = matchingParen(t_, i);
-                else if (t_[i].isWord("AS"))
-                    return typeKind(t_.at(i + 1));
-            }
-            failAt(t_, open, QStringLiteral("CAST without AS"));
-        }
         if (name == "IFNULL" || name == "COALESCE") {
             Kind k = Kind::Null;
             int begin = open + 1;
@@ -283,7 +234,7 @@ class Chains {
             }
             return k;
         }
-        return functionKind(name);
+        return kindOf(translatedKind(name));
     }
 
     // CASE ... END: the kinds of its THEN and ELSE branches together.

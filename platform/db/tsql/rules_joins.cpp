@@ -92,7 +92,10 @@ class FromClause {
         if (pos_ < end_ && isName(t_[pos_]))
             ++pos_;
         if (pos_ < end_ && t_[pos_].isWord("WITH"))
-            failAt(t_, pos_, QStringLiteral("table hints unsupported"));
+            refuseConstruct(tokensText(t_, pos_,
+                                       pos_ + 1 < end_ && t_[pos_ + 1].is(T::LParen)
+                                           ? matchingParen(t_, pos_ + 1) + 1
+                                           : pos_ + 1));
     }
 
     void condition() {

@@ -58,14 +58,14 @@ TopClause readTop(const Tokens& tokens, int top) {
         ++k;
     }
     if (tokens.at(k).isWord("WITH"))
-        failAt(tokens, k, QStringLiteral("TOP WITH TIES unsupported"));
+        refuseConstruct(QStringLiteral("TOP … WITH TIES"));
     c.length = k - top;
     bool integral = false;
     c.count.toULongLong(&integral);
     if (!integral)
         failAt(tokens, top + 1, QStringLiteral("TOP takes a whole number"));
     if (c.percent && c.count != "100")
-        failAt(tokens, top, QStringLiteral("TOP PERCENT other than 100 unsupported"));
+        refuseConstruct(QStringLiteral("TOP %1 PERCENT").arg(c.count));
     return c;
 }
 
@@ -81,7 +81,7 @@ void rewriteOne(Tokens& tokens, int select) {
         return;
     const int end = selectEnd(tokens, select);
     if (isSetOperator(tokens[end]) || startsCompoundMember(tokens, select))
-        failAt(tokens, select, QStringLiteral("TOP in a member of a UNION unsupported"));
+        refuseConstruct(QStringLiteral("TOP … UNION"));
     insertToken(tokens, end, T::Word, QStringLiteral("LIMIT"));
     insertToken(tokens, end + 1, T::Number, clause.count);
 }
@@ -95,7 +95,7 @@ void rewriteTop(Tokens& tokens) {
     }
     for (int i = 0; i < tokens.size(); ++i) {
         if (tokens[i].isWord("TOP"))
-            failAt(tokens, i, QStringLiteral("TOP outside SELECT"));
+            refuseConstruct(tokensText(tokens, qMax(i - 1, 0), i + 1));
     }
 }
 

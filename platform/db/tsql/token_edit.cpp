@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "platform/db/tsql/sql_value.h"
 #include "platform/db/tsql/translator.h"
 
 namespace zur::tsql {
@@ -43,6 +44,22 @@ bool isKeyword(const Token& token) {
 
 bool isName(const Token& token) {
     return token.is(Token::Type::Quoted) || (token.is(Token::Type::Word) && !isKeyword(token));
+}
+
+bool isFunctionWord(const Token& token) {
+    return isName(token) || token.isWord("LEFT") || token.isWord("RIGHT");
+}
+
+void refuseConstruct(const QString& construct) {
+    throw TranslateError(refusalMessage(construct));
+}
+
+QString tokensText(const Tokens& tokens, int begin, int end) {
+    QString out;
+    for (int i = begin; i < end && i < tokens.size(); ++i)
+        out += (i == begin ? QString() : tokens[i].space) + tokens[i].text;
+    out = out.simplified();
+    return out.size() > 80 ? out.left(79) + u'…' : out;
 }
 
 void eraseTokens(Tokens& tokens, int index, int count) {

@@ -18,6 +18,17 @@ bool isKeyword(const Token& token);
 // A word, a bracketed name or a quoted name that is not a reserved word.
 bool isName(const Token& token);
 
+// A word that names a function when a bracket follows it: a name, or LEFT and RIGHT, which are
+// keywords of joins as well.
+bool isFunctionWord(const Token& token);
+
+// Throws TranslateError with the refusal of the T-SQL construct `construct` (in Russian, naming
+// it as written).
+[[noreturn]] void refuseConstruct(const QString& construct);
+
+// The tokens [begin, end) as written, blanks shortened, at most 80 characters (for messages).
+QString tokensText(const Tokens& tokens, int begin, int end);
+
 // Removes `count` tokens at `index`; the blanks before the first one move to the next token
 // when that token has none of its own, so neighbouring words never run together.
 void eraseTokens(Tokens& tokens, int index, int count = 1);

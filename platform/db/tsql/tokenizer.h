@@ -27,6 +27,7 @@ struct Token {
     QString text;   // the token as it is emitted
     QString space;  // blanks and comments before the token
     int position = 0;
+    bool asWritten = false;  // a literal the later rules keep as written (a text argument)
 
     bool is(Type t) const { return type == t; }
     bool isWord(const char* upperName) const;  // unquoted word, any letter case

@@ -31,9 +31,9 @@ Translation translate(const QString& tsql) {
     Translation out;
     if (translateCommand(tokens, out))
         return out;
+    rewriteFunctions(tokens);  // before N'..' loses its N: DATALENGTH counts by it
     dropNationalPrefixes(tokens);
     rewriteParameters(tokens);
-    rewriteFunctions(tokens);
     rewriteDateLiterals(tokens);
     rewriteTop(tokens);
     bracketNestedJoins(tokens);

@@ -130,6 +130,19 @@ class TestConnection : public QObject {
         }
     }
 
+    // What the dialect does not run as SQL Server would is the database's error, in Russian,
+    // before anything runs.
+    void refusesWhatTheDialectDoesNotKnow() {
+        try {
+            connection_.query(QStringLiteral("SELECT ISNUMERIC(p1) FROM person"));
+            QFAIL("no error");
+        } catch (const DbError& error) {
+            QCOMPARE(
+                error.message(),
+                QStringLiteral("Конструкция T-SQL «ISNUMERIC» не поддерживается встроенной базой"));
+        }
+    }
+
     void transactionRollsBackUnlessCommitted() {
         const auto count = [this] {
             return connection_.query(QStringLiteral("SELECT COUNT(*) FROM person")).rows[0][0];

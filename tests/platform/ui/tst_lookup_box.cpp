@@ -1,26 +1,48 @@
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "tests/platform/ui/control_fixture.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/open_windows.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace zur;
 
 namespace {
 
-// Types `text` into a widget key by key (QTest's own typing knows only ASCII).
-void typeInto(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
+// A window holding a lookup box and an edit after it in the tab order, shown and active, the
+// focus in the box.
+struct FocusWindow {
+    QWidget window;
+    QWidget* box;
+    QLineEdit* next;
+
+    explicit FocusWindow(QWidget* lookup) : box(lookup) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        next = new QLineEdit(&window);
+        layout->addWidget(next);
+        window.show();
+        window.activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&window)); }();
+        enter();
     }
+    // The focus comes into the box from the edit, as with Shift+Tab.
+    void enter() {
+        next->setFocus(Qt::TabFocusReason);
+        box->setFocus(Qt::BacktabFocusReason);
+    }
+    ~FocusWindow() { box->setParent(nullptr); }  // the test owns the box
+};
+
+// The name the list data set stands at.
+QString listRecord(const db::DataSet& students) {
+    return students.value("s_fio").toString();
 }
 
 }  // namespace
@@ -79,18 +101,164 @@ class TestLookupBox : public QObject {
         }
     }
 
-    void userPickRunsTheHandler() {
-        auto lookup = box<ui::DBLookupComboBox>("Rate_ComboBox");
-        QSignalSpy picks(lookup.get(), &ui::DBLookupComboBox::picked);
+    // Keys in the closed box move the shown match only; the pick runs once, on confirmation,
+    // and takes the match shown.
+    void closedBoxMovesWaitForConfirmation_data() {
+        QTest::addColumn<bool>("typed");     // the box with typed search
+        QTest::addColumn<QString>("moves");  // the keys: D down, U up, W wheel, else text
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QVariant>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("down twice, Enter") << false << "DD"
+                                           << "Enter" << QVariant(3) << "Петров Пётр";
+        QTest::newRow("up, Tab") << false << "U"
+                                 << "Tab" << QVariant(5) << "Андреев Антон";
+        QTest::newRow("letters, leaving") << false << "пе"
+                                          << "leave" << QVariant(3) << "Петров Пётр";
+        QTest::newRow("wheel, drop-down") << false << "W"
+                                          << "drop-down" << QVariant(1) << "Иванов Иван";
+        QTest::newRow("typed, Enter") << true << "як"
+                                      << "Enter" << QVariant(4) << "ЯКОВЛЕВ Яков";
+        QTest::newRow("typed, Tab") << true << "Пет"
+                                    << "Tab" << QVariant(3) << "Петров Пётр";
+        QTest::newRow("down, leaving") << true << "D"
+                                       << "leave" << QVariant(1) << "Иванов Иван";
+        QTest::newRow("typed, drop-down") << true << "анд"
+                                          << "drop-down" << QVariant(5) << "Андреев Антон";
+        QTest::newRow("typed nobody, Enter") << true << "xyz"
+                                             << "Enter" << QVariant() << "xyz";
+    }
+    void closedBoxMovesWaitForConfirmation() {
+        QFETCH(bool, typed);
+        QFETCH(QString, moves);
+        QFETCH(QString, confirm);
+        QFETCH(QVariant, key);
+        QFETCH(QString, shown);
+        std::unique_ptr<ui::DBLookupComboBox> lookup;
+        if (typed) {
+            lookup = box<ui::DBLookupComboboxEh>("Student_Lookup");
+        } else {
+            lookup = box<ui::DBLookupComboBox>("DBLookupComboBox2");
+        }
         lookup->setKeyValue(2);  // Иваненко Пётр, second in name order
-        QTest::keyClick(lookup.get(), Qt::Key_Down);
+        FocusWindow window(lookup.get());
+        QSignalSpy picks(lookup.get(), &ui::DBLookupComboBox::picked);
+        if (moves == u"D" || moves == u"DD" || moves == u"U") {
+            for (const QChar move : moves) {
+                test::press(move == u'D' ? Qt::Key_Down : Qt::Key_Up);
+            }
+        } else if (moves == u"W") {  // one notch down
+            QWheelEvent wheel(QPointF(5, 5), lookup->mapToGlobal(QPointF(5, 5)), QPoint(),
+                              QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(lookup.get(), &wheel);
+        } else {
+            test::typeText(moves);
+        }
+        QCOMPARE(lookup->currentText(), shown);
+        QCOMPARE(picks.count(), 0);
+        QVERIFY(lookup->matchWaits());
+        QCOMPARE(lookup->keyValue().toInt(), 2);
+        QCOMPARE(listRecord(*students_), "Иваненко Пётр");
+        QCOMPARE(QApplication::focusWidget(), lookup.get());
+
+        if (confirm == u"Enter") {
+            test::press(Qt::Key_Return);
+        } else if (confirm == u"Tab") {
+            test::press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), window.next);
+        } else if (confirm == u"leave") {
+            window.next->setFocus(Qt::MouseFocusReason);
+        } else {
+            lookup->showPopup();
+            QTest::keyClick(lookup->view(), Qt::Key_Return);  // the row shown is the one chosen
+        }
         QCOMPARE(picks.count(), 1);
-        QCOMPARE(lookup->keyValue().toInt(), 1);
-        QCOMPARE(lookup->currentText(), "Иванов Иван");
-        lookup->clear();
+        QVERIFY(!lookup->matchWaits());
+        QCOMPARE(lookup->keyValue(), key);
+        QCOMPARE(lookup->currentText(), shown);  // a text that begins no name stays
+        if (!key.isNull()) {
+            QCOMPARE(listRecord(*students_), shown);
+        }
+    }
+
+    // A window that handles Enter itself (moving the focus on when a list has a value) sees the
+    // match already picked.
+    void windowHandlingEnterSeesThePick_data() {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("plain") << false;
+        QTest::newRow("typed search") << true;
+    }
+    void windowHandlingEnterSeesThePick() {
+        QFETCH(bool, typed);
+        std::unique_ptr<ui::DBLookupComboBox> lookup;
+        if (typed) {
+            lookup = box<ui::DBLookupComboboxEh>("Student_Lookup");
+        } else {
+            lookup = box<ui::DBLookupComboBox>("Group_ComboBox");
+        }
+        FocusWindow window(lookup.get());
+        struct EnterMovesOn : QObject {
+            ui::DBLookupComboBox* box;
+            QVariant seen;
+            bool eventFilter(QObject*, QEvent* event) override {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (event->type() != QEvent::KeyPress || key->key() != Qt::Key_Return) {
+                    return false;
+                }
+                seen = box->keyValue();
+                return true;
+            }
+        } windowKeys;
+        windowKeys.box = lookup.get();
+        lookup->installEventFilter(&windowKeys);
+        test::press(Qt::Key_Down);
         QVERIFY(!lookup->hasValue());
-        QCOMPARE(lookup->currentText(), "");
-        QCOMPARE(picks.count(), 1);
+        test::press(Qt::Key_Return);
+        QCOMPARE(windowKeys.seen.toInt(), 5);  // Андреев Антон, first in name order
+        lookup->removeEventFilter(&windowKeys);
+    }
+
+    // A match that waits goes when the box is closed or its key set by code, and stays while
+    // another window has the focus; none of these is a pick.
+    void waitingMatchWithoutConfirmation_data() {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QVariant>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("box disabled") << "disable" << QVariant(2) << "Иваненко Пётр" << false;
+        QTest::newRow("key from code") << "key" << QVariant(4) << "ЯКОВЛЕВ Яков" << false;
+        QTest::newRow("list re-read") << "reread" << QVariant(2) << "Иваненко Пётр" << false;
+        QTest::newRow("another window") << "window" << QVariant(2) << "Петров Пётр" << true;
+    }
+    void waitingMatchWithoutConfirmation() {
+        QFETCH(QString, event);
+        QFETCH(QVariant, key);
+        QFETCH(QString, shown);
+        QFETCH(bool, waits);
+        auto lookup = box<ui::DBLookupComboboxEh>("Expense_StudentComboBox");
+        lookup->setKeyValue(2);
+        FocusWindow window(lookup.get());
+        QSignalSpy picks(lookup.get(), &ui::DBLookupComboBox::picked);
+        test::typeText("пет");
+        QVERIFY(lookup->matchWaits());
+        if (event == u"disable") {
+            lookup->setEnabled(false);
+        } else if (event == u"key") {
+            lookup->setKeyValue(4);
+        } else if (event == u"reread") {
+            students_->close();
+            students_->open();
+        } else {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        QCOMPARE(lookup->matchWaits(), waits);
+        QCOMPARE(lookup->keyValue(), key);
+        QCOMPARE(lookup->currentText(), shown);
+        QCOMPARE(picks.count(), 0);
     }
 
     void nullValueKeyClearsAsAPick() {
@@ -135,8 +303,10 @@ class TestLookupBox : public QObject {
         QCOMPARE(lookup.currentText(), "Перечисление");
         payments->next();
         QCOMPARE(lookup.currentText(), "Наличные");
-        QVERIFY(!payments->isEditing());
         QTest::keyClick(&lookup, Qt::Key_Down);
+        QVERIFY(!payments->isEditing());  // only shown until confirmed
+        QCOMPARE(lookup.currentText(), "Перечисление");
+        QTest::keyClick(&lookup, Qt::Key_Return);
         QVERIFY(payments->isEditing());
         QCOMPARE(payments->value("id_v_opl").toInt(), 2);
         QVERIFY(payments->post());
@@ -147,11 +317,12 @@ class TestLookupBox : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QVariant>("key");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("changes");  // keystrokes that changed the shown text
+        QTest::addColumn<int>("changes");  // change reports on confirmation
         QTest::newRow("first of two") << "Ива" << QVariant(2) << "Иваненко Пётр" << 1;
-        QTest::newRow("narrowed") << "иванов" << QVariant(1) << "Иванов Иван" << 2;
+        QTest::newRow("narrowed") << "иванов" << QVariant(1) << "Иванов Иван" << 1;
         QTest::newRow("upper-case list text") << "як" << QVariant(4) << "ЯКОВЛЕВ Яков" << 1;
-        QTest::newRow("no such name") << "xyz" << QVariant() << "xyz" << 3;
+        QTest::newRow("the name chosen") << "андр" << QVariant(5) << "Андреев Антон" << 0;
+        QTest::newRow("no such name") << "xyz" << QVariant() << "xyz" << 1;
     }
     void typedSearch() {
         QFETCH(QString, typed);
@@ -159,23 +330,68 @@ class TestLookupBox : public QObject {
         QFETCH(QString, shown);
         QFETCH(int, changes);
         auto lookup = box<ui::DBLookupComboboxEh>("Student_Lookup");
-        lookup->show();
+        lookup->setKeyValue(5);  // Андреев Антон
+        FocusWindow window(lookup.get());
         QSignalSpy spy(lookup.get(), &ui::DBLookupComboboxEh::changed);
-        typeInto(lookup.get(), typed);
-        QCOMPARE(lookup->keyValue(), key);
+        test::typeText(typed);
         QCOMPARE(lookup->currentText(), shown);
         QCOMPARE(lookup->lineEdit()->selectedText(), shown.mid(typed.size()));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(lookup->keyValue().toInt(), 5);
+        test::press(Qt::Key_Return);
+        QCOMPARE(lookup->keyValue(), key);
+        QCOMPARE(lookup->currentText(), shown);
         QCOMPARE(spy.count(), changes);
     }
 
     void backspaceDoesNotCompleteAgain() {
         auto lookup = box<ui::DBLookupComboboxEh>("Ab_Student_Lookup");
-        lookup->show();
-        typeInto(lookup.get(), "Пет");
-        QCOMPARE(lookup->keyValue().toInt(), 3);
-        QTest::keyClick(lookup.get(), Qt::Key_Backspace);  // removes the completed tail
+        FocusWindow window(lookup.get());
+        test::typeText("Пет");
+        QCOMPARE(lookup->currentText(), "Петров Пётр");
+        test::press(Qt::Key_Backspace);  // removes the completed tail
+        QCOMPARE(lookup->currentText(), "Пет");
+        test::press(Qt::Key_Tab);
         QCOMPARE(lookup->currentText(), "Пет");
         QVERIFY(!lookup->hasValue());
+    }
+
+    // A box entered by a click, by Tab or by a step, and a box after a move through the list,
+    // search anew with the first key: the name shown is replaced, not typed into.
+    void firstKeyStartsANewSearch_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("click in the name") << "click";
+        QTest::newRow("Tab") << "Tab";
+        QTest::newRow("focus set by a step") << "step";
+        QTest::newRow("after Down") << "Down";
+    }
+    void firstKeyStartsANewSearch() {
+        QFETCH(QString, entry);
+        auto lookup = box<ui::DBLookupComboboxEh>("Student_2_Lookup");
+        lookup->setKeyValue(1);  // Иванов Иван
+        FocusWindow window(lookup.get());
+        window.next->setFocus(Qt::TabFocusReason);
+        if (entry == u"click") {
+            QTest::mouseClick(
+                lookup->lineEdit(), Qt::LeftButton, {},
+                QPoint(lookup->lineEdit()->width() / 4, lookup->lineEdit()->height() / 2));
+            QCOMPARE(QApplication::focusWidget(), lookup.get());
+            QVERIFY(!lookup->lineEdit()->hasSelectedText());  // the caret stands in the name
+        } else if (entry == u"Tab") {
+            test::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (entry == u"step") {
+            lookup->setFocus();
+        } else {
+            lookup->setFocus(Qt::MouseFocusReason);
+            lookup->lineEdit()->setCursorPosition(3);
+            test::press(Qt::Key_Down);
+            QCOMPARE(lookup->currentText(), "Петров Пётр");
+        }
+        QCOMPARE(QApplication::focusWidget(), lookup.get());
+        test::typeText("як");
+        QCOMPARE(lookup->currentText(), "ЯКОВЛЕВ Яков");
+        test::press(Qt::Key_Return);
+        QCOMPARE(lookup->keyValue().toInt(), 4);
     }
 
     void keyFromCodeRunsTheChangeHandler() {
@@ -221,7 +437,7 @@ class TestLookupBox : public QObject {
             QCOMPARE(lookup->currentText(), "Петров Пётр");
         } else if (need == u"type") {
             lookup->typeText("як");
-            QCOMPARE(lookup->keyValue().toInt(), 4);
+            QCOMPARE(lookup->currentText(), "ЯКОВЛЕВ Яков");
         } else if (need == u"popup") {
             lookup->showPopup();
             lookup->hidePopup();

@@ -70,7 +70,7 @@ select specialityRR.* from specialityRR LIMIT 0
 -- name: uslug_with_code
 SELECT id_uslug, ('(' + CAST(id_uslug AS NVARCHAR(10)) + ') ' + uslugi) AS [uslugi], is_visible FROM uslugi ORDER BY uslugi.uslugi
 -- expect:
-SELECT id_uslug, ('(' || CAST(id_uslug AS NVARCHAR(10)) || ') ' || uslugi) AS [uslugi], is_visible FROM uslugi ORDER BY uslugi.uslugi
+SELECT id_uslug, ('(' || zur_to_nvarchar(id_uslug, 10) || ') ' || uslugi) AS [uslugi], is_visible FROM uslugi ORDER BY uslugi.uslugi
 
 -- name: group_list
 SELECT * FROM [ZUR].[dbo].[group] ORDER BY p20
@@ -85,17 +85,17 @@ Select * FROM [group_slushatel]
 -- name: update_s_fio
 SELECT     TOP (100) PERCENT dbo.s_fio.s_fio as Normal_s_fio, dbo.s_fio.s_fio + ' (' + CASE WHEN dbo.Student.BirthDate IS NULL THEN '' ELSE CAST(DATEPART(day, dbo.Student.BirthDate)AS VARCHAR(2))+'.'+ CAST(DATEPART(month, dbo.Student.BirthDate) AS VARCHAR(2))+'.'+ CAST(DATEPART(year, dbo.Student.BirthDate) AS VARCHAR(4)) END + ')' AS s_fio, dbo.s_fio.id_student FROM         dbo.Student INNER JOIN dbo.s_fio ON dbo.Student.id_student = dbo.s_fio.id_student ORDER BY dbo.s_fio.s_fio
 -- expect:
-SELECT s_fio.s_fio as Normal_s_fio, s_fio.s_fio || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE CAST(day( Student.BirthDate)AS VARCHAR(2))||'.'|| CAST(month( Student.BirthDate) AS VARCHAR(2))||'.'|| CAST(year( Student.BirthDate) AS VARCHAR(4)) END || ')' AS s_fio, s_fio.id_student FROM         Student INNER JOIN s_fio ON Student.id_student = s_fio.id_student ORDER BY s_fio.s_fio
+SELECT s_fio.s_fio as Normal_s_fio, s_fio.s_fio || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE zur_to_varchar(day( Student.BirthDate), 2)||'.'|| zur_to_varchar(month( Student.BirthDate), 2)||'.'|| zur_to_varchar(year( Student.BirthDate), 4) END || ')' AS s_fio, s_fio.id_student FROM         Student INNER JOIN s_fio ON Student.id_student = s_fio.id_student ORDER BY s_fio.s_fio
 
 -- name: grid1_students_of_group
 SELECT dbo.s_fio.s_fio AS Normal_s_fio, dbo.s_fio.s_fio + CASE WHEN dbo.s_fio.idid IS NULL THEN '' ELSE ' - [ ' + dbo.s_fio.idid + ' ]' END + ' (' + CASE WHEN dbo.Student.BirthDate IS NULL THEN '' ELSE CAST(DATEPART(day, dbo.Student.BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(month, dbo.Student.BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(year, dbo.Student.BirthDate) AS VARCHAR(4)) END + ')' AS s_fio, dbo.s_fio.id_student FROM dbo.Student INNER JOIN dbo.s_fio ON dbo.Student.id_student = dbo.s_fio.id_student INNER JOIN dbo.movement_t ON dbo.Student.id_student = dbo.movement_t.id_student WHERE dbo.movement_t.id_rate =:id_rate and dbo.movement_t.id_group =:id_group GROUP BY dbo.s_fio.s_fio, dbo.s_fio.s_fio + CASE WHEN dbo.s_fio.idid IS NULL THEN '' ELSE ' - [ ' + dbo.s_fio.idid + ' ]' END + ' (' + CASE WHEN dbo.Student.BirthDate IS NULL THEN '' ELSE CAST(DATEPART(day, dbo.Student.BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(month, dbo.Student.BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(year, dbo.Student.BirthDate) AS VARCHAR(4)) END + ')', dbo.s_fio.id_student ORDER BY s_fio.s_fio
 -- expect:
-SELECT s_fio.s_fio AS Normal_s_fio, s_fio.s_fio || CASE WHEN s_fio.idid IS NULL THEN '' ELSE ' - [ ' || s_fio.idid || ' ]' END || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE CAST(day( Student.BirthDate) AS VARCHAR(2)) || '.' || CAST(month( Student.BirthDate) AS VARCHAR(2)) || '.' || CAST(year( Student.BirthDate) AS VARCHAR(4)) END || ')' AS s_fio, s_fio.id_student FROM Student INNER JOIN s_fio ON Student.id_student = s_fio.id_student INNER JOIN movement_t ON Student.id_student = movement_t.id_student WHERE movement_t.id_rate =:id_rate and movement_t.id_group =:id_group GROUP BY s_fio.s_fio, s_fio.s_fio || CASE WHEN s_fio.idid IS NULL THEN '' ELSE ' - [ ' || s_fio.idid || ' ]' END || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE CAST(day( Student.BirthDate) AS VARCHAR(2)) || '.' || CAST(month( Student.BirthDate) AS VARCHAR(2)) || '.' || CAST(year( Student.BirthDate) AS VARCHAR(4)) END || ')', s_fio.id_student ORDER BY s_fio.s_fio
+SELECT s_fio.s_fio AS Normal_s_fio, s_fio.s_fio || CASE WHEN s_fio.idid IS NULL THEN '' ELSE ' - [ ' || s_fio.idid || ' ]' END || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE zur_to_varchar(day( Student.BirthDate), 2) || '.' || zur_to_varchar(month( Student.BirthDate), 2) || '.' || zur_to_varchar(year( Student.BirthDate), 4) END || ')' AS s_fio, s_fio.id_student FROM Student INNER JOIN s_fio ON Student.id_student = s_fio.id_student INNER JOIN movement_t ON Student.id_student = movement_t.id_student WHERE movement_t.id_rate =:id_rate and movement_t.id_group =:id_group GROUP BY s_fio.s_fio, s_fio.s_fio || CASE WHEN s_fio.idid IS NULL THEN '' ELSE ' - [ ' || s_fio.idid || ' ]' END || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE zur_to_varchar(day( Student.BirthDate), 2) || '.' || zur_to_varchar(month( Student.BirthDate), 2) || '.' || zur_to_varchar(year( Student.BirthDate), 4) END || ')', s_fio.id_student ORDER BY s_fio.s_fio
 
 -- name: grid2_all_students
 SELECT DISTINCT TOP (100) PERCENT dbo.s_fio.s_fio AS Normal_s_fio, dbo.s_fio.s_fio + ' (' + CASE WHEN dbo.Student.BirthDate IS NULL THEN '' ELSE CAST(DATEPART(day, dbo.Student.BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(month, dbo.Student.BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(year, dbo.Student.BirthDate) AS VARCHAR(4)) END + ')' AS s_fio, dbo.s_fio.id_student FROM         dbo.s_fio INNER JOIN dbo.Student ON dbo.Student.id_student = dbo.s_fio.id_student ORDER BY s_fio
 -- expect:
-SELECT DISTINCT s_fio.s_fio AS Normal_s_fio, s_fio.s_fio || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE CAST(day( Student.BirthDate) AS VARCHAR(2)) || '.' || CAST(month( Student.BirthDate) AS VARCHAR(2)) || '.' || CAST(year( Student.BirthDate) AS VARCHAR(4)) END || ')' AS s_fio, s_fio.id_student FROM         s_fio INNER JOIN Student ON Student.id_student = s_fio.id_student ORDER BY s_fio
+SELECT DISTINCT s_fio.s_fio AS Normal_s_fio, s_fio.s_fio || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE zur_to_varchar(day( Student.BirthDate), 2) || '.' || zur_to_varchar(month( Student.BirthDate), 2) || '.' || zur_to_varchar(year( Student.BirthDate), 4) END || ')' AS s_fio, s_fio.id_student FROM         s_fio INNER JOIN Student ON Student.id_student = s_fio.id_student ORDER BY s_fio
 
 -- name: abiturient_template
 SELECT TOP(0) Abiturient_Info.* FROM Abiturient_Info
@@ -373,17 +373,17 @@ SELECT rukov, glavBuh, kasir FROM kassa WHERE id_kassa = 2 LIMIT 1
 -- name: passport_staff
 SELECT TOP 1 CASE WHEN dbo.passport.s_p IS NULL THEN '' ELSE dbo.passport.s_p END + CASE WHEN dbo.passport.n_p IS NULL THEN '' ELSE dbo.passport.n_p END + ' (' + dbo.MVD_Pasport.CodeMVD + ') от ' + CONVERT (NVARCHAR(10), dbo.passport.D_given_p, 104) + ' г.'FROM dbo.passport INNER JOIN dbo.MVD_Pasport ON dbo.passport.id_passport_organ = dbo.MVD_Pasport.IDMVD  WHERE dbo.passport.id_teacher = 15
 -- expect:
-SELECT CASE WHEN passport.s_p IS NULL THEN '' ELSE passport.s_p END || CASE WHEN passport.n_p IS NULL THEN '' ELSE passport.n_p END || ' (' || MVD_Pasport.CodeMVD || ') от ' || zur_date104 ( passport.D_given_p) || ' г.'FROM passport INNER JOIN MVD_Pasport ON passport.id_passport_organ = MVD_Pasport.IDMVD  WHERE passport.id_teacher = 15 LIMIT 1
+SELECT CASE WHEN passport.s_p IS NULL THEN '' ELSE passport.s_p END || CASE WHEN passport.n_p IS NULL THEN '' ELSE passport.n_p END || ' (' || MVD_Pasport.CodeMVD || ') от ' || zur_to_nvarchar (passport.D_given_p, 10, 104, 'd') || ' г.'FROM passport INNER JOIN MVD_Pasport ON passport.id_passport_organ = MVD_Pasport.IDMVD  WHERE passport.id_teacher = 15 LIMIT 1
 
 -- name: passport_student
 SELECT TOP 1 CASE WHEN dbo.Student.SerialPas IS NULL THEN '' ELSE dbo.Student.SerialPas END + CASE WHEN dbo.Student.NumberPas IS NULL THEN '' ELSE dbo.Student.NumberPas END + ' (' + dbo.MVD_Pasport.CodeMVD + ') от ' + CONVERT (NVARCHAR(10), dbo.Student.DateGivenPas, 104) + ' г.'FROM dbo.student INNER JOIN dbo.MVD_Pasport ON dbo.student.GivenPas = dbo.MVD_Pasport.IDMVD WHERE dbo.student.id_student = 907
 -- expect:
-SELECT CASE WHEN Student.SerialPas IS NULL THEN '' ELSE Student.SerialPas END || CASE WHEN Student.NumberPas IS NULL THEN '' ELSE Student.NumberPas END || ' (' || MVD_Pasport.CodeMVD || ') от ' || zur_date104 ( Student.DateGivenPas) || ' г.'FROM student INNER JOIN MVD_Pasport ON student.GivenPas = MVD_Pasport.IDMVD WHERE student.id_student = 907 LIMIT 1
+SELECT CASE WHEN Student.SerialPas IS NULL THEN '' ELSE Student.SerialPas END || CASE WHEN Student.NumberPas IS NULL THEN '' ELSE Student.NumberPas END || ' (' || MVD_Pasport.CodeMVD || ') от ' || zur_to_nvarchar (Student.DateGivenPas, 10, 104, 'd') || ' г.'FROM student INNER JOIN MVD_Pasport ON student.GivenPas = MVD_Pasport.IDMVD WHERE student.id_student = 907 LIMIT 1
 
 -- name: passport_applicant
 SELECT TOP 1 CASE WHEN dbo.Abiturient.SerialPas IS NULL THEN '' ELSE dbo.Abiturient.SerialPas END + CASE WHEN dbo.Abiturient.NumberPas IS NULL THEN '' ELSE dbo.Abiturient.NumberPas END + ' (' + dbo.MVD_Pasport.CodeMVD + ') от ' + CONVERT (NVARCHAR(10), dbo.Abiturient.DateGivenPas, 104) + ' г.'FROM dbo.Abiturient INNER JOIN dbo.MVD_Pasport ON dbo.Abiturient.GivenPas = dbo.MVD_Pasport.IDMVD WHERE dbo.Abiturient.id_student = 311
 -- expect:
-SELECT CASE WHEN Abiturient.SerialPas IS NULL THEN '' ELSE Abiturient.SerialPas END || CASE WHEN Abiturient.NumberPas IS NULL THEN '' ELSE Abiturient.NumberPas END || ' (' || MVD_Pasport.CodeMVD || ') от ' || zur_date104 ( Abiturient.DateGivenPas) || ' г.'FROM Abiturient INNER JOIN MVD_Pasport ON Abiturient.GivenPas = MVD_Pasport.IDMVD WHERE Abiturient.id_student = 311 LIMIT 1
+SELECT CASE WHEN Abiturient.SerialPas IS NULL THEN '' ELSE Abiturient.SerialPas END || CASE WHEN Abiturient.NumberPas IS NULL THEN '' ELSE Abiturient.NumberPas END || ' (' || MVD_Pasport.CodeMVD || ') от ' || zur_to_nvarchar (Abiturient.DateGivenPas, 10, 104, 'd') || ' г.'FROM Abiturient INNER JOIN MVD_Pasport ON Abiturient.GivenPas = MVD_Pasport.IDMVD WHERE Abiturient.id_student = 311 LIMIT 1
 
 -- name: audit_log_insert
 INSERT INTO ZUR_LOG([table], [row_id], [descr], [ZUR_User], [comp]) VALUES('Payment', 1542, 'Изменено поле p102: 1000 -> 1500', 'kassir', 'KASSA-1\192.168.1.5')
@@ -1215,21 +1215,63 @@ SELECT dbo.movement_t.id_student, dbo.s_fio.s_fio as s_fio1, dbo.s_fio.s_fio+' [
 -- expect:
 SELECT movement_t.id_student, s_fio.s_fio as s_fio1, s_fio.s_fio||' ['||Citizenship.Citizenship||']' as s_fio, priv_var, privilege_coment, percent_privilege FROM movement_t INNER JOIN s_fio ON movement_t.id_student = s_fio.id_student INNER JOIN [group] ON movement_t.id_group = [group].id_group INNER JOIN Student ON s_fio.id_student = Student.id_student INNER JOIN Citizenship ON Student.Citizenship = Citizenship.IDCitizenship WHERE (movement_t.id_group = 118) AND (movement_t.id_rate = 2) order by s_fio1
 
+-- name: functions_convert_style_103
+SELECT CONVERT(NVARCHAR(10), p103, 103) FROM Payment
+-- expect:
+SELECT zur_to_nvarchar(p103, 10, 103, 'd') FROM Payment
+
+-- name: functions_datepart_week
+SELECT DATEPART(week, p103), DATENAME(dw, p103) FROM Payment
+-- expect:
+SELECT zur_datepart('week', p103), zur_datename('weekday', p103) FROM Payment
+
+-- name: functions_date_arithmetic
+SELECT id_payment FROM Payment WHERE p103 >= DATEADD(mm, -1, EOMONTH(GETDATE(), -1)) AND DATEDIFF(dd, p103, '31.12.2024') > 0
+-- expect:
+SELECT id_payment FROM Payment WHERE p103 >= zur_dateadd('month', -1, zur_eomonth(GETDATE(), -1)) AND zur_datediff('day', p103, '31.12.2024') > 0
+
+-- name: functions_text_of_a_literal_kept
+SELECT CONVERT(NVARCHAR(10), '05.03.2024', 104), LEFT('05.03.2024', 2) + N'x'
+-- expect:
+SELECT zur_to_nvarchar('05.03.2024', 10, 104, 't'), zur_left('05.03.2024', 2) || 'x'
+
+-- name: functions_decimal_scale
+SELECT CAST(1.50 AS VARCHAR(10)), ROUND(748.58, -2), POWER(2.0, 3), CAST(p102 AS DECIMAL(12,2)) FROM Payment
+-- expect:
+SELECT zur_to_varchar(1.50, 10, NULL, 'n2'), zur_round(748.58, -2, 0, 5, 2), zur_power(2.0, 3, 1), zur_to_decimal(p102, 12, 2) FROM Payment
+
+-- name: functions_shapes_of_their_own
+SELECT IIF(p102 > 0, 'да', 'нет'), TRIM('.' FROM p104_1), DATALENGTH(N'абв'), TRY_CONVERT(DATETIME, p104_1, 104), CURRENT_TIMESTAMP FROM Payment
+-- expect:
+SELECT CASE WHEN p102 > 0 THEN 'да' ELSE 'нет' END, zur_trim(p104_1, '.'), zur_datalength('абв', 2), zur_try_to_datetime(p104_1, 104), getdate() FROM Payment
+
 -- name: refused_top_percent
 SELECT TOP 10 PERCENT id_payment FROM Payment
 -- ERROR: PERCENT
 
 -- name: refused_convert_style
-SELECT CONVERT(NVARCHAR(10), p103, 103) FROM Payment
--- ERROR: style 104
+SELECT CONVERT(NVARCHAR(30), p103, 9) FROM Payment
+-- ERROR: «CONVERT(…, 9)»
 
 -- name: refused_datepart_unit
-SELECT DATEPART(week, p103) FROM Payment
--- ERROR: DATEPART unit
+SELECT DATEPART(millisecond, p103) FROM Payment
+-- ERROR: «DATEPART(millisecond, …)»
+
+-- name: refused_unknown_function
+SELECT ISNUMERIC(p104_1) FROM Payment
+-- ERROR: Конструкция T-SQL «ISNUMERIC» не поддерживается встроенной базой
+
+-- name: refused_sqlite_function
+SELECT substr(p103, 1, 4) FROM Payment
+-- ERROR: «substr»
+
+-- name: refused_date_arithmetic
+SELECT GETDATE() - 1
+-- ERROR: «GETDATE() - 1»
 
 -- name: refused_plus_of_unknown
 SELECT :a + :b
--- ERROR: cannot tell
+-- ERROR: Конструкция T-SQL «:a + :b» не поддерживается встроенной базой
 
 -- name: refused_text_plus_number
 SELECT 'Курс ' + 5 FROM rate
@@ -1241,7 +1283,7 @@ SELECT TOP 1 p20 FROM [group] UNION SELECT p22 FROM rate
 
 -- name: refused_other_dateformat
 SET DATEFORMAT mdy
--- ERROR: day-month-year
+-- ERROR: «SET DATEFORMAT mdy»
 
 -- name: refused_unterminated_literal
 SELECT * FROM s_fio WHERE s_fio like '%иван

@@ -7,10 +7,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "platform/db/tsql/sqlite_functions.h"
 #include "platform/db/tsql/tokenizer.h"
 #include "platform/db/tsql/translator.h"
 #include "tests/platform/db/tsql/corpus.h"
+#include "tests/platform/db/tsql/memory_database.h"
 
 using namespace zur::tsql;
 using zur::tsql::test::CorpusEntry;
@@ -91,51 +91,14 @@ const char* const kRows[] = {
     " 'Анна', 2, 'ИВАНОВА', NULL)",
 };
 
-class Database {
-  public:
-    Database() {
-        sqlite3_open(":memory:", &db_);
-        registerFunctions(db_);
-    }
-    ~Database() { sqlite3_close(db_); }
-    sqlite3* handle() const { return db_; }
+using Database = test::MemoryDatabase;
 
-    // Runs `sql`; returns the rows as "a|b|c" texts (NULL written as NULL) or the error text
-    // prefixed by "error: ".
-    QStringList rows(const QString& sql, const QVariantList& binds = {}) const {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-            return {"error: " + QString::fromUtf8(sqlite3_errmsg(db_))};
-        for (int i = 0; i < binds.size(); ++i) {
-            const QByteArray text = binds[i].toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, text.constData(), -1, SQLITE_TRANSIENT);
-        }
-        QStringList out;
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            QStringList cells;
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                cells.append(text ? QString::fromUtf8(text) : QStringLiteral("NULL"));
-            }
-            out.append(cells.join(u'|'));
-        }
-        if (rc != SQLITE_DONE)
-            out.append("error: " + QString::fromUtf8(sqlite3_errmsg(db_)));
-        sqlite3_finalize(st);
-        return out;
-    }
-
-    void fill() {
-        for (const char* sql : kSchema)
-            QCOMPARE(rows(sql), QStringList());
-        for (const char* sql : kRows)
-            QCOMPARE(rows(sql), QStringList());
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
-};
+void fill(const Database& db) {
+    for (const char* sql : kSchema)
+        QCOMPARE(db.rows(sql), QStringList());
+    for (const char* sql : kRows)
+        QCOMPARE(db.rows(sql), QStringList());
+}
 
 QString tokenList(const Tokens& tokens) {
     static const char* const names[] = {"Word",     "Quoted", "String", "Number", "Param",
@@ -275,7 +238,7 @@ class TstTsqlTranslator : public QObject {
     // Every translated statement whose tables the small schema has must be accepted by SQLite.
     void corpusPreparesOnSqlite() {
         Database db;
-        db.fill();
+        fill(db);
         int prepared = 0;
         for (const CorpusEntry& e : corpus_) {
             if (e.expect != CorpusEntry::Expect::Sql)
@@ -336,6 +299,9 @@ class TstTsqlTranslator : public QObject {
         QTest::newRow("latest movement first: TOP with ORDER BY")
             << QStringList{corpusStatement("card_latest_movement")}
             << QStringList{"1|2024-02-01 00:00:00|2"};
+        QTest::newRow("a date column as text, as SQL Server writes a datetime")
+            << QStringList{"SELECT LEFT(BirthDate, 11) + '|' FROM Student WHERE id_student = 907"}
+            << QStringList{"Mar  5 2001|"};
         QTest::newRow("TOP in a sub-select")
             << QStringList{"SELECT p22 FROM rate WHERE id_rate IN (SELECT TOP 2 id_rate FROM rate "
                            "ORDER BY p22 DESC) ORDER BY p22"}
@@ -365,7 +331,7 @@ class TstTsqlTranslator : public QObject {
         QFETCH(QStringList, statements);
         QFETCH(QStringList, expected);
         Database db;
-        db.fill();
+        fill(db);
         QStringList result;
         for (const QString& tsql : statements) {
             QVERIFY2(!tsql.isEmpty(), "statement missing from the corpus");
@@ -404,6 +370,22 @@ class TstTsqlTranslator : public QObject {
         QTest::newRow("three nested joins")
             << "SELECT 1 FROM a JOIN b JOIN c JOIN d ON d.x = c.x ON c.x = b.x ON b.x = a.x"
             << "SELECT 1 FROM a JOIN (b JOIN (c JOIN d ON d.x = c.x) ON c.x = b.x) ON b.x = a.x";
+        QTest::newRow("a table's column list is no call")
+            << "INSERT INTO rate (id_rate, p22) VALUES (1, 'x')"
+            << "INSERT INTO rate (id_rate, p22) VALUES (1, 'x')";
+        QTest::newRow("ranking function and its window")
+            << "SELECT ROW_NUMBER() OVER (ORDER BY p22) FROM rate"
+            << "SELECT ROW_NUMBER() OVER (ORDER BY p22) FROM rate";
+        QTest::newRow("a date column in a text function")
+            << "SELECT LEFT(p103, 3) FROM Payment"
+            << "SELECT zur_left(zur_text(p103, 'd'), 3) FROM Payment";
+        QTest::newRow("CURRENT_TIMESTAMP is local time") << "SELECT CURRENT_TIMESTAMP"
+                                                         << "SELECT getdate()";
+        QTest::newRow("a text argument stays as written") << "SELECT LEN('05.03.2024')"
+                                                          << "SELECT zur_len('05.03.2024')";
+        QTest::newRow("a date DATEADD reads as a datetime")
+            << "SELECT DATEADD(d, 1, '05.03.2024')"
+            << "SELECT zur_dateadd('day', 1, '2024-03-05 00:00:00')";
         QTest::newRow("left-deep joins unchanged")
             << "SELECT 1 FROM a LEFT JOIN b ON a.x = b.x CROSS JOIN c"
             << "SELECT 1 FROM a LEFT JOIN b ON a.x = b.x CROSS JOIN c";
@@ -418,24 +400,36 @@ class TstTsqlTranslator : public QObject {
         QTest::addColumn<QString>("tsql");
         QTest::addColumn<QString>("message");
         QTest::newRow("UPDATE TOP") << "UPDATE TOP (1) rate SET p22 = 'x'"
-                                    << "TOP outside SELECT";
+                                    << "Конструкция T-SQL «UPDATE TOP» не поддерживается";
         QTest::newRow("TOP without a count") << "SELECT TOP :n * FROM rate"
                                              << "TOP takes a number";
-        QTest::newRow("CONVERT to a number") << "SELECT CONVERT(INT, p104_1, 104) FROM Payment"
-                                             << "text type";
+        QTest::newRow("CONVERT to a type not converted to")
+            << "SELECT CONVERT(XML, p104_1) FROM Payment"
+            << "Конструкция T-SQL «CONVERT(XML, …)» не поддерживается встроенной базой";
         QTest::newRow("plus of an unknown column") << "SELECT foo + 'x' + bar - 1 FROM t"
                                                    << "mixes texts and numbers";
         QTest::newRow("plus of two unknown columns") << "SELECT foo + bar FROM t"
-                                                     << "cannot tell";
+                                                     << "«foo + bar»";
         QTest::newRow("other SET") << "SET NOCOUNT ON"
-                                   << "unsupported SET";
+                                   << "«SET NOCOUNT ON»";
         QTest::newRow("table hint") << "SELECT * FROM rate WITH (NOLOCK)"
-                                    << "table hints";
+                                    << "«WITH (NOLOCK)»";
+        QTest::newRow("a function of SQLite") << "SELECT ifnull(p1, '') FROM Student"
+                                              << "«ifnull»";
+        QTest::newRow("a function with too few arguments") << "SELECT LEFT('abc')"
+                                                           << "«LEFT('abc')»";
+        QTest::newRow("UTC date of SQLite") << "SELECT CURRENT_DATE"
+                                            << "«CURRENT_DATE»";
+        QTest::newRow("a date in brackets minus a number") << "SELECT (GETDATE()) - 1"
+                                                           << "не поддерживается встроенной базой";
+        QTest::newRow("a decimal of a scale the statement does not tell")
+            << "SELECT LEN(p102 * 1.5) FROM Payment"
+            << "«LEN(p102 * 1.5)»";
         QTest::newRow("EXEC with an expression") << "EXEC GetNum 1 + 2"
                                                  << "expected ','";
         QTest::newRow("empty") << "  "
                                << "empty statement";
-        QTest::newRow("names the position") << "SELECT p9 + p8 FROM Student"
+        QTest::newRow("names the position") << "SELECT p1 + 1 FROM Student"
                                             << "position 10";
     }
     void refusals() {
@@ -501,9 +495,10 @@ class TstTsqlTranslator : public QObject {
         QTest::newRow("day of date with time")
             << "SELECT day('05.03.2024 14:40:11')" << none << "5";
         QTest::newRow("day of NULL") << "SELECT day(NULL)" << none << "NULL";
-        QTest::newRow("not a date") << "SELECT year('abc')" << none << "error: not a date: abc";
-        QTest::newRow("style 104")
-            << "SELECT zur_date104('2015-03-05 00:00:00')" << none << "05.03.2015";
+        QTest::newRow("not a date")
+            << "SELECT year('abc')" << none << "error: Не удалось преобразовать «abc» в дату";
+        QTest::newRow("style 104") << "SELECT zur_to_nvarchar('2015-03-05 00:00:00', 10, 104, 'd')"
+                                   << none << "05.03.2015";
         QTest::newRow("like folds Cyrillic")
             << "SELECT ?1 LIKE ?2" << QVariantList{"Иванов", "%иван%"} << "1";
         QTest::newRow("like folds Ё") << "SELECT ?1 LIKE ?2" << QVariantList{"ёлка", "Ё%"} << "1";
