@@ -42,6 +42,15 @@ QStringList row(int number, const QString& person = QStringLiteral("Иванов
     return {QString::number(number), person, QStringLiteral("1500,00")};
 }
 
+// Rows numbered 0 to `count` - 1.
+QVector<QStringList> rowsUpTo(int count) {
+    QVector<QStringList> rows;
+    for (int i = 0; i < count; ++i) {
+        rows.append(row(i));
+    }
+    return rows;
+}
+
 SheetSetup a4() {
     SheetSetup setup;
     setup.size = QPageSize(QPageSize::A4);
@@ -217,11 +226,7 @@ void TestTable::closingKeepsTheLastRows() {
     for (int count = 1; count <= 120; ++count) {
         PageBook book(QStringLiteral("Проба"));
         SheetFlow flow(book, a4());
-        QVector<QStringList> rows;
-        for (int i = 0; i < count; ++i) {
-            rows.append(row(i));
-        }
-        addTable(flow, sampleTable(), rows);
+        addTable(flow, sampleTable(), rowsUpTo(count));
         addClosing(flow, closingMm);
         const int sheets = flow.finish();
         int closingSheet = -1;
@@ -266,18 +271,11 @@ void TestTable::tableOpensWithItsFirstRows() {
     Table second = sampleTable();
     second.name = QStringLiteral("u");
     second.caption = QStringLiteral("Расходные кассовые ордера");
-    QVector<QStringList> rows;
-    for (int i = 0; i < count; ++i) {
-        rows.append(row(i));
-    }
+    const QVector<QStringList> rows = rowsUpTo(count);
     for (int before = 1; before <= 100; ++before) {
         PageBook book(QStringLiteral("Проба"));
         SheetFlow flow(book, a4());
-        QVector<QStringList> first;
-        for (int i = 0; i < before; ++i) {
-            first.append(row(i));
-        }
-        addTable(flow, sampleTable(), first);
+        addTable(flow, sampleTable(), rowsUpTo(before));
         addTable(flow, second, rows);
         addClosing(flow, closingMm);
         flow.finish();
