@@ -8,6 +8,7 @@
 #include "platform/ui/db_grid_eh.h"
 #include "session/workstation.h"
 #include "tests/search/search_fixture.h"
+#include "tests/support/expense_row.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/open_windows.h"
 
@@ -458,16 +459,7 @@ class TestCorrection : public QObject {
         expenses.setSql("SELECT * FROM Expense");
         expenses.open();
         QVERIFY(expenses.append());
-        for (const auto& [field, value] : std::initializer_list<std::pair<const char*, QVariant>>{
-                 {"dopol", QStringLiteral("Подотчётное лицо")},
-                 {"id_uslug", 2},
-                 {"p104", 93502},
-                 {"id_v_opl", 1},
-                 {"p102", 5},
-                 {"p103", QDate::currentDate().startOfDay()},
-                 {"id_a_year", 7}}) {
-            expenses.fieldByName(QString::fromLatin1(field)).setValue(value);
-        }
+        test::fill_expense_row(expenses, 93502, 5);
         QVERIFY(expenses.post());
         QVERIFY(logged().isEmpty());
     }
