@@ -149,16 +149,17 @@ void TDM_Smeta::checkOrderNumber(DataSet& record, int direction) {
     bool taken = false;
     try {
         // A new record is of the cashier's cash desk; a stored one of its own.
-        std::optional<qint64> cashDesk = SessionContext::instance().cash_desk_id;
+        qint64 cashDesk = SessionContext::instance().cash_desk_id;
+        bool known = true;
         if (record.state() != db::DataSetState::Insert) {
             const db::ResultSet stored = ADOCon.query(
                 receipt ? QStringLiteral("SELECT id_kassa FROM Payment WHERE id_payment = :id")
                         : QStringLiteral("SELECT id_kassa FROM Expense WHERE id_expense = :id"),
                 {{QStringLiteral("id"), id}});
-            cashDesk = stored.rows.isEmpty() ? std::nullopt
-                                             : std::optional(stored.rows[0][0].toLongLong());
+            known = !stored.rows.isEmpty();
+            cashDesk = known ? stored.rows[0][0].toLongLong() : 0;
         }
-        taken = cashDesk && OrderNumberSeries{ADOCon, *cashDesk, direction, day}.taken(*wanted, id);
+        taken = known && OrderNumberSeries{ADOCon, cashDesk, direction, day}.taken(*wanted, id);
     } catch (const db::DbError& error) {
         report_and_abort(error);
     }
