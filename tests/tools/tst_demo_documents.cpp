@@ -1,7 +1,8 @@
 // Every document the program prints, for every record of the demo database: the receipt of each
-// payment, the expense order of each expense, each student's card and movement, each cash desk's
-// day. The page model finds no text on another, on a rule or alone on its line; the document of
-// each kind that prints the most text reads back just as sound from its PDF.
+// payment, the expense order of each expense, each student's card and movement, the card of each
+// paying applicant and listener, each cash desk's day. The page model finds no text on another,
+// on a rule or alone on its line; the document of each kind that prints the most text reads back
+// just as sound from its PDF.
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,6 +150,17 @@ class TestDemoDocuments : public QObject {
             const card::CardContents card = card::load_card(
                 connection_, student, card::first_user_seeing(connection_, student));
             survey.take(QStringLiteral("card of %1").arg(id), *card::card_document(card));
+        }
+        for (const auto& [kind, payer] :
+             {std::pair{card::ChooserPerson::Applicant, QStringLiteral("id_abiturient")},
+              std::pair{card::ChooserPerson::Listener, QStringLiteral("id_slushatel")}}) {
+            for (const qlonglong id : ids(QStringLiteral("SELECT DISTINCT %1 FROM Payment WHERE "
+                                                         "%1 IS NOT NULL")
+                                              .arg(payer))) {
+                survey.take(
+                    QStringLiteral("card of %1 %2").arg(payer).arg(id),
+                    *card::card_document(card::load_chooser_card(connection_, kind, int(id))));
+            }
         }
         survey.verify();
     }
