@@ -171,4 +171,17 @@ std::optional<StoredExpense> load_stored_expense(db::Connection& connection, qlo
     return expense;
 }
 
+TForm4 receipt_form(const StoredReceipt& stored) {
+    TForm4 form(stored.document, stored.inputs);
+    form.bindFaculty(stored.inputs.faculty_doc_name);
+    return form;
+}
+
+TForm9 expense_form(const StoredExpense& stored) {
+    TForm9 form(stored.document, stored.inputs);
+    form.showCashDesk(stored.cash_desk_name);
+    form.setIdentityDocument(stored.passport);
+    return form;
+}
+
 }  // namespace zur::documents
