@@ -130,7 +130,7 @@ TOplataRec longRecord(const Texts& texts) {
     set("account2", rec.account2_name);
     set("institution", rec.institution_name);
     if (texts.contains(QStringLiteral("total"))) {
-        rec.total_sum = read_amount(texts.value(QStringLiteral("total"))).value_or(0);
+        rec.total_sum = read_amount(texts.value(QStringLiteral("total")), {}).value;
         rec.sum1 = rec.total_sum;
     }
     return rec;
