@@ -244,15 +244,16 @@ class TestCorrection : public QObject {
     void cashierWithoutTerminalRightsCannotSetKind5() {
         const qint64 id = receiptOfKind(2);
         find(id);
+        const double amount = stored(id, "p102").toDouble() + 1;
         edit();
         receipts().fieldByName("id_v_opl").setValue(5);
-        receipts().fieldByName("p102").setValue(777);
+        receipts().fieldByName("p102").setValue(amount);
         dialogs_->answer(Button::Ok);
         w().panel.SavBtn->click();
         QCOMPARE(dialogs_->calls(Kind::Message).last().text,
                  "Вы не можете менять вид оплаты по терминалу");
         QCOMPARE(stored(id, "id_v_opl").toInt(), 2);
-        QCOMPARE(stored(id, "p102").toDouble(), 777.0);
+        QCOMPARE(stored(id, "p102").toDouble(), amount);
         // The log tells what was stored: the amount, not the refused kind.
         QCOMPARE(logged().size(), 1);
         QVERIFY(logged()[0].contains("Поле \"p102\""));

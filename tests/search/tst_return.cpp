@@ -174,7 +174,9 @@ class TestReturn : public QObject {
         QTest::mouseClick(w().others.ReturnBtn, Qt::LeftButton);
         QCOMPARE(
             dialogs_->calls(Kind::Message).last().text,
-            QStringLiteral("Эта оплата уже возвращена полностью: повторный возврат невозможен."));
+            QStringLiteral("Эта оплата уже возвращена или перенесена полностью: вернуть из неё "
+                           "нечего.\nОплата 1500,00 сом: возвращено 1500,00 сом, перенесено 0,00 "
+                           "сом, остаток 0,00 сом."));
         QVERIFY(w().isVisible());
         QVERIFY(!desk().expense.return_mode);
         QCOMPARE(desk().expense.return_payment_id, 0);
@@ -193,7 +195,9 @@ class TestReturn : public QObject {
         ui::run_guarded([this] { desk().AddBtnClick(); });
         QCOMPARE(
             dialogs_->calls(Kind::Message).last().text,
-            QStringLiteral("Сумма возврата больше остатка оплаты: вернуть можно не больше 500."));
+            QStringLiteral("Сумма возврата больше остатка оплаты: вернуть можно не больше 500,00 "
+                           "сом.\nОплата 1500,00 сом: возвращено 1000,00 сом, перенесено 0,00 "
+                           "сом, остаток 500,00 сом."));
         QCOMPARE(
             db().scalar(
                     QStringLiteral("SELECT COUNT(*) FROM Expense WHERE id_payment = %1").arg(id))
