@@ -244,8 +244,8 @@ class TestZurDb : public QObject {
         file.close();
         const Run damaged = zurDb({QStringLiteral("check"), garbage});
         QCOMPARE(damaged.exitCode, 1);
-        QVERIFY2(damaged.err.startsWith(QStringLiteral("База данных повреждена.")),
-                 qPrintable(damaged.err));
+        QVERIFY2(damaged.out.startsWith(QStringLiteral("База данных повреждена.")),
+                 qPrintable(damaged.out));
     }
 
     void translates() {
