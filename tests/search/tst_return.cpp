@@ -207,6 +207,28 @@ class TestReturn : public QObject {
         QCOMPARE(desk().expense.return_payment_id, int(id));
     }
 
+    // Another desk deletes the payment after "Возврат" was pressed here: the refund is refused,
+    // nothing points at a payment that is gone.
+    void refundOfAPaymentDeletedMeanwhileIsRefused() {
+        const qint64 id = groupedStudentReceipt();
+        find(id);
+        QTest::mouseClick(w().others.ReturnBtn, Qt::LeftButton);
+        verifyReturnPage(id, "1500");
+        db().execute(QStringLiteral("DELETE FROM Payment WHERE id_payment = %1").arg(id));
+        desk().payment.Oplata_Edit->setText("500");
+        desk().payment.Osnovanie_RichEdit->setPlainText("Заявление о возврате");
+        dialogs_->answer(ui::Button::Ok);
+        ui::run_guarded([this] { desk().AddBtnClick(); });
+        QCOMPARE(dialogs_->calls(Kind::Message).last().text,
+                 QStringLiteral("Оплата, которую возвращают, удалена другим пользователем: "
+                                "возврат не записан."));
+        QCOMPARE(
+            db().scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM Expense WHERE id_payment = %1").arg(id))
+                .toInt(),
+            0);
+    }
+
     void paymentWithoutAListedGroupNamesCourseAndYear_data() {
         QTest::addColumn<QString>("group");
         QTest::newRow("no group") << "NULL";
