@@ -435,6 +435,50 @@ class TestCorrection : public QObject {
         QVERIFY(records.cancel());
     }
 
+    // An amount typed into the list is what the cashier meant, or refused by the column's name
+    // with the record as it was: never reshaped, never dropped without a word.
+    void amountTypedIntoTheList_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");  // empty: taken
+        const QString notAmount = QStringLiteral(
+            "В поле «Сумма» введено «%1» — это не сумма. Введите сумму цифрами, например 1500,50.");
+        QTest::newRow("letters") << "abc" << notAmount.arg("abc");
+        QTest::newRow("exponent") << "1e308" << notAmount.arg("1e308");
+        QTest::newRow("sign") << "-500"
+                              << "В поле «Сумма» введено «-500»: сумма вводится без знака.";
+        QTest::newRow("three decimals")
+            << "2,675"
+            << "В поле «Сумма» введено «2,675»: после запятой не больше двух цифр "
+               "(тыйыны).";
+        QTest::newRow("an amount") << "15000,5" << QString();
+    }
+    void amountTypedIntoTheList() {
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        const qint64 id = receiptOfKind(1);
+        find(id);
+        const double before = receipts().fieldByName("p102").asFloat();
+        ui::DataSetModel& model = w().lists.DBGridEh1->gridModel();
+        int column = 0;
+        while (model.fieldOf(column)->name() != u"p102") {
+            ++column;
+        }
+        edit();
+        if (!refusal.isEmpty()) {
+            dialogs_->answer(Button::Ok);
+        }
+        QCOMPARE(model.setData(model.index(receipts().recNo() - 1, column), typed, Qt::EditRole),
+                 refusal.isEmpty());
+        if (!refusal.isEmpty()) {
+            QCOMPARE(dialogs_->calls(Kind::Message).last().text, refusal);
+            QCOMPARE(receipts().fieldByName("p102").asFloat(), before);
+            QVERIFY(receipts().cancel());
+            return;
+        }
+        w().panel.SavBtn->click();
+        QCOMPARE(stored(id, "p102").toDouble(), 15000.5);
+    }
+
     // Ctrl+Delete on a receipt that a refund and a transfer refer to: refused by name, nothing
     // deleted or logged.
     void referencedPaymentIsNotDeleted() {
