@@ -222,8 +222,7 @@ void TForm24::Button2Click() {
         return;
     }
     Edit1Exit();
-    const int saved =
-        saveTicked(Edit1->text().toInt(), int(CheckListBox1->checkedLines().size()));
+    const int saved = saveTicked(Edit1->text().toInt(), int(CheckListBox1->checkedLines().size()));
     Label7->setText(saved < 0 ? kNothingSaved : kSavedCount + u' ' + QString::number(saved));
 }
 

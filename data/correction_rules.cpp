@@ -86,8 +86,9 @@ void TDM_Smeta::checkUnchanged(DataSet& record, const QString& table, const QStr
     const QVariant key = record.fieldByName(keyField).oldValue();
     db::ResultSet stored;
     try {
-        stored = ADOCon.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = :key").arg(table, keyField),
-                              {{QStringLiteral("key"), key}});
+        stored =
+            ADOCon.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = :key").arg(table, keyField),
+                         {{QStringLiteral("key"), key}});
     } catch (const db::DbError& error) {
         abortRecord(error);
     }
@@ -102,8 +103,8 @@ void TDM_Smeta::checkUnchanged(DataSet& record, const QString& table, const QStr
                 continue;
             }
             if (isStamp(*field)) {
-                who += (who.isEmpty() ? QString() : QStringLiteral(", ")) +
-                       shown(*field, row[column]);
+                who +=
+                    (who.isEmpty() ? QString() : QStringLiteral(", ")) + shown(*field, row[column]);
             } else if (!sameValue(*field, row[column], field->oldValue())) {
                 changes.append(QStringLiteral("%1 «%2» вместо «%3»")
                                    .arg(field->name(), shown(*field, row[column]),
@@ -113,8 +114,9 @@ void TDM_Smeta::checkUnchanged(DataSet& record, const QString& table, const QStr
         if (changes.isEmpty()) {
             return;
         }
-        text = kChangedMeanwhile.arg(changes.join(QStringLiteral("; ")) +
-                                     (who.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(who)));
+        text =
+            kChangedMeanwhile.arg(changes.join(QStringLiteral("; ")) +
+                                  (who.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(who)));
     }
     // The list shows the record as it is stored now; the cashier corrects that.
     recordStore.rollback();

@@ -21,7 +21,7 @@ QString som(double amount) {
 
 // One statement, so that the sums are read at one moment; the two transfer tables apart, since
 // the embedded database cannot tell whether '+' between two subqueries joins texts or adds.
-const QString kMoney = QStringLiteral(
+const QString kMoneyOfPayment = QStringLiteral(
     "SELECT p.p102, ISNULL((SELECT SUM(e.p102) FROM Expense e WHERE e.id_payment = "
     "p.id_payment AND ISNULL(e.Onul, 0) = 0 AND e.id_expense <> :refund), 0), "
     "ISNULL((SELECT SUM(t.p102NewSpec) FROM PaymentTransfer t WHERE t.id_payment = p.id_payment "
@@ -42,11 +42,11 @@ QString PaymentMoney::describe() const {
 
 std::optional<PaymentMoney> read_payment_money(db::Connection& connection, qint64 payment,
                                                const Replacing& replacing) {
-    const db::ResultSet result =
-        connection.query(kMoney, {{QStringLiteral("payment"), payment},
-                                  {QStringLiteral("refund"), replacing.refund},
-                                  {QStringLiteral("realTransfer"), replacing.realTransfer},
-                                  {QStringLiteral("virtualTransfer"), replacing.virtualTransfer}});
+    const db::ResultSet result = connection.query(
+        kMoneyOfPayment, {{QStringLiteral("payment"), payment},
+                          {QStringLiteral("refund"), replacing.refund},
+                          {QStringLiteral("realTransfer"), replacing.realTransfer},
+                          {QStringLiteral("virtualTransfer"), replacing.virtualTransfer}});
     if (result.rows.isEmpty()) {
         return std::nullopt;
     }
@@ -78,9 +78,9 @@ QString transfer_refusal(db::Connection& connection, qint64 payment, double amou
     if (tyiyns(amount) <= tyiyns(money->left())) {
         return {};
     }
-    QString refusal =
-        kOverTransfer + db::formatFieldValue(money->amount, db::FieldType::Float, {}) +
-        QStringLiteral(" сом");
+    QString refusal = kOverTransfer +
+                      db::formatFieldValue(money->amount, db::FieldType::Float, {}) +
+                      QStringLiteral(" сом");
     if (tyiyns(money->refunded) + tyiyns(money->transferred) > 0) {
         refusal += u'\n' + money->describe();
     }
@@ -105,12 +105,12 @@ QString payment_deletion_refusal(db::Connection& connection, qint64 payment) {
                                    "id_payment = :payment ORDER BY p103, id_expense"),
                     key)
              .rows) {
-        referring.append(QStringLiteral("возврат № %1 от %2 на %3%4")
-                             .arg(refund.value(0).toString(),
-                                  refund.value(1).toDateTime().toString(QStringLiteral("dd.MM.yyyy")),
-                                  som(refund.value(2).toDouble()),
-                                  refund.value(3).toBool() ? QStringLiteral(" (аннулирован)")
-                                                           : QString()));
+        referring.append(
+            QStringLiteral("возврат № %1 от %2 на %3%4")
+                .arg(refund.value(0).toString(),
+                     refund.value(1).toDateTime().toString(QStringLiteral("dd.MM.yyyy")),
+                     som(refund.value(2).toDouble()),
+                     refund.value(3).toBool() ? QStringLiteral(" (аннулирован)") : QString()));
     }
     for (const auto& [table, kind] :
          {std::pair{"PaymentTransfer", "перенос"},

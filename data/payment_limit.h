@@ -41,8 +41,8 @@ inline const QString kRefundTooLarge =
     QStringLiteral("Сумма возврата больше остатка оплаты: вернуть можно не больше %1.");
 inline const QString kNothingToRefund =
     QStringLiteral("Эта оплата уже возвращена или перенесена полностью: вернуть из неё нечего.");
-inline const QString kRefundedPaymentGone = QStringLiteral(
-    "Оплата, которую возвращают, удалена другим пользователем: возврат не записан.");
+inline const QString kRefundedPaymentGone =
+    QStringLiteral("Оплата, которую возвращают, удалена другим пользователем: возврат не записан.");
 // Followed by the payment's amount and " сом".
 inline const QString kOverTransfer = QStringLiteral(
     "Переводимая сумма превышает исходную сумму денег! Общая сумма оплаты составляет ");

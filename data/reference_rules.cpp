@@ -46,10 +46,9 @@ QStringList defaultsNaming(DataSet& set) {
         {{QStringLiteral("id"), set.value(QStringLiteral("id_uslug"))}});
     QStringList places;
     for (const QVector<QVariant>& row : result.rows) {
-        const QString place =
-            row.value(0).isNull()
-                ? QStringLiteral("кассы «%1»").arg(row.value(1).toString())
-                : QStringLiteral("факультета «%1»").arg(row.value(0).toString());
+        const QString place = row.value(0).isNull()
+                                  ? QStringLiteral("кассы «%1»").arg(row.value(1).toString())
+                                  : QStringLiteral("факультета «%1»").arg(row.value(0).toString());
         if (!places.contains(place)) {
             places.append(place);
         }

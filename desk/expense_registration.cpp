@@ -73,9 +73,8 @@ bool ExpenseRegistration::formComplete() const {
 }
 
 QString ExpenseRegistration::refundRefusal(double total) const {
-    return page_.return_mode
-               ? data::refund_refusal(dm_.ADOCon, page_.return_payment_id, total)
-               : QString();
+    return page_.return_mode ? data::refund_refusal(dm_.ADOCon, page_.return_payment_id, total)
+                             : QString();
 }
 
 bool ExpenseRegistration::storeExpense(double total) {

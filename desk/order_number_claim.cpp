@@ -44,8 +44,8 @@ Claim claim(const data::OrderNumberSeries& series, const PaymentGroup& payment, 
 }  // namespace
 
 QString order_series_full(int direction, int year) {
-    return kOrderSeriesFull.arg(direction != 0 ? QStringLiteral("приходных")
-                                               : QStringLiteral("расходных"))
+    return kOrderSeriesFull
+        .arg(direction != 0 ? QStringLiteral("приходных") : QStringLiteral("расходных"))
         .arg(year);
 }
 

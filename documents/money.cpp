@@ -21,8 +21,9 @@ TypedAmount read_amount(const QString& typed, const QString& field) {
         return TypedAmount{0, message.arg(field, text)};
     };
     if (text.isEmpty()) {
-        return {0, QStringLiteral("Поле «%1» не заполнено: введите сумму, например 1500,50.")
-                       .arg(field)};
+        return {
+            0,
+            QStringLiteral("Поле «%1» не заполнено: введите сумму, например 1500,50.").arg(field)};
     }
     if (text.startsWith(u'-') || text.startsWith(u'+') || text.startsWith(u'\u2212')) {
         return refused(QStringLiteral("В поле «%1» введено «%2»: сумма вводится без знака."));

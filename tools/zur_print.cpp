@@ -99,11 +99,10 @@ int printDay(db::Connection& connection, qlonglong cashDesk, const QDate& day, c
     }
     const documents::DayReport report = documents::load_day_report(connection, cashDesk, day);
     QString reason;
-    const bool done =
-        xlsx ? sheet::write_xlsx(out, documents::day_report_sheets(report), &reason)
-             : report::renderToPdf(
-                   documents::day_report_document(report, QDateTime::currentDateTime()), out,
-                   &reason);
+    const bool done = xlsx ? sheet::write_xlsx(out, documents::day_report_sheets(report), &reason)
+                           : report::renderToPdf(documents::day_report_document(
+                                                     report, QDateTime::currentDateTime()),
+                                                 out, &reason);
     return written(done, out, reason);
 }
 

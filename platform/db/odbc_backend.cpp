@@ -29,12 +29,12 @@ Fault faultOf(const QSqlError& error, const QString& text) {
         {QStringLiteral("1222"), Fault::Busy},            // the lock wait ran out
         {QStringLiteral("208"), Fault::NotDeskDatabase},  // invalid object name
         {QStringLiteral("3906"), Fault::ReadOnly},
-        {QStringLiteral("20009"), Fault::Unreachable},  // FreeTDS: unable to connect
-        {QStringLiteral("53"), Fault::Unreachable},     // named pipes: no server
-        {QStringLiteral("10060"), Fault::Unreachable},  // TCP: timed out
-        {QStringLiteral("10061"), Fault::Unreachable},  // TCP: refused
-        {QStringLiteral("11001"), Fault::Unreachable},  // no such host
-        {QStringLiteral("18456"), Fault::LoginRefused},  // login failed for the user
+        {QStringLiteral("20009"), Fault::Unreachable},    // FreeTDS: unable to connect
+        {QStringLiteral("53"), Fault::Unreachable},       // named pipes: no server
+        {QStringLiteral("10060"), Fault::Unreachable},    // TCP: timed out
+        {QStringLiteral("10061"), Fault::Unreachable},    // TCP: refused
+        {QStringLiteral("11001"), Fault::Unreachable},    // no such host
+        {QStringLiteral("18456"), Fault::LoginRefused},   // login failed for the user
         {QStringLiteral("IM002"), Fault::DriverMissing},  // no such data source or driver
     };
     const Fault known = byNumber.value(error.nativeErrorCode().trimmed(), Fault::None);

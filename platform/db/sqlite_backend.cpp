@@ -71,9 +71,9 @@ SqliteBackend::SqliteBackend(const QString& path, Mode mode) {
         throw DbError(Fault::FileMissing, path);
     }
     const bool readOnly = mode == Mode::ReadOnly;
-    const int flags = readOnly ? SQLITE_OPEN_READONLY
-                               : SQLITE_OPEN_READWRITE |
-                                     (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = readOnly
+                          ? SQLITE_OPEN_READONLY
+                          : SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK) {
         const DbError error =
             sqliteError(sqlite3_errcode(db_),

@@ -95,14 +95,11 @@ class TestChangeLog : public QObject {
         QCOMPARE(stored("SELECT [table], row_id, descr, ZUR_User, comp FROM ZUR_LOG"),
                  (QStringList{
                      "Payment | 1 | Поле \"p103\" изменило значение \"05.03.2010\" на "
-                     "\"05.03.2010\". | o'hara | " +
-                         kWorkstation,
+                     "\"05.03.2010\". | o'hara | " + kWorkstation,
                      "Payment | 1 | Поле \"osnovanie\" изменило значение \"Заявление\" на "
-                     "\"Д'Артаньян\". | o'hara | " +
-                         kWorkstation,
+                     "\"Д'Артаньян\". | o'hara | " + kWorkstation,
                      "Payment | 1 | Поле \"dopol\" изменило значение \"NULL\" на \"ОсОО 'Ак'\". "
-                     "| o'hara | " +
-                         kWorkstation,
+                     "| o'hara | " + kWorkstation,
                  }));
         QCOMPARE(stored("SELECT osnovanie FROM Payment"), QStringList{"Д'Артаньян"});
     }

@@ -476,8 +476,9 @@ class TestIncomeExpense : public QObject {
             }
             QTest::addRow("%s with an amount that is no number", prefix)
                 << page << "bad amount"
-                << QStringLiteral("В поле «Оплата» введено «12,5,0» — это не сумма. Введите "
-                                  "сумму цифрами, например 1500,50.");
+                << QStringLiteral(
+                       "В поле «Оплата» введено «12,5,0» — это не сумма. Введите "
+                       "сумму цифрами, например 1500,50.");
         }
         QTest::newRow("expense without year") << int(desk::kExpensePage) << "year" << incomplete;
     }

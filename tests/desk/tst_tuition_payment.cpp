@@ -323,8 +323,10 @@ class TestTuitionPayment : public QObject {
         QTest::addColumn<QString>("refusal");  // empty: stored
         QTest::addColumn<double>("stored");
         const QString notAmount = QStringLiteral(
-            "В поле «Оплата» введено «%1» — это не сумма. Введите сумму цифрами, например 1500,50.");
-        const QString sign = QStringLiteral("В поле «Оплата» введено «%1»: сумма вводится без знака.");
+            "В поле «Оплата» введено «%1» — это не сумма. Введите сумму цифрами, например "
+            "1500,50.");
+        const QString sign =
+            QStringLiteral("В поле «Оплата» введено «%1»: сумма вводится без знака.");
         const QString decimals = QStringLiteral(
             "В поле «Оплата» введено «%1»: после запятой не больше двух цифр (тыйыны).");
         const QString digits = QStringLiteral(
