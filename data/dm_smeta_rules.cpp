@@ -1,5 +1,6 @@
 // The record rules of the data module.
 
+#include "data/appended_expense.h"
 #include "data/dm_smeta.h"
 #include "data/order_number_series.h"
 #include "data/record_refusal.h"
@@ -9,6 +10,7 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <utility>
 
 namespace zur::data {
 
@@ -30,9 +32,22 @@ void TDM_Smeta::attachRules() {
     ADOQ_Abiturient2->beforePost = ADOQ_Payment->beforePost;
     ADOQ_Expense->beforePost = [this](DataSet&) { expenseBeforePost(); };
     // A found record is written in the transaction its before-post rules began: it commits once
-    // the record (and the change log the search window adds) is stored.
+    // the record (and the change log the search window adds) is stored. An appended expense
+    // takes the cashier's cash desk before its insert is committed.
+    ADOQ_Payment->afterPost = [this](DataSet&) { recordStore.commit(); };
+    ADOQ_Expense->afterPost = [this](DataSet& set) {
+        if (std::exchange(expenseAppended_, false)) {
+            try {
+                assign_cash_desk(ADOCon, set.value(QStringLiteral("id_expense")).toLongLong(),
+                                 SessionContext::instance().cash_desk_id);
+            } catch (const db::DbError&) {
+                recordStore.rollback();
+                throw;
+            }
+        }
+        recordStore.commit();
+    };
     for (DataSet* set : {ADOQ_Payment, ADOQ_Expense}) {
-        set->afterPost = [this](DataSet&) { recordStore.commit(); };
         set->onPostError = [this](DataSet&, const db::DbError&, db::ErrorAction&) {
             recordStore.rollback();
         };
@@ -153,13 +168,18 @@ void TDM_Smeta::checkOrderNumber(DataSet& record, int direction) {
     const QDate day = date.value().toDate();
     bool taken = false;
     try {
-        const db::ResultSet cashDesk = ADOCon.query(
-            receipt ? QStringLiteral("SELECT id_kassa FROM Payment WHERE id_payment = :id")
-                    : QStringLiteral("SELECT id_kassa FROM Expense WHERE id_expense = :id"),
-            {{QStringLiteral("id"), id}});
-        taken = !cashDesk.rows.isEmpty() &&
-                OrderNumberSeries{ADOCon, cashDesk.rows[0][0].toLongLong(), direction, day}.taken(
-                    *wanted, id);
+        // A new record is of the cashier's cash desk; a stored one of its own.
+        qint64 cashDesk = SessionContext::instance().cash_desk_id;
+        bool known = true;
+        if (record.state() != db::DataSetState::Insert) {
+            const db::ResultSet stored = ADOCon.query(
+                receipt ? QStringLiteral("SELECT id_kassa FROM Payment WHERE id_payment = :id")
+                        : QStringLiteral("SELECT id_kassa FROM Expense WHERE id_expense = :id"),
+                {{QStringLiteral("id"), id}});
+            known = !stored.rows.isEmpty();
+            cashDesk = known ? stored.rows[0][0].toLongLong() : 0;
+        }
+        taken = known && OrderNumberSeries{ADOCon, cashDesk, direction, day}.taken(*wanted, id);
     } catch (const db::DbError& error) {
         abortRecord(error);
     }
@@ -170,6 +190,11 @@ void TDM_Smeta::checkOrderNumber(DataSet& record, int direction) {
 
 void TDM_Smeta::expenseBeforePost() {
     DataSet& expense = *ADOQ_Expense;
+    // An appended row is complete before the write lock is taken.
+    expenseAppended_ = expense.state() == db::DataSetState::Insert;
+    if (expenseAppended_) {
+        check_appended_expense(expense);
+    }
     underRecordStore([&] {
         checkUnchanged(expense, QStringLiteral("Expense"), QStringLiteral("id_expense"));
         checkOrderNumber(expense, 0);

@@ -116,7 +116,7 @@ void returnPayment(desk::TForm1& window, qlonglong payment, const QString& amoun
     if (!window.expense.return_mode) {
         done();
     } else {
-        window.expense.return_mode = false;  // refused: the cashier gives up this return
+        window.CancelReturn_BtnClick();  // refused: the cashier gives up this return
     }
 }
 
