@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace zur::db {
@@ -18,6 +19,13 @@ namespace zur::card {
 
 // The width of a drop-down list of specialities.
 inline constexpr int kSpecialityDropDown = 888;
+
+// The edit of a special payment's percent or sum: a whole number with an optional sign, at most
+// nine characters (what the column's field admits).
+void make_privilege_edit(QLineEdit* edit);
+// A special payment as it may be stored: a percent of the price list from 0 to 100, a fixed sum
+// as it is.
+qint64 limited_privilege(qint64 amount, bool percent);
 
 // A bold label.
 QLabel* bold_label(const QString& text, QWidget* parent);

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QToolButton>
 
@@ -30,7 +29,6 @@ namespace zur::card {
 namespace {
 
 constexpr QSize kTermsSize(389, 262);
-constexpr int kAmountLength = 9;
 
 QRadioButton* modeButton(const QString& text, QWidget* parent) {
     auto* button = new QRadioButton(text, parent);
@@ -71,9 +69,7 @@ void TForm113::createControls() {
     DBEdit1 = new ui::DBEdit(this);
     DBEdit1->setDataSource(courses);
     DBEdit1->setDataField(QStringLiteral("percent_privilege"));
-    DBEdit1->setMaxLength(kAmountLength);
-    DBEdit1->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[-+]?[0-9]*")), DBEdit1));
+    make_privilege_edit(DBEdit1);
     layout->addWidget(bold_label(QStringLiteral("Группа:"), this), 1, 0);
     layout->addWidget(DBLookupComboBox2, 1, 1);
     layout->addWidget(bold_label(QStringLiteral("Курс:"), this), 2, 0);

@@ -3,6 +3,7 @@
 
 #include "card/tform113.h"
 
+#include "card/card_controls.h"
 #include "data/dm_smeta.h"
 #include "platform/notice/notices.h"
 #include "platform/ui/db_edit.h"
@@ -13,8 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
-
 namespace zur::card {
 
 namespace {
@@ -22,7 +21,6 @@ namespace {
 const QString kAmount = QStringLiteral("percent_privilege");
 const QString kKind = QStringLiteral("priv_var");
 const QString kComment = QStringLiteral("privilege_coment");
-constexpr int kFullPercent = 100;
 
 }  // namespace
 
@@ -124,10 +122,7 @@ void TForm113::DBEdit1Exit() {
         return;
     }
     db::Field& amount = movement().fieldByName(kAmount);
-    qint64 limited = amount.asInteger();
-    if (RadioButton1->isChecked()) {
-        limited = std::clamp<qint64>(limited, 0, kFullPercent);
-    }
+    const qint64 limited = limited_privilege(amount.asInteger(), RadioButton1->isChecked());
     if (amount.isNull() || limited != amount.asInteger()) {
         if (editRow()) {
             amount.setValue(limited);

@@ -7,6 +7,7 @@
 #include "card/tform23.h"
 #include "card/transfer_rules.h"
 #include "data/dm_smeta.h"
+#include "data/payment_limit.h"
 #include "documents/money.h"
 #include "platform/db/db_error.h"
 #include "platform/notice/notices.h"
@@ -19,7 +20,6 @@
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,20 +45,6 @@ void openIfClosed(db::DataSet& set) {
 }
 
 }  // namespace
-
-bool transfer_key_accepted(const QString& text, QChar typed) {
-    if (typed == QLatin1Char('\b')) {
-        return true;
-    }
-    const bool comma = typed == QLatin1Char(',');
-    if (text == QLatin1String("0")) {
-        return comma;
-    }
-    if (comma) {
-        return !text.isEmpty() && !text.contains(QLatin1Char(','));
-    }
-    return typed >= QLatin1Char('0') && typed <= QLatin1Char('9');
-}
 
 TForm22::TForm22(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
@@ -147,13 +133,9 @@ void TForm22::connectSteps() {
 }
 
 bool TForm22::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (typed.size() == 1 && typed[0].isPrint() &&
-            !transfer_key_accepted(Edit1->text(), typed[0])) {
-            return true;  // the key is dropped
-        }
-    } else if (watched == Edit1 && event->type() == QEvent::KeyRelease) {
+    // Every key reaches the amount as typed: what is not an amount is refused by name when the
+    // transfer is added, never reshaped into another sum.
+    if (watched == Edit1 && event->type() == QEvent::KeyRelease) {
         BitBtn1->setEnabled(true);
     }
     return QDialog::eventFilter(watched, event);
@@ -229,24 +211,27 @@ void TForm22::BitBtn1Click() {
         }
     }
     const int payment = data::dm().ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt();
-    if (!within_payment(*amount + transferred_from(payment))) {
-        return;
-    }
     // A virtual transfer is dated with the chosen day (no time); a real one has no date.
     const QVariant date =
         virtual_mode ? QVariant(DateTimePicker1->date().startOfDay()) : QVariant();
-    data::dm().ADOCon.execute(
-        QStringLiteral(" INSERT INTO [") + GetTransferTableName() +
-            QStringLiteral("]([id_payment],[id_NewYear],[id_newRate]  ,[id_newGroup],"
-                           "[p102NewSpec],[id_newSpecP102], [ondate])  VALUES (:p, :y, :r, :g, "
-                           ":a, :s, :d)"),
-        {{QStringLiteral("p"), payment},
-         {QStringLiteral("y"), DBLookupComboBox1->keyValue()},
-         {QStringLiteral("r"), DBLookupComboBox2->keyValue()},
-         {QStringLiteral("g"), DBLookupComboBox4->keyValue()},
-         {QStringLiteral("a"), *amount},
-         {QStringLiteral("s"), DBLookupComboboxEh1->keyValue()},
-         {QStringLiteral("d"), date}});
+    const bool stored = store_within_payment(payment, *amount, {}, [&] {
+        data::dm().ADOCon.execute(
+            QStringLiteral(" INSERT INTO [") + GetTransferTableName() +
+                QStringLiteral("]([id_payment],[id_NewYear],[id_newRate]  ,[id_newGroup],"
+                               "[p102NewSpec],[id_newSpecP102], [ondate])  VALUES (:p, :y, :r, "
+                               ":g, :a, :s, :d)"),
+            {{QStringLiteral("p"), payment},
+             {QStringLiteral("y"), DBLookupComboBox1->keyValue()},
+             {QStringLiteral("r"), DBLookupComboBox2->keyValue()},
+             {QStringLiteral("g"), DBLookupComboBox4->keyValue()},
+             {QStringLiteral("a"), *amount},
+             {QStringLiteral("s"), DBLookupComboboxEh1->keyValue()},
+             {QStringLiteral("d"), date}});
+        return true;
+    });
+    if (!stored) {
+        return;
+    }
     data::dm().ADOQ_PayTransfer->close();
     data::dm().ADOQ_PayTransfer->open();
 }

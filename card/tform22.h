@@ -18,10 +18,6 @@ class DBNavigator;
 
 namespace zur::card {
 
-// Keys accepted in a transfer amount: digits, one decimal comma (not first), backspace; after a
-// lone "0" only the comma or backspace.
-bool transfer_key_accepted(const QString& text, QChar typed);
-
 class TForm22 : public QDialog {
     Q_OBJECT
   public:

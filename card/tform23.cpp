@@ -1,11 +1,13 @@
 // The transfer change dialog: opens on the current transfer record and writes it back when the
-// new amount, with the payment's other transfers of both tables, stays within the payment.
+// new amount, with the payment's refunds and its other transfers of both tables, stays within
+// the payment.
 
 #include "card/tform23.h"
 
 #include "card/card_controls.h"
 #include "card/transfer_rules.h"
 #include "data/dm_smeta.h"
+#include "data/payment_limit.h"
 #include "platform/db/db_error.h"
 #include "platform/notice/notices.h"
 #include "platform/ui/db_lookup_combo_box.h"
@@ -77,28 +79,37 @@ void TForm23::Button1Click() {
     if (!amount) {
         return;
     }
-    db::DataSet& record = transfer();
-    // The record's own amount is replaced, the payment's other transfers (both tables) stay.
-    const double others = transferred_from(record.value(QStringLiteral("id_payment")).toInt()) -
-                          record.value(QStringLiteral("p102NewSpec")).toDouble();
-    if (!within_payment(*amount + others)) {
-        return;
-    }
     for (const ui::DBLookupComboBox* box :
          {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3, DBLookupComboBox4}) {
         if (!box->hasValue()) {
             return;
         }
     }
-    if (!record.edit()) {
-        return;
-    }
-    record.fieldByName(QStringLiteral("id_NewYear")).setValue(DBLookupComboBox1->keyValue());
-    record.fieldByName(QStringLiteral("id_newRate")).setValue(DBLookupComboBox2->keyValue());
-    record.fieldByName(QStringLiteral("id_newSpecP102")).setValue(DBLookupComboBox3->keyValue());
-    record.fieldByName(QStringLiteral("p102NewSpec")).setValue(*amount);
-    record.fieldByName(QStringLiteral("id_newGroup")).setValue(DBLookupComboBox4->keyValue());
-    if (record.post()) {
+    db::DataSet& record = transfer();
+    // The record's own stored amount is replaced; the payment's refunds and its other transfers
+    // (both tables) stay.
+    const qint64 key = record.value(QStringLiteral("id_PaymentTransfer")).toLongLong();
+    const bool isVirtual =
+        record.updateTable().compare(u"PaymentTransfer_Virtual", Qt::CaseInsensitive) == 0;
+    data::Replacing replacing;
+    (isVirtual ? replacing.virtualTransfer : replacing.realTransfer) = key;
+    const bool stored = store_within_payment(
+        record.value(QStringLiteral("id_payment")).toLongLong(), *amount, replacing, [&] {
+            if (!record.edit()) {
+                return false;
+            }
+            record.fieldByName(QStringLiteral("id_NewYear"))
+                .setValue(DBLookupComboBox1->keyValue());
+            record.fieldByName(QStringLiteral("id_newRate"))
+                .setValue(DBLookupComboBox2->keyValue());
+            record.fieldByName(QStringLiteral("id_newSpecP102"))
+                .setValue(DBLookupComboBox3->keyValue());
+            record.fieldByName(QStringLiteral("p102NewSpec")).setValue(*amount);
+            record.fieldByName(QStringLiteral("id_newGroup"))
+                .setValue(DBLookupComboBox4->keyValue());
+            return record.post();
+        });
+    if (stored) {
         accept();
     }
 }

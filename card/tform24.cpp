@@ -66,6 +66,7 @@ void TForm24::createControls() {
     DBLookupComboBox2 = lookup_box(this, source(data::dm().ADOQ_RateF24), "id_rate", "p22");
     DBLookupComboBox3 = lookup_box(this, source(data::dm().ADOQ_GroupF24), "id_group", "p20");
     Edit1 = new QLineEdit(QStringLiteral("0"), this);
+    make_privilege_edit(Edit1);
     const QList<std::pair<const char*, QWidget*>> rows = {{"Факультет:", DBLookupComboBox1},
                                                           {"Учебный год:", DBLookupComboBox4},
                                                           {"Курс:", DBLookupComboBox2},
@@ -105,6 +106,8 @@ void TForm24::connectSteps() {
     ui::connect_guarded(DBLookupComboBox3, &ui::DBLookupComboBox::picked, this,
                         &TForm24::DBLookupComboBox3Click);
     ui::connect_guarded(Button1, &QPushButton::clicked, this, &TForm24::Button1Click);
+    ui::connect_guarded(Edit1, &QLineEdit::editingFinished, this, &TForm24::Edit1Exit);
+    ui::connect_guarded(RadioButton1, &QRadioButton::clicked, this, &TForm24::Edit1Exit);
     ui::connect_guarded(Button2, &QPushButton::clicked, this, &TForm24::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -213,13 +216,23 @@ void TForm24::Button2Click() {
         return;
     }
     bool number = false;
-    const int amount = Edit1->text().trimmed().toInt(&number);
+    (void)Edit1->text().trimmed().toInt(&number);
     if (!number) {
         ui::message(kNotNumber, ui::kNotice, ui::Icon::Warning, ui::Button::Ok);
         return;
     }
-    const int saved = saveTicked(amount, int(CheckListBox1->checkedLines().size()));
+    Edit1Exit();
+    const int saved = saveTicked(Edit1->text().toInt(), int(CheckListBox1->checkedLines().size()));
     Label7->setText(saved < 0 ? kNothingSaved : kSavedCount + u' ' + QString::number(saved));
+}
+
+void TForm24::Edit1Exit() {
+    bool number = false;
+    const int amount = Edit1->text().trimmed().toInt(&number);
+    const qint64 limited = limited_privilege(amount, RadioButton1->isChecked());
+    if (number && limited != amount) {
+        Edit1->setText(QString::number(limited));
+    }
 }
 
 int TForm24::saveTicked(int amount, int ticked) {

@@ -51,6 +51,9 @@ class TForm24 : public QDialog {
     void DBLookupComboBox3Click();
     void Button1Click();
     void Button2Click();
+    // The amount left or the percent mode chosen: a percent is limited to 0..100 as in the
+    // single student's dialog, shown in the edit.
+    void Edit1Exit();
 
   private:
     void createControls();

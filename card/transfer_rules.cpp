@@ -1,6 +1,7 @@
 #include "card/transfer_rules.h"
 
 #include "data/dm_smeta.h"
+#include "data/payment_limit.h"
 #include "documents/money.h"
 #include "platform/notice/notices.h"
 
@@ -10,19 +11,9 @@ namespace zur::card {
 
 namespace {
 
-const QString kOverTransfer = QStringLiteral(
-    "Переводимая сумма превышает исходную сумму денег! Общая сумма оплаты составляет ");
-const QString kNotANumber =
-    QStringLiteral("Сумма переноса должна быть числом, например 1500 или 0,5.");
-
-double sumOf(const QString& table, int payment) {
-    return data::dm()
-        .ADOCon
-        .query(QStringLiteral("Select SUM(p102NewSpec)as Summa From [ZUR].[dbo].[") + table +
-               QStringLiteral("]Where id_payment=") + QString::number(payment))
-        .first(QStringLiteral("Summa"))
-        .toDouble();
-}
+const QString kAmountField = QStringLiteral("Сумма");
+const QString kZeroTransfer =
+    QStringLiteral("Сумма переноса должна быть больше нуля: перенос не записан.");
 
 }  // namespace
 
@@ -38,27 +29,40 @@ void load_groups_of(int speciality) {
     groups.open();
 }
 
-double transferred_from(int payment) {
-    return sumOf(QStringLiteral("PaymentTransfer"), payment) +
-           sumOf(QStringLiteral("PaymentTransfer_Virtual"), payment);
-}
-
-bool within_payment(double total) {
-    const db::Field& amount = data::dm().ADOQ_Payment2V->fieldByName(QStringLiteral("p102"));
-    if (documents::round_money(total) <= documents::round_money(amount.value().toDouble())) {
-        return true;
-    }
-    ui::message(kOverTransfer + amount.asString() + QStringLiteral(" сом"),
-                QGuiApplication::applicationDisplayName(), ui::Icon::None, ui::Button::Ok);
-    return false;
-}
-
 std::optional<double> typed_transfer(const QString& typed) {
-    const std::optional<double> amount = documents::read_amount(typed);
-    if (!amount) {
-        ui::message(kNotANumber, ui::kNotice, ui::Icon::Warning, ui::Button::Ok);
+    const documents::TypedAmount amount = documents::read_amount(typed, kAmountField);
+    if (!amount.refusal.isEmpty()) {
+        ui::message(amount.refusal, ui::kNotice, ui::Icon::Warning, ui::Button::Ok);
+        return std::nullopt;
     }
-    return amount;
+    if (documents::round_money(amount.value) <= 0) {
+        ui::message(kZeroTransfer, ui::kNotice, ui::Icon::Warning, ui::Button::Ok);
+        return std::nullopt;
+    }
+    return amount.value;
+}
+
+bool store_within_payment(qint64 payment, double amount, const data::Replacing& replacing,
+                          const std::function<bool()>& store) {
+    QString refusal;
+    {
+        // The write lock is taken before the payment's sums are read: no other desk can add a
+        // refund or a transfer of this payment between the look and the write.
+        db::Transaction transaction(data::dm().ADOCon);
+        refusal = data::transfer_refusal(data::dm().ADOCon, payment, amount, replacing);
+        if (refusal.isEmpty()) {
+            if (!store()) {
+                return false;
+            }
+            transaction.commit();
+        }
+    }
+    if (!refusal.isEmpty()) {
+        ui::message(refusal, QGuiApplication::applicationDisplayName(), ui::Icon::None,
+                    ui::Button::Ok);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace zur::card

@@ -5,6 +5,7 @@
 #include "data/dm_smeta.h"
 #include "data/session_context.h"
 #include "platform/db/sql_text.h"
+#include "platform/notice/notices.h"
 
 namespace zur::data {
 
@@ -25,8 +26,8 @@ ChangeLog::~ChangeLog() {
 }
 
 void ChangeLog::recordChanges(DataSet& dataSet, const QString& table, const QString& keyField) {
+    // The record's write transaction may be begun already: its rules run in it.
     update_history.Detach();
-    rollback();  // a post abandoned by a later rule wrote nothing in it
     update_history.Attach(dataSet, table, keyField, false, false);
     update_history.LogChanges();
 }
@@ -57,12 +58,19 @@ void ChangeLog::beginStore(DataSet& dataSet) {
     };
 }
 
-void ChangeLog::deleteRecord(DataSet& dataSet, const QString& statement, const QString& table,
+bool ChangeLog::deleteRecord(DataSet& dataSet, const QString& statement, const QString& table,
                              const QString& keyField) {
     update_history.Detach();
     rollback();
     begin(dataSet);
     try {
+        const QString refusal =
+            dm().deletionRefusal(table, dataSet.fieldByName(keyField).asInteger());
+        if (!refusal.isEmpty()) {
+            rollback();
+            ui::message(refusal, ui::kNotice, ui::Icon::Warning, ui::Button::Ok);
+            return false;
+        }
         dataSet.connection()->execute(statement);
         update_history.Attach(dataSet, table, keyField, false, false);
         update_history.LogDeletion();
@@ -75,6 +83,7 @@ void ChangeLog::deleteRecord(DataSet& dataSet, const QString& statement, const Q
         rollback();
         throw;
     }
+    return true;
 }
 
 QString ChangeLog::logStatement(const QString& description, const DataSet& dataSet,
@@ -121,19 +130,15 @@ void ChangeLog::ExecutePendingLog(QStringList& pending) {
 }
 
 void ChangeLog::begin(DataSet& dataSet) {
-    rollback();
-    transaction_ = std::make_unique<db::Transaction>(*dataSet.connection());
+    dm().recordStore.begin(*dataSet.connection());
 }
 
 void ChangeLog::commit() {
-    if (transaction_) {
-        transaction_->commit();
-        transaction_.reset();
-    }
+    dm().recordStore.commit();
 }
 
 void ChangeLog::rollback() {
-    transaction_.reset();  // rolls back unless committed
+    dm().recordStore.rollback();
 }
 
 }  // namespace zur::data

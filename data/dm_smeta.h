@@ -3,11 +3,13 @@
 // and the rules that run when payment and expense records are edited.
 
 #include "data/record_notices.h"
+#include "data/record_store.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset/dataset.h"
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 namespace zur::data {
 
@@ -25,6 +27,14 @@ class TDM_Smeta : public QObject {
     static constexpr int kTerminalPayment = 5;
     // Whether the logged-in user has terminal rights (`canTerminal`), read now.
     bool userCanTerminal();
+
+    // The write transaction of the found record being posted: begun by the before-post rules
+    // of ADOQ_Payment and ADOQ_Expense, committed after the change log ran.
+    RecordStore recordStore;
+    // The rule of deleting the record `id` of `table` ("Payment", "Expense") in the order
+    // search: the message that refuses it, or an empty text. Run inside the deletion's write
+    // transaction. Throws db::DbError.
+    QString deletionRefusal(const QString& table, qint64 id);
 
     db::Connection ADOCon;
 
@@ -139,7 +149,8 @@ class TDM_Smeta : public QObject {
     void attachReferenceRules();  // data/reference_rules.cpp
 
     // The record rules.
-    void paymentBeforePost();
+    // `storing`: the payment list itself is posted (not an applicant list that shares the rule).
+    void paymentBeforePost(bool storing);
     void applyTerminalRule(db::DataSet& payment);
     // A number or date of an order changed: the number must be a whole number within the
     // column's range, not used by another record of its series (direction 1: Payment,
@@ -152,6 +163,24 @@ class TDM_Smeta : public QObject {
     void stampRecord(db::DataSet& record);
     // Announces that `record` is about to be written, when it is being edited.
     void announceWriting(db::DataSet& record);
+
+    // The correction rules that see the stored rows (data/correction_rules.cpp); they run in
+    // the record's write transaction and refuse through refuseRecord.
+    // Runs `rules` with the record's write transaction begun; anything they throw rolls it back.
+    void underRecordStore(const std::function<void()>& rules);
+    // Refuses the post of the record: the transaction is rolled back, `text` shown, and the
+    // edit stays pending for the cashier to correct (db::Abort).
+    [[noreturn]] void refuseRecord(db::DataSet& record, const QString& text);
+    // A statement of a rule failed: as refuseRecord with the database's error.
+    [[noreturn]] void abortRecord(const db::DbError& error);
+    // The stored row of `record` must still be the one that was read: a row that another user
+    // changed or deleted since refuses the post, and the list is read again at that record.
+    void checkUnchanged(db::DataSet& record, const QString& table, const QString& keyField);
+    // A payment's amount corrected: more than nothing, and not below what left the payment.
+    void checkPaymentAmount(db::DataSet& payment);
+    // An expense's amount corrected: more than nothing; a refund (an expense of a payment,
+    // not annulled) within what is left of its payment.
+    void checkExpenseAmount(db::DataSet& expense);
 };
 
 // The data module of the run, created at start before the main window and living until the end:

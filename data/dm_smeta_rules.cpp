@@ -27,25 +27,31 @@ void refuse(DataSet&) {
 void TDM_Smeta::attachRules() {
     // The applicant lists share the rule, which acts on the payment being edited; only a post
     // of the payment list itself stores that change.
-    ADOQ_Payment->beforePost = [this](DataSet& set) {
-        paymentBeforePost();
-        if (&set == ADOQ_Payment) {
-            announceWriting(set);
-        }
-    };
+    ADOQ_Payment->beforePost = [this](DataSet& set) { paymentBeforePost(&set == ADOQ_Payment); };
     ADOQ_Abiturient->beforePost = ADOQ_Payment->beforePost;
     ADOQ_Abiturient2->beforePost = ADOQ_Payment->beforePost;
-    ADOQ_Expense->beforePost = [this](DataSet&) {
-        expenseBeforePost();
-        announceWriting(*ADOQ_Expense);
-    };
-    // An appended expense takes the cashier's cash desk before its insert is committed.
+    ADOQ_Expense->beforePost = [this](DataSet&) { expenseBeforePost(); };
+    // A found record is written in the transaction its before-post rules began: it commits once
+    // the record (and the change log the search window adds) is stored. An appended expense
+    // takes the cashier's cash desk before its insert is committed.
+    ADOQ_Payment->afterPost = [this](DataSet&) { recordStore.commit(); };
     ADOQ_Expense->afterPost = [this](DataSet& set) {
         if (std::exchange(expenseAppended_, false)) {
-            assign_cash_desk(ADOCon, set.value(QStringLiteral("id_expense")).toLongLong(),
-                             SessionContext::instance().cash_desk_id);
+            try {
+                assign_cash_desk(ADOCon, set.value(QStringLiteral("id_expense")).toLongLong(),
+                                 SessionContext::instance().cash_desk_id);
+            } catch (const db::DbError&) {
+                recordStore.rollback();
+                throw;
+            }
         }
+        recordStore.commit();
     };
+    for (DataSet* set : {ADOQ_Payment, ADOQ_Expense}) {
+        set->onPostError = [this](DataSet&, const db::DbError&, db::ErrorAction&) {
+            recordStore.rollback();
+        };
+    }
     ADOQ_Payment->beforeEdit = [this](DataSet&) { paymentBeforeEdit(); };
     // A transfer always belongs to the payment the card has selected.
     ADOQ_PayTransfer->beforePost = [this](DataSet& transfer) {
@@ -98,17 +104,31 @@ bool TDM_Smeta::userCanTerminal() {
         .toBool();
 }
 
-void TDM_Smeta::paymentBeforePost() {
+void TDM_Smeta::paymentBeforePost(bool storing) {
     DataSet& payment = *ADOQ_Payment;
     if (!payment.isEditing()) {
         return;  // posted from an applicant list while no payment is being edited
     }
     notices.unsavedEdit(false);
-    // The terminal rule comes before the change log: a kind put back is no change.
+    // The terminal rule comes before the change log: a kind put back is no change. It asks
+    // the cashier nothing that needs the write lock.
     applyTerminalRule(payment);
-    checkOrderNumber(payment, 1);
-    notices.recordPosting(payment, QStringLiteral("Payment"), QStringLiteral("id_payment"));
-    stampRecord(payment);
+    const auto rules = [&] {
+        if (storing) {
+            checkUnchanged(payment, QStringLiteral("Payment"), QStringLiteral("id_payment"));
+        }
+        checkOrderNumber(payment, 1);
+        if (storing) {
+            checkPaymentAmount(payment);
+        }
+        notices.recordPosting(payment, QStringLiteral("Payment"), QStringLiteral("id_payment"));
+        stampRecord(payment);
+        if (storing) {
+            announceWriting(payment);
+        }
+    };
+    // Posted from an applicant list, the payment is not written: nothing to hold a lock for.
+    storing ? underRecordStore(rules) : rules();
 }
 
 void TDM_Smeta::applyTerminalRule(DataSet& payment) {
@@ -139,7 +159,7 @@ void TDM_Smeta::checkOrderNumber(DataSet& record, int direction) {
     }
     const std::optional<qint64> wanted = read_order_number(number.value().toString());
     if (!wanted) {
-        refuse_with(kOrderNumberInvalid);
+        refuseRecord(record, kOrderNumberInvalid);
     }
     const bool receipt = direction != 0;
     const qint64 id =
@@ -161,22 +181,29 @@ void TDM_Smeta::checkOrderNumber(DataSet& record, int direction) {
         }
         taken = known && OrderNumberSeries{ADOCon, cashDesk, direction, day}.taken(*wanted, id);
     } catch (const db::DbError& error) {
-        report_and_abort(error);
+        abortRecord(error);
     }
     if (taken) {
-        refuse_with(kOrderNumberTaken.arg(*wanted).arg(day.year()));
+        refuseRecord(record, kOrderNumberTaken.arg(*wanted).arg(day.year()));
     }
 }
 
 void TDM_Smeta::expenseBeforePost() {
-    expenseAppended_ = ADOQ_Expense->state() == db::DataSetState::Insert;
+    DataSet& expense = *ADOQ_Expense;
+    // An appended row is complete before the write lock is taken.
+    expenseAppended_ = expense.state() == db::DataSetState::Insert;
     if (expenseAppended_) {
-        check_appended_expense(*ADOQ_Expense);
+        check_appended_expense(expense);
     }
-    checkOrderNumber(*ADOQ_Expense, 0);
-    notices.unsavedEdit(false);
-    notices.recordPosting(*ADOQ_Expense, QStringLiteral("Expense"), QStringLiteral("id_expense"));
-    stampRecord(*ADOQ_Expense);
+    underRecordStore([&] {
+        checkUnchanged(expense, QStringLiteral("Expense"), QStringLiteral("id_expense"));
+        checkOrderNumber(expense, 0);
+        checkExpenseAmount(expense);
+        notices.unsavedEdit(false);
+        notices.recordPosting(expense, QStringLiteral("Expense"), QStringLiteral("id_expense"));
+        stampRecord(expense);
+        announceWriting(expense);
+    });
 }
 
 void TDM_Smeta::paymentBeforeEdit() {

@@ -36,6 +36,26 @@ void checkPercentages(DataSet& set) {
     }
 }
 
+// Where the purpose `set` stands is proposed by default (Def_Uslug: the tuition, income, expense
+// or refund purpose of a faculty or a cash desk): "факультета «…»", "кассы «…»".
+QStringList defaultsNaming(DataSet& set) {
+    const db::ResultSet result = set.connection()->query(
+        QStringLiteral("SELECT f.[p23-1], k.name FROM Def_Uslug d LEFT JOIN faculty f ON "
+                       "f.id_faculty = d.id_faculty LEFT JOIN Kassa k ON k.id_kassa = d.id_kassa "
+                       "WHERE d.f1 = :id OR d.f2 = :id OR d.f3_1 = :id OR d.f3_2 = :id"),
+        {{QStringLiteral("id"), set.value(QStringLiteral("id_uslug"))}});
+    QStringList places;
+    for (const QVector<QVariant>& row : result.rows) {
+        const QString place = row.value(0).isNull()
+                                  ? QStringLiteral("кассы «%1»").arg(row.value(1).toString())
+                                  : QStringLiteral("факультета «%1»").arg(row.value(0).toString());
+        if (!places.contains(place)) {
+            places.append(place);
+        }
+    }
+    return places;
+}
+
 }  // namespace
 
 void TDM_Smeta::attachReferenceRules() {
@@ -79,6 +99,15 @@ void TDM_Smeta::attachReferenceRules() {
                                        "оплат и расходов: %2.")
                             .arg(set.value(QStringLiteral("uslugi")).toString())
                             .arg(uses));
+        }
+        // A default purpose deleted would leave the desk proposing nothing, or a purpose that
+        // no list shows.
+        const QStringList defaults = defaultsNaming(set);
+        if (!defaults.isEmpty()) {
+            refuse_with(QStringLiteral("Целевое назначение «%1» нельзя удалить: оно назначено по "
+                                       "умолчанию для %2. Сначала назначьте по умолчанию другое.")
+                            .arg(set.value(QStringLiteral("uslugi")).toString(),
+                                 defaults.join(QStringLiteral(", "))));
         }
     };
     ADOT_Shet->beforeDelete = [](DataSet& set) {

@@ -1,13 +1,13 @@
 #include "desk/expense_registration.h"
 
 #include "data/dm_smeta.h"
+#include "data/payment_limit.h"
 #include "data/session_context.h"
 #include "desk/desk_controls.h"
 #include "desk/name_search.h"
 #include "desk/order_number_claim.h"
 #include "desk/other_registration.h"
 #include "desk/payment_prelude.h"
-#include "desk/refund_limit.h"
 #include "documents/expense_order.h"
 #include "documents/order_inputs.h"
 #include "documents/passport_dialog.h"
@@ -73,14 +73,8 @@ bool ExpenseRegistration::formComplete() const {
 }
 
 QString ExpenseRegistration::refundRefusal(double total) const {
-    if (!page_.return_mode) {
-        return {};
-    }
-    const std::optional<double> left = refund_left(dm_.ADOCon, page_.return_payment_id);
-    if (!left || total <= *left + 0.005) {  // both in whole tyiyns
-        return {};
-    }
-    return *left > 0 ? kRefundTooLarge.arg(amount_field_text(*left)) : kAlreadyRefunded;
+    return page_.return_mode ? data::refund_refusal(dm_.ADOCon, page_.return_payment_id, total)
+                             : QString();
 }
 
 bool ExpenseRegistration::storeExpense(double total) {
@@ -120,8 +114,9 @@ bool ExpenseRegistration::storeExpense(double total) {
     }
     values += {{QStringLiteral("ZUR_User"), session_.current_login},
                {QStringLiteral("ZUR_Update"), QDate::currentDate()}};
-    // The refund is measured against what is left inside the write transaction of its insert:
-    // two desks returning one payment at once cannot both pass.
+    // The refund is measured against what is left of its payment inside the write transaction
+    // of its insert: two desks returning or moving money of one payment at once cannot both
+    // pass, and a payment deleted meanwhile is refunded no more.
     QString refusal;
     const bool stored =
         store_under_order_number(dm_, payment_, session_.cash_desk_id, 0, [&](qint64 number) {

@@ -42,7 +42,7 @@ class ExpenseRegistration {
   private:
     bool formComplete() const;
     // Outside return mode nothing; in it, the message that refuses `total` when it is more than
-    // what is left of the returned payment.
+    // what is left of the returned payment (data/payment_limit.h), or when the payment is gone.
     QString refundRefusal(double total) const;
     // False when the refund is more than what is left or a rule of the data module refused the
     // record (nothing is stored).

@@ -36,12 +36,18 @@ Claim claim(const data::OrderNumberSeries& series, const PaymentGroup& payment, 
         ++next;
     }
     if (next > data::kMaxOrderNumber) {
-        return {0, data::kOrderNumberInvalid};
+        return {0, order_series_full(series.direction, series.date.year())};
     }
     return {next, {}};
 }
 
 }  // namespace
+
+QString order_series_full(int direction, int year) {
+    return kOrderSeriesFull
+        .arg(direction != 0 ? QStringLiteral("приходных") : QStringLiteral("расходных"))
+        .arg(year);
+}
 
 qint64 number_after(const QVariant& highest) {
     return highest.isNull() ? 1 : highest.toLongLong() + 1;

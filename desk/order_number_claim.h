@@ -26,6 +26,15 @@ inline const QString kOrderNumberRedrawn = QStringLiteral(
     "Номер ордера %1 тем временем получила другая запись этой кассы. Запись сохранена под "
     "номером %2.");
 
+// %1 "приходных" or "расходных", %2 the year.
+inline const QString kOrderSeriesFull = QStringLiteral(
+    "Номера %1 ордеров этой кассы за %2 год исчерпаны: номер 2147483647 уже выдан, а больших "
+    "номеров не бывает.\nЧтобы продолжить, исправьте ошибочно введённый номер 2147483647 в окне "
+    "«Поиск по ордеру...» (флажок у поля «№ Ордера») — тогда номера снова пойдут по порядку; "
+    "или введите в поле «№ Ордера» свободный номер меньше.");
+// The message that the series of `direction` (1: receipts, 0: expenses) in `year` is full.
+QString order_series_full(int direction, int year);
+
 // The number after the highest one used that GetNum answered (null: none used yet).
 qint64 number_after(const QVariant& highest);
 

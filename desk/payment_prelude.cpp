@@ -34,12 +34,13 @@ QString institution_of(data::TDM_Smeta& dm) {
 }  // namespace
 
 std::optional<PaymentStart> payment_prelude(PaymentGroup& payment, data::TDM_Smeta& dm) {
-    const std::optional<double> amount = documents::read_amount(payment.Oplata_Edit->text());
-    if (!amount) {
-        ui::message(kAmountNotNumber);
+    const documents::TypedAmount typed =
+        documents::read_amount(payment.Oplata_Edit->text(), kAmountField);
+    if (!typed.refusal.isEmpty()) {
+        ui::message(typed.refusal);
         return std::nullopt;
     }
-    if (documents::round_money(*amount) <= 0) {
+    if (documents::round_money(typed.value) <= 0) {
         ui::message(kAmountZero);
         return std::nullopt;
     }
@@ -68,11 +69,11 @@ std::optional<PaymentStart> payment_prelude(PaymentGroup& payment, data::TDM_Sme
     rec.purpose_name = field_text(purpose, "uslugi");
 
     const documents::AmountSplit split =
-        documents::split_between_accounts(*amount, rec.percent1, rec.percent2);
+        documents::split_between_accounts(typed.value, rec.percent1, rec.percent2);
     rec.sum1 = split.sum1;
     rec.sum2 = split.sum2;
     rec.total_sum = split.total;
-    return PaymentStart{*amount, split, rec};
+    return PaymentStart{typed.value, split, rec};
 }
 
 }  // namespace zur::desk

@@ -17,9 +17,8 @@ namespace zur::desk {
 
 struct PaymentGroup;
 
-// The message shown for an amount that is not a number.
-inline const QString kAmountNotNumber =
-    QStringLiteral("Сумма оплаты введена неверно: введите число (например 1500,50).");
+// The name of the amount field in the messages that refuse what was typed into it.
+inline const QString kAmountField = QStringLiteral("Оплата");
 
 // The message shown when a cashier without terminal rights registers the terminal payment kind.
 inline const QString kTerminalNotAllowed =
@@ -38,14 +37,14 @@ struct PaymentStart {
 };
 
 // Runs the shared start for the payment group `payment`: reads the amount of Oplata_Edit (when it
-// is not a number the message kAmountNotNumber, when it is zero the message kAmountZero is shown,
-// nothing is changed and nothing is returned); refuses in the same way an order number that is not
-// a whole number within the column's range (kOrderNumberInvalid) and the terminal payment kind for
-// a cashier without terminal rights (kTerminalNotAllowed); closes the recent-number lists
-// ADOQ_Order1 and ADOQ_Order2; begins the document with `institution_name` from the institution
-// of the faculty at which ADOQ_Faculty stands; `pay_date` from the date picker; `percent1`,
-// `percent2`, `account1`, `account2`, `account2_name`, `purpose_name` from the purpose row at
-// which ADOT_Uslugi_2 stands; `sum1`, `sum2`, `total_sum` from the split
+// is not an amount the reader's message naming kAmountField, when it is zero the message
+// kAmountZero is shown, nothing is changed and nothing is returned); refuses in the same way an
+// order number that is not a whole number within the column's range (kOrderNumberInvalid) and the
+// terminal payment kind for a cashier without terminal rights (kTerminalNotAllowed); closes the
+// recent-number lists ADOQ_Order1 and ADOQ_Order2; begins the document with `institution_name` from
+// the institution of the faculty at which ADOQ_Faculty stands; `pay_date` from the date picker;
+// `percent1`, `percent2`, `account1`, `account2`, `account2_name`, `purpose_name` from the purpose
+// row at which ADOT_Uslugi_2 stands; `sum1`, `sum2`, `total_sum` from the split
 // (documents::split_between_accounts). Throws db::DbError.
 std::optional<PaymentStart> payment_prelude(PaymentGroup& payment, data::TDM_Smeta& dm);
 

@@ -98,9 +98,6 @@ class TForm1 : public QMainWindow {
     void Oplata_EditChange();
     void Order_EditChange();
     void Osnovanie_RichEditChange();
-    // The amount key filter: the character to insert for `typed` into `text` with the caret
-    // at `caret`, or nullopt when the key is refused. Backspace is "\b".
-    static std::optional<QChar> amountKey(const QString& text, int caret, QChar typed);
 
     // ---- order numbers
     void Vid_Oplaty_ComboBoxClick();
@@ -164,10 +161,10 @@ class TForm1 : public QMainWindow {
 
     // ---- the refund of a found payment (desk/tform1_return.cpp)
     // Fills the expense page from the payment in return mode: the cash desk, the payer as
-    // recipient, the refund purpose, what is left of the payment after the refunds already
-    // stored against it, a fresh order number, the note and the year. A payment refunded in full
-    // gives kAlreadyRefunded (desk/refund_limit.h) and changes
-    // nothing; false then.
+    // recipient, the refund purpose, what is left of the payment after the refunds and transfers
+    // already stored against it, a fresh order number, the note and the year. A payment refunded
+    // or moved in full, or deleted meanwhile, is refused with its message
+    // (data/payment_limit.h) and changes nothing; false then.
     bool startReturn(const data::ReturnRequest& request);
     // "Отменить возврат" (also Esc on the expense page in return mode): return mode left and
     // the page back at its start, the note and the basis of the refund emptied; nothing stored.

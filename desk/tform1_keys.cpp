@@ -1,5 +1,5 @@
-// The keyboard of the window: the amount filter, Enter moving the focus, and the few keys that
-// are swallowed.
+// The keyboard of the window: the amount's decimal comma, Enter moving the focus, and the few keys
+// that are swallowed.
 
 #include "desk/desk_kit.h"
 #include "desk/tform1.h"
@@ -35,20 +35,6 @@ void selectKeptText(QPlainTextEdit* text, Qt::FocusReason reason) {
 }
 
 }  // namespace
-
-std::optional<QChar> TForm1::amountKey(const QString& text, int caret, QChar typed) {
-    if (typed == u'\b') {
-        return typed;
-    }
-    if (!typed.isDigit() && typed != u',' && typed != u'.') {
-        return std::nullopt;
-    }
-    const qsizetype comma = text.indexOf(u',');
-    if (comma >= 0 && comma < caret && text.size() - comma - 1 >= 2) {
-        return std::nullopt;
-    }
-    return typed == u'.' ? QChar(u',') : typed;
-}
 
 void TForm1::installKeyFilters() {
     for (QObject* control : findChildren<QWidget*>()) {
@@ -96,13 +82,11 @@ bool TForm1::handleKey(QObject* watched, QKeyEvent* key) {
     // editing keys reach the field as they are.
     const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint() &&
                        !(key->modifiers() & Qt::ControlModifier);
-    if (watched == payment.Oplata_Edit && typed) {
-        const auto accepted = amountKey(payment.Oplata_Edit->text(),
-                                        payment.Oplata_Edit->cursorPosition(), key->text().at(0));
-        if (accepted && *accepted != key->text().at(0)) {
-            payment.Oplata_Edit->insert(QString(*accepted));
-        }
-        return !accepted || *accepted != key->text().at(0);
+    // The amount takes every key as typed, a point as the decimal comma: what is no amount is
+    // refused by name at registration, never reshaped into another sum here.
+    if (watched == payment.Oplata_Edit && typed && key->text() == u".") {
+        payment.Oplata_Edit->insert(QStringLiteral(","));
+        return true;
     }
     // Esc on the expense page abandons a return (not in a list's open drop-down).
     if (key->key() == Qt::Key_Escape && expense.return_mode &&

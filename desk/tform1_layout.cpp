@@ -2,6 +2,7 @@
 
 #include "data/dm_smeta.h"
 #include "desk/tform1.h"
+#include "documents/money.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "platform/ui/db_lookup_list_box.h"
@@ -346,7 +347,7 @@ void TForm1::createPaymentGroup() {
     payment.GroupBox1 = new QGroupBox(QStringLiteral("Произвести оплату:"));
     auto* form = new QFormLayout(payment.GroupBox1);
     payment.Vid_Oplaty_ComboBox = makeLookup<ui::DBLookupComboBox>(payment.GroupBox1, 8);
-    payment.Oplata_Edit = lineEdit(payment.GroupBox1, 10);
+    payment.Oplata_Edit = lineEdit(payment.GroupBox1, documents::kAmountEditLength);
     payment.DateTimePicker = new QDateTimeEdit(payment.GroupBox1);
     payment.DateTimePicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     payment.DateTimePicker->setCalendarPopup(true);

@@ -7,6 +7,7 @@
 #include "desk/order_number_claim.h"
 #include "desk/tform1.h"
 #include "platform/ui/db_lookup_combo_box.h"
+#include "platform/ui/dialogs.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -64,6 +65,11 @@ void TForm1::draw_order_number() {
     const QString date = orderDate();
     const qint64 number = next_number(
         get_num_statement(date, direction, payment.Vid_Oplaty_ComboBox->keyValue().toString()));
+    if (number > data::kMaxOrderNumber) {
+        // Proposing a number the desk itself refuses would stop every registration of the year.
+        ui::message(order_series_full(direction, payment.DateTimePicker->date().year()));
+        return;
+    }
     reopen(*data::dm().ADOQ_Order1, getThreeNums(date, direction, 1));
     reopen(*data::dm().ADOQ_Order2, getThreeNums(date, direction, 0));
     if (page == kTuitionPage) {

@@ -1,11 +1,11 @@
 // The refund of a found payment: the expense page filled from the payment, in return mode.
 
 #include "data/dm_smeta.h"
+#include "data/payment_limit.h"
 #include "data/session_context.h"
 #include "desk/desk_kit.h"
 #include "desk/expense_registration.h"
 #include "desk/name_search.h"
-#include "desk/refund_limit.h"
 #include "desk/tform1.h"
 #include "platform/db/dataset/dataset.h"
 #include "platform/notice/notices.h"
@@ -21,10 +21,15 @@
 namespace zur::desk {
 
 bool TForm1::startReturn(const data::ReturnRequest& request) {
-    // A payment deleted meanwhile is proposed as the list shows it.
-    const double left = refund_left(data::dm().ADOCon, request.payment_id).value_or(request.amount);
+    const std::optional<data::PaymentMoney> money =
+        data::read_payment_money(data::dm().ADOCon, request.payment_id);
+    if (!money) {
+        ui::message(data::kRefundedPaymentGone, kNotice);
+        return false;
+    }
+    const double left = money->left();
     if (left <= 0) {
-        ui::message(kAlreadyRefunded, kNotice);
+        ui::message(data::kNothingToRefund + u'\n' + money->describe(), kNotice);
         return false;
     }
     expense.return_mode = true;

@@ -14,14 +14,41 @@ QString money_text(double amount) {
         .replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-std::optional<double> read_amount(const QString& typed) {
-    static const QRegularExpression number(QStringLiteral("^(\\d+,?\\d*|,\\d+)$"));
-    QString comma = typed;
-    comma.replace(QLatin1Char('.'), QLatin1Char(','));
-    if (!number.match(comma).hasMatch()) {
-        return std::nullopt;
+TypedAmount read_amount(const QString& typed, const QString& field) {
+    static const QRegularExpression amount(QStringLiteral("^([0-9]*)[,.]?([0-9]*)$"));
+    const QString text = typed.trimmed();
+    const auto refused = [&](const QString& message) {
+        return TypedAmount{0, message.arg(field, text)};
+    };
+    if (text.isEmpty()) {
+        return {
+            0,
+            QStringLiteral("Поле «%1» не заполнено: введите сумму, например 1500,50.").arg(field)};
     }
-    return comma.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    if (text.startsWith(u'-') || text.startsWith(u'+') || text.startsWith(u'\u2212')) {
+        return refused(QStringLiteral("В поле «%1» введено «%2»: сумма вводится без знака."));
+    }
+    const QRegularExpressionMatch parts = amount.match(text);
+    const QString whole = parts.captured(1);
+    const QString decimals = parts.captured(2);
+    if (!parts.hasMatch() || (whole.isEmpty() && decimals.isEmpty())) {
+        return refused(QStringLiteral(
+            "В поле «%1» введено «%2» — это не сумма. Введите сумму цифрами, например 1500,50."));
+    }
+    if (decimals.size() > 2) {
+        return refused(QStringLiteral(
+            "В поле «%1» введено «%2»: после запятой не больше двух цифр (тыйыны)."));
+    }
+    qsizetype leadingZeros = 0;
+    while (leadingZeros < whole.size() && whole[leadingZeros] == u'0') {
+        ++leadingZeros;
+    }
+    if (whole.size() - leadingZeros > kAmountDigits) {
+        static_assert(kAmountDigits == 10, "the message names ten digits");
+        return refused(
+            QStringLiteral("В поле «%1» введено «%2»: в сумме не больше десяти цифр до запятой."));
+    }
+    return {(whole + u'.' + decimals).toDouble(), {}};
 }
 
 AmountSplit split_between_accounts(double amount, double percent1, double percent2) {

@@ -15,11 +15,13 @@ namespace zur::embedded {
 [[nodiscard]] bool unlockUser(db::Connection& connection, const QString& login);
 
 // Writes a consistent copy of the database to the new file `out` while desks go on working.
-// Throws db::DbError (also when `out` exists).
+// Throws db::DbError (also when `out` exists or its folder does not).
 void backupDatabase(db::Connection& connection, const QString& out);
 
-// What is wrong with the database: the engine's integrity findings, and every table, view and
-// procedure of the desk that is missing. Empty when the database is sound.
+// What is wrong with the database: the engine's integrity findings ("Повреждение: таблица
+// Payment, страница 5" with the engine's words as a second line), and every table, view and
+// procedure of the desk that is missing. Empty when the database is sound. Reads only. Throws
+// db::DbError when the file cannot be looked into at all.
 QStringList checkDatabase(db::Connection& connection);
 
 }  // namespace zur::embedded

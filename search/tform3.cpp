@@ -4,6 +4,7 @@
 #include "search/tform3.h"
 
 #include "data/dm_smeta.h"
+#include "documents/money.h"
 #include "platform/db/dataset/dataset.h"
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/guard.h"
@@ -49,6 +50,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     connectSearch();
     connectEditing();
     followRecordNotices();
+    readTypedAmounts();
     // Maximised; also where no window manager maximises it.
     resize(screen()->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
@@ -70,6 +72,18 @@ void TForm3::followRecordNotices() {
     };
     listener.recordWriting = [this](db::DataSet& record) { update_history->beginStore(record); };
     recordNotices_ = data::dm().notices.subscribe(std::move(listener));
+}
+
+void TForm3::readTypedAmounts() {
+    for (db::DataSet* list : {&receipts(), &expenses()}) {
+        list->fieldByName(QStringLiteral("p102")).setTextReader([](const QString& text) {
+            const documents::TypedAmount amount = documents::read_amount(text, kAmountColumn);
+            if (!amount.refusal.isEmpty()) {
+                throw db::FieldError(amount.refusal);
+            }
+            return QVariant(amount.value);
+        });
+    }
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {

@@ -27,6 +27,9 @@ class TForm3 : public QDialog {
     Q_OBJECT
 
   public:
+    // The column of the amount in both lists, as the messages about a typed amount name it.
+    static inline const QString kAmountColumn = QStringLiteral("Сумма");
+
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
@@ -121,6 +124,9 @@ class TForm3 : public QDialog {
     void defineGridColumns();
     // search/tform3.cpp
     void followRecordNotices();
+    // An amount typed into a list or the payment panel goes through the desk's one reader
+    // (documents/money.h): what is no amount is refused by the name of its column.
+    void readTypedAmounts();
     // search/tform3_events.cpp
     void connectSearch();
     void connectEditing();

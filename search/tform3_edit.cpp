@@ -133,14 +133,19 @@ void TForm3::deleteCurrent() {
     ui::DBGridEh* grid = onReceipts ? lists.DBGridEh1 : lists.DBGridEh3;
     const int row = list.recNo();
     grid->setUpdatesEnabled(false);
+    bool deleted = false;
     try {
-        update_history->deleteRecord(list,
-                                     QStringLiteral("Delete From %1 Where %2=").arg(table, key) +
-                                         QString::number(list.fieldByName(key).asInteger()),
-                                     table, key);
+        // A rule that refuses the deletion (a payment with refunds or transfers) has said why.
+        deleted = update_history->deleteRecord(
+            list,
+            QStringLiteral("Delete From %1 Where %2=").arg(table, key) +
+                QString::number(list.fieldByName(key).asInteger()),
+            table, key);
     } catch (const db::DbError& error) {
-        grid->setUpdatesEnabled(true);
         ui::message(error.message(), QStringLiteral("Ошибка"), ui::Icon::Error, Button::Ok);
+    }
+    if (!deleted) {
+        grid->setUpdatesEnabled(true);
         return;
     }
     list.close();

@@ -134,24 +134,30 @@ int createDemo(const QStringList& args) {
     return 0;
 }
 
+// How a command uses the database: a command that only reads changes nothing of the file, and
+// reads a database in a folder it may not write.
+enum class Use { Read, Write };
+
 // Opens the existing database `path` (throws db::DbError, also when the file is missing).
-void openDatabase(db::Connection& connection, const QString& path) {
+void openDatabase(db::Connection& connection, const QString& path, Use use) {
     embedded::registerProcedures();
     connection.setConnectionString(
-        QStringLiteral("Data Source=sqlite:%1").arg(QFileInfo(path).absoluteFilePath()));
+        QStringLiteral("Data Source=sqlite:%1%2")
+            .arg(QFileInfo(path).absoluteFilePath(),
+                 use == Use::Read ? QStringLiteral(";ReadOnly=1") : QString()));
     connection.open();
 }
 
 int exec(const QStringList& args) {
     db::Connection connection;
-    openDatabase(connection, args[2]);
+    openDatabase(connection, args[2], Use::Write);
     printResult(connection.query(args[3]));
     return 0;
 }
 
 int unlockUser(const QStringList& args) {
     db::Connection connection;
-    openDatabase(connection, args[2]);
+    openDatabase(connection, args[2], Use::Write);
     if (!embedded::unlockUser(connection, args[3])) {
         err() << "Нет пользователя " << args[3] << Qt::endl;
         return 1;
@@ -162,16 +168,30 @@ int unlockUser(const QStringList& args) {
 
 int backup(const QStringList& args) {
     db::Connection connection;
-    openDatabase(connection, args[2]);
+    openDatabase(connection, args[2], Use::Read);
     embedded::backupDatabase(connection, args[3]);
     out() << "Копия записана: " << args[3] << Qt::endl;
     return 0;
 }
 
 int check(const QStringList& args) {
+    // Nothing is created or changed: a missing file is said so, an empty one is no database.
+    if (!QFileInfo::exists(args[2])) {
+        err() << db::faultText(db::Fault::FileMissing) << Qt::endl << args[2] << Qt::endl;
+        return 1;
+    }
+    if (QFileInfo(args[2]).size() == 0) {
+        out() << "Файл пуст: в нём нет базы данных." << Qt::endl;
+        return 1;
+    }
     db::Connection connection;
-    openDatabase(connection, args[2]);
-    const QStringList problems = embedded::checkDatabase(connection);
+    QStringList problems;
+    try {
+        openDatabase(connection, args[2], Use::Read);
+        problems = embedded::checkDatabase(connection);
+    } catch (const db::DbError& error) {
+        problems.append(error.message());  // a file too damaged to be looked into
+    }
     for (const QString& problem : problems) {
         out() << problem << Qt::endl;
     }
@@ -185,7 +205,7 @@ int check(const QStringList& args) {
 int barcode(const QStringList& args) {
     const qlonglong student = tools::whole_number(args[3], QStringLiteral("<id_student>"));
     db::Connection connection;
-    openDatabase(connection, args[2]);
+    openDatabase(connection, args[2], Use::Read);
     const std::optional<QString> code = embedded::student_barcode(connection, student);
     if (!code) {
         err() << "У студента " << student << " нет группы и курса для штрих-кода" << Qt::endl;

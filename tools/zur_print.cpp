@@ -34,6 +34,18 @@ const QString kUsage = QStringLiteral(
     "  zur-print --help                  эта справка\n"
     "Прежний порядок zur-print <файл базы> payment|expense <id> <файл.pdf> тоже принимается.");
 
+// 0 when the file was written; otherwise the Russian message, the system's words below it, and 1.
+int written(bool done, const QString& out, const QString& reason) {
+    if (done) {
+        return 0;
+    }
+    err() << "Не удалось записать файл: " << out << Qt::endl;
+    if (!reason.isEmpty()) {
+        err() << reason << Qt::endl;
+    }
+    return 1;
+}
+
 // Renders the card of the student as the first user who sees it sees it; 1 when there is no
 // such student or the file cannot be written.
 int printCard(db::Connection& connection, qlonglong student, const QString& out) {
@@ -43,62 +55,62 @@ int printCard(db::Connection& connection, qlonglong student, const QString& out)
         err() << "Нет студента с id_student = " << student << Qt::endl;
         return 1;
     }
-    if (!report::renderToPdf(*card::card_document(contents), out)) {
-        err() << "Не удалось записать файл: " << out << Qt::endl;
-        return 1;
-    }
-    return 0;
+    QString reason;
+    return written(report::renderToPdf(*card::card_document(contents), out, &reason), out, reason);
 }
 
 // Renders the order of the record; 1 when there is no such record or the file cannot be written.
 int printRecord(db::Connection& connection, const QString& kind, qlonglong id, const QString& out) {
-    bool written = false;
+    bool done = false;
+    QString reason;
     if (kind == QStringLiteral("payment")) {
         const auto receipt = documents::load_stored_receipt(connection, id);
         if (!receipt) {
             err() << "Нет оплаты с id_payment = " << id << Qt::endl;
             return 1;
         }
-        written = report::renderToPdf(documents::receipt_form(*receipt), out);
+        done = report::renderToPdf(documents::receipt_form(*receipt), out, &reason);
     } else {
         const auto expense = documents::load_stored_expense(connection, id);
         if (!expense) {
             err() << "Нет расхода с id_expense = " << id << Qt::endl;
             return 1;
         }
-        written = report::renderToPdf(documents::expense_form(*expense), out);
+        done = report::renderToPdf(documents::expense_form(*expense), out, &reason);
     }
-    if (!written) {
-        err() << "Не удалось записать файл: " << out << Qt::endl;
-        return 1;
-    }
-    return 0;
+    return written(done, out, reason);
 }
 
 // Writes the day report of cash desk `cashDesk` as a PDF, or as a spreadsheet when `xlsx`; 1
-// when the file cannot be written.
+// when there is no such cash desk or the file cannot be written.
 int printDay(db::Connection& connection, qlonglong cashDesk, const QDate& day, const QString& out,
              bool xlsx) {
-    const documents::DayReport report = documents::load_day_report(connection, cashDesk, day);
-    const bool written =
-        xlsx ? sheet::write_xlsx(out, documents::day_report_sheets(report))
-             : report::renderToPdf(
-                   documents::day_report_document(report, QDateTime::currentDateTime()), out);
-    if (!written) {
-        err() << "Не удалось записать файл: " << out << Qt::endl;
+    if (connection
+            .query(QStringLiteral("SELECT id_kassa FROM Kassa WHERE id_kassa = :kassa"),
+                   {{QStringLiteral("kassa"), cashDesk}})
+            .rows.isEmpty()) {
+        err() << "Нет кассы с id_kassa = " << cashDesk << Qt::endl;
         return 1;
     }
-    return 0;
+    const documents::DayReport report = documents::load_day_report(connection, cashDesk, day);
+    QString reason;
+    const bool done = xlsx ? sheet::write_xlsx(out, documents::day_report_sheets(report), &reason)
+                           : report::renderToPdf(documents::day_report_document(
+                                                     report, QDateTime::currentDateTime()),
+                                                 out, &reason);
+    return written(done, out, reason);
 }
 
-// The database `path` opened, or a message and nothing when there is no such file.
+// The database `path` opened for reading (nothing of it is written, so that a database in a
+// folder the tool may not write is read all the same), or a message and nothing when there is
+// no such file.
 bool openDatabase(db::Connection& connection, const QString& path) {
     if (!QFileInfo::exists(path)) {
         err() << "Нет файла базы данных: " << path << Qt::endl;
         return false;
     }
     connection.setConnectionString(
-        QStringLiteral("Data Source=sqlite:%1").arg(QFileInfo(path).absoluteFilePath()));
+        QStringLiteral("Data Source=sqlite:%1;ReadOnly=1").arg(QFileInfo(path).absoluteFilePath()));
     connection.open();
     return true;
 }

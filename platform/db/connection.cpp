@@ -34,8 +34,11 @@ void Connection::open() {
     close();
     const ConnectionString options(connectionString_);
     if (options.isEmbedded()) {
-        backend_ = std::make_unique<SqliteBackend>(options.embeddedPath(),
-                                                   isYes(options.value(QStringLiteral("Create"))));
+        const SqliteBackend::Mode mode =
+            isYes(options.value(QStringLiteral("Create")))     ? SqliteBackend::Mode::Create
+            : isYes(options.value(QStringLiteral("ReadOnly"))) ? SqliteBackend::Mode::ReadOnly
+                                                               : SqliteBackend::Mode::ReadWrite;
+        backend_ = std::make_unique<SqliteBackend>(options.embeddedPath(), mode);
         translate_ = true;
         return;
     }

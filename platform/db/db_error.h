@@ -8,20 +8,23 @@ namespace zur::db {
 // What kind of trouble a desk met, where the database's own text alone would mislead the
 // cashier: each has a Russian sentence of its own.
 enum class Fault {
-    None,             // a statement failed: the database's text is the message
+    None,             // a statement failed
     Busy,             // another desk held the database longer than the wait
     ReadOnly,         // the database cannot be written
     Damaged,          // the file is not a sound database
     NotDeskDatabase,  // the tables of the desk are missing
     FileMissing,      // the database file does not exist
     Unreachable,      // the database server cannot be reached
+    CannotOpen,       // the database file is there but cannot be opened
+    DriverMissing,    // the ODBC driver of the connection is not installed
+    LoginRefused,     // the server refused the connection's user or password
 };
 
-// The sentence the cashier reads for `fault` (empty for Fault::None).
+// The sentence the cashier reads for `fault`.
 inline QString faultText(Fault fault) {
     switch (fault) {
         case Fault::None:
-            break;
+            return QStringLiteral("База данных не выполнила запрос.");
         case Fault::Busy:
             return QStringLiteral(
                 "База данных занята другой кассой и не освободилась за время ожидания. "
@@ -39,12 +42,24 @@ inline QString faultText(Fault fault) {
             return QStringLiteral("Файл базы данных не найден.");
         case Fault::Unreachable:
             return QStringLiteral("Сервер базы данных недоступен. Проверьте сеть и имя сервера.");
+        case Fault::CannotOpen:
+            return QStringLiteral(
+                "Файл базы данных не удалось открыть: проверьте права на файл и его папку.");
+        case Fault::DriverMissing:
+            return QStringLiteral(
+                "Драйвер ODBC для SQL Server не установлен на этом компьютере (или не тот, что "
+                "назван в переменной ZUR_ODBC_DRIVER).");
+        case Fault::LoginRefused:
+            return QStringLiteral(
+                "Сервер базы данных не принял имя пользователя или пароль соединения. Проверьте "
+                "файл параметров соединения (Data/ZUR).");
     }
     return {};
 }
 
-// A failed database operation. The message is the database's own text; for a fault it is the
-// fault's sentence with the database's text as a second line.
+// A failed database operation. The message of the program's own refusal is its Russian text;
+// what the database engine or its driver says (in English) stands as a second line under the
+// fault's Russian sentence.
 class DbError : public std::runtime_error {
   public:
     explicit DbError(const QString& message) : std::runtime_error(message.toStdString()) {}

@@ -29,11 +29,13 @@ Fault faultOf(const QSqlError& error, const QString& text) {
         {QStringLiteral("1222"), Fault::Busy},            // the lock wait ran out
         {QStringLiteral("208"), Fault::NotDeskDatabase},  // invalid object name
         {QStringLiteral("3906"), Fault::ReadOnly},
-        {QStringLiteral("20009"), Fault::Unreachable},  // FreeTDS: unable to connect
-        {QStringLiteral("53"), Fault::Unreachable},     // named pipes: no server
-        {QStringLiteral("10060"), Fault::Unreachable},  // TCP: timed out
-        {QStringLiteral("10061"), Fault::Unreachable},  // TCP: refused
-        {QStringLiteral("11001"), Fault::Unreachable},  // no such host
+        {QStringLiteral("20009"), Fault::Unreachable},    // FreeTDS: unable to connect
+        {QStringLiteral("53"), Fault::Unreachable},       // named pipes: no server
+        {QStringLiteral("10060"), Fault::Unreachable},    // TCP: timed out
+        {QStringLiteral("10061"), Fault::Unreachable},    // TCP: refused
+        {QStringLiteral("11001"), Fault::Unreachable},    // no such host
+        {QStringLiteral("18456"), Fault::LoginRefused},   // login failed for the user
+        {QStringLiteral("IM002"), Fault::DriverMissing},  // no such data source or driver
     };
     const Fault known = byNumber.value(error.nativeErrorCode().trimmed(), Fault::None);
     if (known != Fault::None) {
@@ -46,13 +48,21 @@ Fault faultOf(const QSqlError& error, const QString& text) {
             return Fault::Unreachable;
         }
     }
+    // unixODBC: a driver named in the connection string that is not installed.
+    for (const char* words : {"Can't open lib", "Data source name not found"}) {
+        if (text.contains(QLatin1String(words), Qt::CaseInsensitive)) {
+            return Fault::DriverMissing;
+        }
+    }
+    if (text.contains(QLatin1String("Login failed"), Qt::CaseInsensitive)) {
+        return Fault::LoginRefused;
+    }
     return Fault::None;
 }
 
 DbError odbcError(const QSqlError& error) {
     const QString text = errorText(error);
-    const Fault fault = faultOf(error, text);
-    return fault == Fault::None ? DbError(text) : DbError(fault, text);
+    return DbError(faultOf(error, text), text);
 }
 
 QVariant readValue(const QVariant& value) {

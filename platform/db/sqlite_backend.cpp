@@ -62,15 +62,18 @@ QVariant columnValue(sqlite3_stmt* stmt, int column, bool dateColumn) {
 
 }  // namespace
 
-SqliteBackend::SqliteBackend(const QString& path, bool create) {
+SqliteBackend::SqliteBackend(const QString& path, Mode mode) {
     // Allocation statistics cost a global lock per allocation, which string-heavy statements
     // feel; nothing reads them. Takes effect only before the library's first use.
     static const int noMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     Q_UNUSED(noMemoryStatistics);
-    if (!create && !QFileInfo::exists(path)) {
+    if (mode != Mode::Create && !QFileInfo::exists(path)) {
         throw DbError(Fault::FileMissing, path);
     }
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const bool readOnly = mode == Mode::ReadOnly;
+    const int flags = readOnly
+                          ? SQLITE_OPEN_READONLY
+                          : SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK) {
         const DbError error =
             sqliteError(sqlite3_errcode(db_),
@@ -85,9 +88,11 @@ SqliteBackend::SqliteBackend(const QString& path, bool create) {
     // read through a memory map, so that scanning a long table (a name search) does not copy
     // every page out of the system's cache again. Several desks share the file: readers never
     // wait for a writer (WAL), and a commit is on the disk before the desk goes on (full sync).
+    // A reader changes nothing: not the journal mode, not the statistics.
     if (sqlite3_exec(db_,
-                     "PRAGMA temp_store = MEMORY; PRAGMA mmap_size = 268435456; "
-                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL",
+                     readOnly ? "PRAGMA temp_store = MEMORY; PRAGMA mmap_size = 268435456"
+                              : "PRAGMA temp_store = MEMORY; PRAGMA mmap_size = 268435456; "
+                                "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL",
                      nullptr, nullptr, nullptr) != SQLITE_OK ||
         tsql::registerFunctions(db_) != SQLITE_OK) {
         const DbError error = sqliteError(db_);
@@ -95,7 +100,9 @@ SqliteBackend::SqliteBackend(const QString& path, bool create) {
         db_ = nullptr;
         throw error;
     }
-    refreshStaleStatistics(db_);
+    if (!readOnly) {
+        refreshStaleStatistics(db_);
+    }
 }
 
 SqliteBackend::~SqliteBackend() {

@@ -12,8 +12,11 @@ namespace zur::db {
 // The embedded database: one SQLite file, prepared statements kept per statement text.
 class SqliteBackend : public Backend {
   public:
-    // Opens `path`; with `create` a missing file is created, otherwise it is an error.
-    SqliteBackend(const QString& path, bool create);
+    // How the file is opened: read and written (a missing file is an error, or created with
+    // Create), or only read (nothing of the file, its journal or its statistics is written).
+    enum class Mode { ReadWrite, Create, ReadOnly };
+
+    SqliteBackend(const QString& path, Mode mode);
     ~SqliteBackend() override;
     SqliteBackend(const SqliteBackend&) = delete;
     SqliteBackend& operator=(const SqliteBackend&) = delete;

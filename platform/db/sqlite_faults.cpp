@@ -16,6 +16,8 @@ Fault faultOf(int code, const QString& text) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
             return Fault::Damaged;
+        case SQLITE_CANTOPEN:
+            return Fault::CannotOpen;
         case SQLITE_ERROR:
             // Every table the desk names belongs to the database contract: a missing one means
             // the file is not (or not yet) a desk database.
@@ -33,8 +35,7 @@ DbError sqliteError(sqlite3* db) {
 }
 
 DbError sqliteError(int code, const QString& text) {
-    const Fault fault = faultOf(code, text);
-    return fault == Fault::None ? DbError(text) : DbError(fault, text);
+    return DbError(faultOf(code, text), text);
 }
 
 }  // namespace zur::db

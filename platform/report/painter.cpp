@@ -1,5 +1,6 @@
 #include "platform/report/painter.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -7,6 +8,7 @@
 
 #include "platform/report/page.h"
 #include "platform/report/text_block.h"
+#include "platform/text/saved_file.h"
 
 namespace zur::report {
 
@@ -106,12 +108,19 @@ void paint(QPainter& painter, const Page& page, double pixelsPerMm, int sheet) {
     painter.restore();
 }
 
-bool renderToPdf(const Printable& document, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setTitle(document.title());
-    writer.setCreator(QStringLiteral("ZUR 10 Касса"));
-    preparePageOf(writer, document);
-    return paintAll(writer, document, writer.resolution() / 25.4);
+bool renderToPdf(const Printable& document, const QString& path, QString* reason) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(document.title());
+        writer.setCreator(QStringLiteral("ZUR 10 Касса"));
+        preparePageOf(writer, document);
+        if (!paintAll(writer, document, writer.resolution() / 25.4)) {
+            return false;
+        }
+    }
+    return text::save_file(path, pdf.data(), reason);
 }
 
 bool print(const Printable& document, QPrinter& printer) {

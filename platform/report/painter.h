@@ -15,8 +15,9 @@ class Printable;
 // resolution.
 void paint(QPainter& painter, const Page& page, double pixelsPerMm, int sheet = 0);
 
-// Writes every page of `document` into a PDF file; false when the file cannot be written.
-bool renderToPdf(const Printable& document, const QString& path);
+// Writes every page of `document` into a PDF file; false when the file cannot be written
+// (`reason` then gets the system's words).
+bool renderToPdf(const Printable& document, const QString& path, QString* reason = nullptr);
 
 // Prints every page of `document` on `printer` in the document's own page format.
 bool print(const Printable& document, QPrinter& printer);

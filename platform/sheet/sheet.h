@@ -44,7 +44,8 @@ struct Worksheet {
 
 // Writes `sheets` into the XLSX file `path`, replacing it; the file is whole or untouched.
 // False when it cannot be written.
-[[nodiscard]] bool write_xlsx(const QString& path, const QVector<Worksheet>& sheets);
+[[nodiscard]] bool write_xlsx(const QString& path, const QVector<Worksheet>& sheets,
+                              QString* reason = nullptr);
 
 // The tab names `names` become: forbidden characters replaced by "_", cut to 31 characters,
 // empty ones "Лист N", repeated ones numbered " (2)".

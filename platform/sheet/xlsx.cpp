@@ -2,10 +2,10 @@
 // file; its bytes then replace the chosen file at once, so that a failure leaves no half file.
 
 #include "platform/sheet/sheet.h"
+#include "platform/text/saved_file.h"
 
 #include <QFile>
 #include <QMap>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <cmath>
 
@@ -232,7 +232,7 @@ class Book {
 
 }  // namespace
 
-bool write_xlsx(const QString& path, const QVector<Worksheet>& sheets) {
+bool write_xlsx(const QString& path, const QVector<Worksheet>& sheets, QString* reason) {
     QTemporaryFile scratch;
     if (!scratch.open()) {
         return false;
@@ -261,9 +261,7 @@ bool write_xlsx(const QString& path, const QVector<Worksheet>& sheets) {
         return false;
     }
     const QByteArray bytes = scratch.readAll();
-    QSaveFile out(path);
-    return !bytes.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() &&
-           out.commit();
+    return !bytes.isEmpty() && text::save_file(path, bytes, reason);
 }
 
 }  // namespace zur::sheet

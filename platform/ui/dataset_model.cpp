@@ -219,6 +219,9 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const {
 bool DataSetModel::assign(int row, db::Field& field, const QVariant& value) {
     if (dataSet_->recNo() != row + 1) {
         dataSet_->setRecNo(row + 1);  // posts the edit of the record left
+        if (dataSet_->recNo() != row + 1) {
+            return false;  // the post was refused (or the list read again): nothing typed lands
+        }
     }
     if (!dataSet_->isEditing() && !dataSet_->edit()) {
         return false;  // refused by the data set's rules

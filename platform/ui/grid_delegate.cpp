@@ -4,6 +4,7 @@
 #include "platform/ui/dataset_model.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace zur::ui {
 
@@ -25,11 +26,25 @@ void fillLookupChoices(QComboBox& combo, const db::Field& field) {
     }
 }
 
+// A spin box would round a typed amount to its decimals and drop letters without a word: a
+// number with a decimal part is edited as the text the cashier types.
+bool editedAsText(const db::Field* field) {
+    return field && field->kind() == db::FieldKind::Data && field->type() == db::FieldType::Float;
+}
+
+const char* const kTextEditor = "TypedTextEditor";
+
 }  // namespace
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     const db::Field* field = model_.fieldOf(index.column());
+    if (editedAsText(field)) {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(QLatin1String(kTextEditor));
+        edit->setFrame(false);
+        return edit;
+    }
     if (!field || field->kind() != db::FieldKind::Lookup) {
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
@@ -42,6 +57,11 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (editor->objectName() == QLatin1String(kTextEditor)) {
+        static_cast<QLineEdit*>(editor)->setText(db::formatFieldValue(
+            index.data(Qt::EditRole), model_.fieldOf(index.column())->type(), {}));
+        return;
+    }
     auto* combo = qobject_cast<QComboBox*>(editor);
     if (!combo || editor->objectName() != QLatin1String("LookupEditor")) {
         QStyledItemDelegate::setEditorData(editor, index);
@@ -59,6 +79,14 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                 const QModelIndex& index) const {
+    if (editor->objectName() == QLatin1String(kTextEditor)) {
+        const QString typed = static_cast<QLineEdit*>(editor)->text();
+        if (typed != db::formatFieldValue(index.data(Qt::EditRole),
+                                          model_.fieldOf(index.column())->type(), {})) {
+            model->setData(index, typed.isEmpty() ? QVariant() : QVariant(typed), Qt::EditRole);
+        }
+        return;
+    }
     auto* combo = qobject_cast<QComboBox*>(editor);
     if (!combo || editor->objectName() != QLatin1String("LookupEditor")) {
         QStyledItemDelegate::setModelData(editor, model, index);

@@ -1,6 +1,8 @@
 #pragma once
 // Cell drawing and editing of a data grid: lookup columns edit through a drop-down of the
-// look-up list and store its key; selected cells take the colours of the grid's cell styler.
+// look-up list and store its key; number columns with a decimal part edit as typed text, which
+// the field reads (its text reader, or the type's conversion) and refuses with a message when it
+// is no value; selected cells take the colours of the grid's cell styler.
 
 #include <QStyledItemDelegate>
 

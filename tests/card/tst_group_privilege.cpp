@@ -79,19 +79,25 @@ class TestGroupPrivilege : public QObject {
         test::verifyNoWindowLeft();
     }
 
-    // Ticked students get the terms as typed (150 % kept); the others keep theirs; the card's
-    // line of the current student shows the new contract sum.
+    // Ticked students get the terms as typed, a percent capped at 100 as the one-student window
+    // caps it (a sum is kept); the others keep theirs; the card's line of the current student
+    // shows the new contract sum.
     void saveTicked_data() {
         QTest::addColumn<bool>("fixedSum");
         QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("ticked");  // 5: "Выбрать всех"; 2: the first and the third
-        QTest::newRow("150 % for all") << false << "150" << 5;
-        QTest::newRow("a sum for two") << true << "12000" << 2;
-        QTest::newRow("nobody ticked") << false << "10" << 0;
+        QTest::newRow("150 % for all") << false << "150"
+                                       << "100" << 5;
+        QTest::newRow("a sum for two") << true << "12000"
+                                       << "12000" << 2;
+        QTest::newRow("nobody ticked") << false << "10"
+                                       << "10" << 0;
     }
     void saveTicked() {
         QFETCH(bool, fixedSum);
         QFETCH(QString, amount);
+        QFETCH(QString, stored);
         QFETCH(int, ticked);
         QString result;
         QStringList lines;
@@ -123,7 +129,7 @@ class TestGroupPrivilege : public QObject {
         QCOMPARE(result,
                  QStringLiteral("Количество записанных особых оплат: ") + QString::number(ticked));
         QCOMPARE(scalar(QStringLiteral("SELECT count(*)") + kStudents +
-                        QStringLiteral(" AND percent_privilege = ") + amount +
+                        QStringLiteral(" AND percent_privilege = ") + stored +
                         QStringLiteral(" AND priv_var = ") + (fixedSum ? u'1' : u'0') +
                         QStringLiteral(" AND privilege_coment = 'Приказ ректора'")),
                  double(ticked));

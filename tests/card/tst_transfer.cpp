@@ -1,7 +1,7 @@
-// The transfer windows opened from the student card on a demo database: the amount keys, the
-// over-transfer check over both tables on adding and on changing, the date of a real and of a
-// virtual transfer, an amount that is no number, deletion, and the card afterwards (the same
-// payment and contract line, the new remainder).
+// The transfer windows opened from the student card on a demo database: the typed amount, the
+// payment's limit over both transfer tables and its refunds on adding and on changing, the date
+// of a real and of a virtual transfer, an empty amount, deletion, and the card afterwards (the
+// same payment and contract line, the new remainder).
 
 #include "card/tform22.h"
 #include "card/tform23.h"
@@ -29,8 +29,17 @@ const QString kAbdykerov = QStringLiteral("26000001");  // payment 401: 15000, 2
 const QString kNuraliev = QStringLiteral("24000003");   // payment 402: 15000, 1000 virtually
 const QString kOver = QStringLiteral(
     "Переводимая сумма превышает исходную сумму денег! Общая сумма оплаты составляет 15000 сом");
-const QString kNotNumber =
-    QStringLiteral("Сумма переноса должна быть числом, например 1500 или 0,5.");
+const QString kEmpty =
+    QStringLiteral("Поле «Сумма» не заполнено: введите сумму, например 1500,50.");
+
+// The second line of a refusal: what the payment of 15000 holds and what left it.
+QString money(double refunded, double transferred) {
+    const auto som = [](double amount) {
+        return QString::number(amount, 'f', 2).replace(u'.', u',') + QStringLiteral(" сом");
+    };
+    return QStringLiteral("\nОплата 15000,00 сом: возвращено %1, перенесено %2, остаток %3.")
+        .arg(som(refunded), som(transferred), som(15000 - refunded - transferred));
+}
 
 // Chooses year 8, course 2, speciality 1 and group 2 through the cascade.
 void chooseTarget(card::TForm22& window) {
@@ -147,32 +156,53 @@ class TestTransfer : public QObject {
                                  stored.value(1).toDateTime().toString("dd.MM.yyyy")));
     }
 
-    void amountKeys_data() {
+    // The amount is read as typed: what is no amount, and nothing, are refused by the field's
+    // name and nothing is written; an amount within the payment is stored as typed.
+    void typedAmounts_data() {
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("0 then 5") << "05"
-                                  << "0";
-        QTest::newRow("0,5") << "0,5"
-                             << "0,5";
-        QTest::newRow("second comma") << "1,2,3"
-                                      << "1,23";
-        QTest::newRow("comma first") << ",5"
-                                     << "5";
-        QTest::newRow("letters and point") << "1a2.3"
-                                           << "123";
+        QTest::addColumn<QString>("refusal");  // empty: stored
+        const QString zero =
+            QStringLiteral("Сумма переноса должна быть больше нуля: перенос не записан.");
+        QTest::newRow("0 then 5") << "05" << QString();
+        QTest::newRow("0,5") << "0,5" << QString();
+        QTest::newRow("zero") << "0" << zero;
+        QTest::newRow("zero with decimals") << "0,00" << zero;
+        QTest::newRow("letters and point")
+            << "1a2.3"
+            << "В поле «Сумма» введено «1a2.3» — это не сумма. Введите сумму цифрами, например "
+               "1500,50.";
+        QTest::newRow("minus") << "-5"
+                               << "В поле «Сумма» введено «-5»: сумма вводится без знака.";
+        QTest::newRow("three decimals")
+            << "1,005"
+            << "В поле «Сумма» введено «1,005»: после запятой не больше двух цифр "
+               "(тыйыны).";
     }
-    void amountKeys() {
+    void typedAmounts() {
         QFETCH(QString, keys);
-        QFETCH(QString, shown);
+        QFETCH(QString, refusal);
         transfers(kAbdykerov, 401, false, [&](card::TForm22& window) {
             QCOMPARE(window.windowTitle(), QStringLiteral("Дополнительные параметры прихода"));
             QVERIFY(!window.Edit1->isEnabled());
             QVERIFY(!window.BitBtn1->isEnabled());
             chooseTarget(window);
             typeAmount(window, keys);
-            QCOMPARE(window.Edit1->text(), shown);
+            QCOMPARE(window.Edit1->text(), keys);
             QVERIFY(window.BitBtn1->isEnabled());
+            if (!refusal.isEmpty()) {
+                s_->dialogs.answer(ui::Button::Ok);
+            }
+            window.BitBtn1->click();
         });
+        const double moved =
+            scalar(QStringLiteral("SELECT SUM(p102NewSpec) FROM PaymentTransfer WHERE "
+                                  "id_payment = 401"));
+        if (refusal.isEmpty()) {
+            QCOMPARE(moved, 2000 + keys.replace(u',', u'.').toDouble());
+            return;
+        }
+        QVERIFY(oneMessage(refusal));
+        QCOMPARE(moved, 2000.0);
     }
 
     // On a fresh start, with no other window having opened a list before, the transfer list
@@ -238,7 +268,7 @@ class TestTransfer : public QObject {
                  accepted ? 1.0 : 0.0);
         QCOMPARE(listed, (virtualMode ? 1 : 1) + (accepted ? 1 : 0));
         if (!accepted) {
-            QVERIFY(oneMessage(kOver));
+            QVERIFY(oneMessage(kOver + money(0, 14999)));
             return;
         }
         QVERIFY(s_->dialogs.calls(Kind::Message).isEmpty());
@@ -253,14 +283,14 @@ class TestTransfer : public QObject {
     }
 
     // An empty amount: a message, nothing written.
-    void amountNotANumber() {
+    void amountEmpty() {
         transfers(kAbdykerov, 401, false, [&](card::TForm22& window) {
             s_->dialogs.answer(ui::Button::Ok);
             chooseTarget(window);
             window.BitBtn1->setEnabled(true);
             window.BitBtn1->click();
         });
-        QVERIFY(oneMessage(kNotNumber));
+        QVERIFY(oneMessage(kEmpty));
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM PaymentTransfer WHERE id_payment = "
                                        "401")),
                  1.0);
@@ -347,7 +377,41 @@ class TestTransfer : public QObject {
             QStringLiteral("SELECT p102NewSpec FROM PaymentTransfer WHERE id_PaymentTransfer = 4"));
         QCOMPARE(stored, accepted ? amount.toDouble() : 2000.0);
         if (!accepted) {
-            QVERIFY(oneMessage(kOver));
+            QVERIFY(oneMessage(kOver + (otherTable.isEmpty() ? QString() : money(0, 10000))));
+        }
+    }
+
+    // Refunds count against a transfer as transfers do: payment 401 (15000, 2000 moved) with
+    // 12000 refunded keeps 1000 to move, and an annulled refund counts no more.
+    void refundsCountAgainstTransfers_data() {
+        QTest::addColumn<bool>("annulled");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("what is left") << false << "1000" << true;
+        QTest::newRow("beyond what is left") << false << "1000,01" << false;
+        QTest::newRow("refund annulled") << true << "13000" << true;
+    }
+    void refundsCountAgainstTransfers() {
+        QFETCH(bool, annulled);
+        QFETCH(QString, keys);
+        QFETCH(bool, accepted);
+        s_->fixture.execute(
+            QStringLiteral("INSERT INTO Expense (id_kassa, id_payment, p102, p103, p104, Onul) "
+                           "VALUES (1, 401, 12000, '2026-01-10', 900001, %1)")
+                .arg(annulled ? 1 : 0));
+        transfers(kAbdykerov, 401, false, [&](card::TForm22& window) {
+            if (!accepted) {
+                s_->dialogs.answer(ui::Button::Ok);
+            }
+            chooseTarget(window);
+            typeAmount(window, keys);
+            window.BitBtn1->click();
+        });
+        QCOMPARE(scalar(QStringLiteral("SELECT SUM(p102NewSpec) FROM PaymentTransfer WHERE "
+                                       "id_payment = 401")),
+                 2000 + (accepted ? keys.replace(u',', u'.').toDouble() : 0));
+        if (!accepted) {
+            QVERIFY(oneMessage(kOver + money(12000, 2000)));
         }
     }
 

@@ -19,6 +19,13 @@ CREATE TABLE Payment (id_payment INTEGER PRIMARY KEY AUTOINCREMENT, id_student I
   p103 DATETIME, osnovanie VARCHAR(200), dopol VARCHAR(100));
 CREATE TABLE ZUR_LOG (id_ZUR_LOG INTEGER PRIMARY KEY AUTOINCREMENT, [table] NVARCHAR(50),
   [row_id] INTEGER, [descr] NVARCHAR(1000), [ZUR_User] NVARCHAR(20), [comp] NVARCHAR(256));
+CREATE TABLE Expense (id_expense INTEGER PRIMARY KEY, id_payment INT, p102 FLOAT, p103 DATETIME,
+  p104 INT, Onul BIT);
+CREATE TABLE PaymentTransfer (id_PaymentTransfer INTEGER PRIMARY KEY, id_payment INT,
+  p102NewSpec FLOAT, id_NewYear INT);
+CREATE TABLE PaymentTransfer_Virtual (id_PaymentTransfer INTEGER PRIMARY KEY, id_payment INT,
+  p102NewSpec FLOAT, id_NewYear INT);
+CREATE TABLE a_year (id_a_year INTEGER PRIMARY KEY, p32 VARCHAR(20));
 INSERT INTO Payment (id_student, p102, p103, osnovanie, dopol)
   VALUES (7, 1500, '2010-03-05 10:00:00', 'Заявление', NULL);
 )";
@@ -98,8 +105,8 @@ class TestChangeLog : public QObject {
     }
 
     void deletionListsEveryField() {
-        log_->deleteRecord(*payment_, "Delete From Payment Where id_payment=1", "Payment",
-                           "id_payment");
+        QVERIFY(log_->deleteRecord(*payment_, "Delete From Payment Where id_payment=1", "Payment",
+                                   "id_payment"));
         QCOMPARE(stored("SELECT COUNT(*) FROM Payment"), QStringList{"0"});
         QCOMPARE(stored("SELECT descr FROM ZUR_LOG"),
                  QStringList{"Запись с уникальным номером - '1' была удалена - (id_payment[1], "
@@ -116,10 +123,10 @@ class TestChangeLog : public QObject {
         QVERIFY(log_->hook().DataSet == nullptr);
         QVERIFY(log_->hook().PendingLog.isEmpty());
 
-        QVERIFY_THROWS_EXCEPTION(db::DbError,
-                                 log_->deleteRecord(*payment_,
-                                                    "Delete From Payment Where id_payment=1",
-                                                    "Payment", "id_payment"));
+        QVERIFY_THROWS_EXCEPTION(
+            db::DbError,
+            (void)log_->deleteRecord(*payment_, "Delete From Payment Where id_payment=1", "Payment",
+                                     "id_payment"));
         QCOMPARE(stored("SELECT COUNT(*) FROM Payment"), QStringList{"1"});
     }
 };

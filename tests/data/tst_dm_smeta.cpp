@@ -25,6 +25,10 @@ CREATE TABLE Expense (id_expense INTEGER PRIMARY KEY AUTOINCREMENT, id_student I
   p103 DATETIME, id_v_opl INT, ZUR_USER VARCHAR(20), ZUR_Update DATETIME, Onul BIT,
   id_payment INT, id_kassa INT, id_teacher INT, id_abiturient INT, dopol NVARCHAR(100),
   id_uslug INT, p104 INT, p104_1 VARCHAR(20), id_a_year INT);
+CREATE TABLE PaymentTransfer (id_PaymentTransfer INTEGER PRIMARY KEY, id_payment INT,
+  p102NewSpec FLOAT);
+CREATE TABLE PaymentTransfer_Virtual (id_PaymentTransfer INTEGER PRIMARY KEY, id_payment INT,
+  p102NewSpec FLOAT);
 CREATE TABLE ZUR_User (id_ZUR_user INTEGER PRIMARY KEY, ZUR_login NVARCHAR(50), id_kassa INT,
   canTerminal BIT, visible BIT);
 CREATE TABLE shet (id_shet INTEGER PRIMARY KEY AUTOINCREMENT, shet VARCHAR(10),

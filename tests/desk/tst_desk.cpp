@@ -348,51 +348,17 @@ class TestDesk : public QObject {
         QVERIFY(w().tuition.DBText1->isHidden());
     }
 
-    void amountKeys_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("caret");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("result");  // empty: refused
-        QTest::newRow("point becomes comma") << "12" << 2 << "."
-                                             << ",";
-        QTest::newRow("second decimal") << "12,5" << 4 << "5"
-                                        << "5";
-        QTest::newRow("third decimal refused") << "12,55" << 5 << "1"
-                                               << "";
-        QTest::newRow("comma after two decimals refused") << "12,55" << 5 << ","
-                                                          << "";
-        QTest::newRow("backspace after two decimals") << "12,55" << 5 << "\b"
-                                                      << "\b";
-        QTest::newRow("digit before the comma") << "12,55" << 1 << "3"
-                                                << "3";
-        QTest::newRow("letter refused") << "12" << 2 << "a"
-                                        << "";
-        QTest::newRow("cyrillic letter refused") << "" << 0 << "б"
-                                                 << "";
-        QTest::newRow("minus refused") << "" << 0 << "-"
-                                       << "";
-    }
-
-    void amountKeys() {
-        QFETCH(QString, text);
-        QFETCH(int, caret);
-        QFETCH(QString, typed);
-        QFETCH(QString, result);
-        const auto accepted = desk::TForm1::amountKey(text, caret, typed.at(0));
-        QCOMPARE(accepted ? QString(*accepted) : QString(), result);
-    }
-
-    void amountFieldFiltersTypedKeys() {
+    // Every key reaches the amount as typed, a point as the decimal comma; the field holds one
+    // character more than the longest amount, so that a cut text is never an amount.
+    void amountFieldTakesKeysAsTyped() {
         walkToStudent();
         QTest::keyClicks(w().payment.Oplata_Edit, QStringLiteral("12.5x5"));
-        QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("12,55"));
-        QTest::keyClicks(w().payment.Oplata_Edit, QStringLiteral("7,"));
-        QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("12,55"));
+        QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("12,5x5"));
         QTest::keyClick(w().payment.Oplata_Edit, Qt::Key_Backspace);
-        QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("12,5"));
-        w().payment.Oplata_Edit->setText(QStringLiteral("12345678"));
-        QTest::keyClicks(w().payment.Oplata_Edit, QStringLiteral("901"));
-        QCOMPARE(w().payment.Oplata_Edit->text().size(), 10);
+        QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("12,5x"));
+        w().payment.Oplata_Edit->clear();
+        QTest::keyClicks(w().payment.Oplata_Edit, QStringLiteral("1234567890123456"));
+        QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("12345678901234"));
     }
 
     void basisStaysOneParagraph() {

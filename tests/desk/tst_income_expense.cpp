@@ -477,7 +477,8 @@ class TestIncomeExpense : public QObject {
             QTest::addRow("%s with an amount that is no number", prefix)
                 << page << "bad amount"
                 << QStringLiteral(
-                       "Сумма оплаты введена неверно: введите число (например 1500,50).");
+                       "В поле «Оплата» введено «12,5,0» — это не сумма. Введите "
+                       "сумму цифрами, например 1500,50.");
         }
         QTest::newRow("expense without year") << int(desk::kExpensePage) << "year" << incomplete;
     }

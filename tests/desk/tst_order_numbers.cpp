@@ -158,6 +158,47 @@ class TestOrderNumbers : public QObject {
         QCOMPARE(printedNumber, QString::number(drawn + 1));
     }
 
+    // The series holds 2147483647 (typed by mistake): the desk proposes no number it would
+    // refuse, says how to go on, registers nothing without a number, and a smaller free number
+    // typed in is stored.
+    void fullSeriesSaysHowToGoOn_data() { incomeAndExpense(); }
+    void fullSeriesSaysHowToGoOn() {
+        QFETCH(bool, income);
+        const QString table = income ? QStringLiteral("Payment") : QStringLiteral("Expense");
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        fixture_->execute(QStringLiteral("INSERT INTO %1 (id_kassa, p103, p104) VALUES (1, "
+                                         "'%2 07:00:00', 2147483647)")
+                              .arg(table, today));
+        const QString full =
+            QStringLiteral(
+                "Номера %1 ордеров этой кассы за %2 год исчерпаны: номер 2147483647 "
+                "уже выдан, а больших номеров не бывает.\nЧтобы продолжить, исправьте "
+                "ошибочно введённый номер 2147483647 в окне «Поиск по ордеру...» "
+                "(флажок у поля «№ Ордера») — тогда номера снова пойдут по порядку; "
+                "или введите в поле «№ Ордера» свободный номер меньше.")
+                .arg(income ? QStringLiteral("приходных") : QStringLiteral("расходных"))
+                .arg(QDate::currentDate().year());
+        test::fillFreeTextRegistration(w(), income, {});
+        const int rows = rowCount(table);
+        dialogs_->answer(ui::Button::Ok).answer(ui::Button::Ok);
+        w().draw_order_number();
+        QVERIFY(w().payment.Order_Edit->text().isEmpty());
+        w().AddBtnClick();
+        const auto messages = dialogs_->calls(Kind::Message);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[0].text, full);
+        QCOMPARE(messages[1].text, QStringLiteral("вы заполнили не все поля!"));
+        QCOMPARE(rowCount(table), rows);
+
+        dialogs_->preview([](const report::Printable&) {});
+        w().payment.Order_Edit->setText(QStringLiteral("5000"));
+        w().AddBtnClick();
+        QCOMPARE(rowCount(table), rows + 1);
+        QCOMPARE(lastNumber(table), 5000);
+        fixture_->execute(
+            QStringLiteral("DELETE FROM %1 WHERE p104 IN (5000, 2147483647)").arg(table));
+    }
+
     void terminalKindOnlyWithTerminalRights_data() { incomeAndExpense(); }
 
     void terminalKindOnlyWithTerminalRights() {

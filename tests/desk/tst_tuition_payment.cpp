@@ -34,7 +34,8 @@ namespace {
 
 // The number of a printed "%10.2f" amount.
 double amountOf(const QString& printed) {
-    return documents::read_amount(printed.trimmed()).value_or(-1);
+    const documents::TypedAmount amount = documents::read_amount(printed, {});
+    return amount.refusal.isEmpty() ? amount.value : -1;
 }
 
 const QString kDbName = QStringLiteral("tuition.db");
@@ -313,22 +314,65 @@ class TestTuitionPayment : public QObject {
         }
     }
 
-    void amountNotNumber_data() {
-        QTest::addColumn<QString>("amount");
-        QTest::newRow("lone comma") << ",";
-        QTest::newRow("two commas") << "1,,5";
-        QTest::newRow("comma and point") << "1,2.5";
+    // What the cashier types into «Оплата» reaches the field as typed (a point becomes the
+    // decimal comma) and is stored as that sum, or refused by the field's name with nothing
+    // stored: never reshaped into another sum.
+    void typedAmountIsStoredAsTypedOrRefused_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("refusal");  // empty: stored
+        QTest::addColumn<double>("stored");
+        const QString notAmount = QStringLiteral(
+            "В поле «Оплата» введено «%1» — это не сумма. Введите сумму цифрами, например "
+            "1500,50.");
+        const QString sign =
+            QStringLiteral("В поле «Оплата» введено «%1»: сумма вводится без знака.");
+        const QString decimals = QStringLiteral(
+            "В поле «Оплата» введено «%1»: после запятой не больше двух цифр (тыйыны).");
+        const QString digits = QStringLiteral(
+            "В поле «Оплата» введено «%1»: в сумме не больше десяти цифр до запятой.");
+        const auto row = [](const char* name, const QString& keys, const QString& shown,
+                            const QString& refusal, double stored = 0) {
+            QTest::newRow(name) << keys << shown << refusal.arg(shown) << stored;
+        };
+        row("point as the comma", "12.5", "12,5", {}, 12.5);
+        row("two decimals", "1500,55", "1500,55", {}, 1500.55);
+        row("leading comma", ",75", ",75", {}, 0.75);
+        row("exponent", "1e308", "1e308", notAmount);
+        row("letters", "abc", "abc", notAmount);
+        row("minus", "-5", "-5", sign);
+        row("plus", "+5", "+5", sign);
+        row("three decimals", "1,005", "1,005", decimals);
+        row("three decimals with a point", "2.675", "2,675", decimals);
+        row("eleven digits", "12345678901", "12345678901", digits);
+        row("more than the field holds", "123456789012345678", "12345678901234", digits);
+        row("lone comma", ",", ",", notAmount);
+        row("two commas", "1,,5", "1,,5", notAmount);
+        row("comma and point", "1,2.5", "1,2,5", notAmount);
+        row("blank inside", "1 500", "1 500", notAmount);
     }
 
-    void amountNotNumber() {
-        QFETCH(QString, amount);
+    void typedAmountIsStoredAsTypedOrRefused() {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(QString, refusal);
+        QFETCH(double, stored);
         walkToStudent(1);
-        fillPayment(amount);
-        dialogs_->answer(ui::Button::Ok);
+        w().payment.Oplata_Edit->clear();
+        QTest::keyClicks(w().payment.Oplata_Edit, keys);
+        QCOMPARE(w().payment.Oplata_Edit->text(), shown);
+        fillPayment(shown);
         const int before = lastPayment();
+        if (refusal.isEmpty()) {
+            expectReceipt();
+            pay();
+            QVERIFY(lastPayment() > before);
+            QCOMPARE(paymentColumn(lastPayment(), "p102").toDouble(), stored);
+            return;
+        }
+        dialogs_->answer(ui::Button::Ok);
         pay();
-        QCOMPARE(dialogs_->calls(Kind::Message).at(0).text,
-                 QStringLiteral("Сумма оплаты введена неверно: введите число (например 1500,50)."));
+        QCOMPARE(dialogs_->calls(Kind::Message).at(0).text, refusal);
         QCOMPARE(lastPayment(), before);
         QVERIFY(w().tuition.Student_Lookup->hasValue());  // the cashier corrects and presses again
     }

@@ -1,12 +1,15 @@
 // Two desks of one cash desk on one embedded database, each a process of its own registering at
 // the same time: every stored order number is distinct and every printed number is the stored
-// one; a desk killed as it commits leaves no record behind and the database goes on.
+// one; a desk killed as it commits leaves no record behind and the database goes on. Two desks
+// taking money out of one payment at once (refunds, transfers, a correction of its amount) never
+// take out more than it holds.
 
 #include "tests/desk/desk_fixture.h"
 
 #include <QDate>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 
 using namespace zur;
 
@@ -17,6 +20,7 @@ struct DeskRun {
     QProcess::ExitStatus status = QProcess::CrashExit;
     QStringList printed;
     QString messages;
+    int done = 0;
 };
 
 QProcess* startDesk(const QString& login, const QString& password, int count,
@@ -37,6 +41,8 @@ DeskRun finish(QProcess* process) {
          QString::fromUtf8(process->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
         if (line.startsWith(QStringLiteral("printed "))) {
             run.printed.append(line.mid(8).trimmed());
+        } else if (line == u"done") {
+            ++run.done;  // the road stored what it adds
         }
     }
     delete process;
@@ -63,6 +69,18 @@ class TestTwoDesks : public QObject {
             numbers.append(row[0].toString());
         }
         return numbers;
+    }
+
+    // What has left `payment`: its refunds not annulled and its real and virtual transfers.
+    double takenOut(qint64 payment) {
+        double out = 0;
+        for (const char* sum :
+             {"SELECT SUM(p102) FROM Expense WHERE id_payment = %1 AND ISNULL(Onul, 0) = 0",
+              "SELECT SUM(p102NewSpec) FROM PaymentTransfer WHERE id_payment = %1",
+              "SELECT SUM(p102NewSpec) FROM PaymentTransfer_Virtual WHERE id_payment = %1"}) {
+            out += fixture_->scalar(QString::fromLatin1(sum).arg(payment)).toDouble();
+        }
+        return out;
     }
 
     int payments() {
@@ -128,6 +146,107 @@ class TestTwoDesks : public QObject {
                                   .arg(next.printed[0]))
                      .toInt(),
                  1);
+    }
+
+    // Each pair of roads on one payment of 15000 with 2000 already carried to another year, each
+    // desk taking its road six times at once with the other: a refund or a transfer of 2000 each
+    // time passes exactly as often as what is left holds (six of twelve), and a correction that
+    // lowers the payment while the other desk refunds never leaves it below what went out.
+    void twoDesksNeverTakeMorethanAPaymentHolds_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("firstAmount");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("secondAmount");
+        QTest::addColumn<int>("passing");  // -1: as the race falls, within the payment
+        QTest::newRow("return and return") << "return"
+                                           << "2000"
+                                           << "return"
+                                           << "2000" << 6;
+        QTest::newRow("return and transfer") << "return"
+                                             << "2000"
+                                             << "transfer"
+                                             << "2000" << 6;
+        QTest::newRow("transfer and transfer") << "transfer"
+                                               << "2000"
+                                               << "transfer"
+                                               << "2000" << 6;
+        QTest::newRow("correction and return") << "lower"
+                                               << "2000"
+                                               << "return"
+                                               << "2000" << -1;
+    }
+    void twoDesksNeverTakeMorethanAPaymentHolds() {
+        QFETCH(QString, first);
+        QFETCH(QString, firstAmount);
+        QFETCH(QString, second);
+        QFETCH(QString, secondAmount);
+        QFETCH(int, passing);
+        const int count = 6;
+        const qint64 payment =
+            fixture_
+                ->scalar(QStringLiteral("SELECT MIN(id_payment) FROM Payment WHERE id_student IS "
+                                        "NOT NULL AND id_group IS NOT NULL AND id_rate IS NOT NULL "
+                                        "AND id_speciality IS NOT NULL AND id_a_year IS NOT NULL "
+                                        "AND id_v_opl = 1"))
+                .toLongLong();
+        QVERIFY(payment > 0);
+        for (const char* statement :
+             {"UPDATE Payment SET p102 = 15000 WHERE id_payment = %1",
+              "DELETE FROM Expense WHERE id_payment = %1",
+              "DELETE FROM PaymentTransfer_Virtual WHERE id_payment = %1",
+              "DELETE FROM PaymentTransfer WHERE id_payment = %1",
+              "INSERT INTO PaymentTransfer (id_payment, p102NewSpec, id_newSpecP102, id_newYear, "
+              "id_newRate, id_newGroup) SELECT id_payment, 2000, id_speciality, id_a_year, "
+              "id_rate, id_group FROM Payment WHERE id_payment = %1"}) {
+            fixture_->execute(QString::fromLatin1(statement).arg(payment));
+        }
+        const auto road = [&](const QString& name, const QString& amount) {
+            return QStringList{QStringLiteral("--road"),    name,
+                               QStringLiteral("--payment"), QString::number(payment),
+                               QStringLiteral("--amount"),  amount};
+        };
+        QProcess* one = startDesk(QStringLiteral("kassir"), QStringLiteral("kassir1"), count,
+                                  road(first, firstAmount));
+        QProcess* two = startDesk(QStringLiteral("starshiy"), QStringLiteral("starshiy1"), count,
+                                  road(second, secondAmount));
+        const DeskRun a = finish(one);
+        const DeskRun b = finish(two);
+        QCOMPARE(a.exitCode, 0);
+        QCOMPARE(b.exitCode, 0);
+        const double amount =
+            fixture_
+                ->scalar(
+                    QStringLiteral("SELECT p102 FROM Payment WHERE id_payment = %1").arg(payment))
+                .toDouble();
+        const double out = takenOut(payment);
+        QVERIFY2(out <= amount + 0.001, qPrintable(QStringLiteral("%1 out of %2; %3 %4")
+                                                       .arg(out)
+                                                       .arg(amount)
+                                                       .arg(a.messages, b.messages)));
+        if (passing >= 0) {
+            QCOMPARE(a.done + b.done, passing);
+            QCOMPARE(out, 2000.0 + 2000.0 * passing);
+        } else {
+            QVERIFY(a.done + b.done > 0);
+        }
+        // What the desks are told: the payment's limit, a number drawn again, and the search
+        // window's own question and answer around a correction.
+        const QStringList told{QStringLiteral("вернуть"),
+                               QStringLiteral("превышает"),
+                               QStringLiteral("не может быть меньше"),
+                               QStringLiteral("тем временем получила"),
+                               QStringLiteral("Были сделаны изменения"),
+                               QStringLiteral("Сохранено")};
+        for (const QString& messages : {a.messages, b.messages}) {
+            for (const QString& line : messages.split(u'\n', Qt::SkipEmptyParts)) {
+                if (line.startsWith(QStringLiteral("message "))) {
+                    QVERIFY2(
+                        std::any_of(told.begin(), told.end(),
+                                    [&](const QString& words) { return line.contains(words); }),
+                        qPrintable(line));
+                }
+            }
+        }
     }
 };
 

@@ -114,7 +114,7 @@ TOplataRec longRecord(const Texts& texts) {
             NextYearTransfer{texts.value(QStringLiteral("carried")), QStringLiteral("2016-2017")};
     }
     if (texts.contains(QStringLiteral("total"))) {
-        rec.total_sum = read_amount(texts.value(QStringLiteral("total"))).value_or(0);
+        rec.total_sum = read_amount(texts.value(QStringLiteral("total")), {}).value;
         rec.sum1 = rec.total_sum;
     }
     return rec;

@@ -327,6 +327,36 @@ class TestReference : public QObject {
         QCOMPARE(fixture_->scalar("SELECT COUNT(*) FROM shet WHERE id_shet = 1").toInt(), 1);
     }
 
+    // A purpose no record uses yet but that a faculty proposes by default stays, named.
+    void defaultPurposeCannotBeDeleted() {
+        fixture_->execute(
+            "INSERT INTO uslugi (uslugi, proc1, proc2, id_shet, is_visible, id_kassa) VALUES "
+            "('Возврат по умолчанию', 0, 0, 1, 1, 1)");
+        const int id =
+            fixture_->scalar("SELECT id_uslug FROM uslugi WHERE uslugi = 'Возврат по умолчанию'")
+                .toInt();
+        fixture_->execute(
+            QStringLiteral("UPDATE Def_Uslug SET f3_2 = %1 WHERE id_faculty = 2").arg(id));
+        reference::TUslugi_Form purposesWindow;
+        dm().ADOT_Uslugi_2->requery();
+        QVERIFY(dm().ADOT_Uslugi_2->locate(QStringLiteral("id_uslug"), id));
+        ScriptedConfirm(*dialogs_, 1);
+        dialogs_->answer(ui::Button::Ok);
+        purposesWindow.DBNavigator1->press(NavButton::Delete);
+        const QString refused = dialogs_->calls(Kind::Message).last().text;
+        QVERIFY2(refused == QStringLiteral("Целевое назначение «Возврат по умолчанию» нельзя "
+                                           "удалить: оно назначено по умолчанию для факультета "
+                                           "«Юридический». Сначала назначьте по умолчанию "
+                                           "другое."),
+                 qPrintable(refused));
+        QCOMPARE(
+            fixture_
+                ->scalar(QStringLiteral("SELECT COUNT(*) FROM uslugi WHERE id_uslug = %1").arg(id))
+                .toInt(),
+            1);
+        fixture_->execute("UPDATE Def_Uslug SET f3_2 = 6 WHERE id_faculty = 2");
+    }
+
     void visibilityTickIsKeptOnClose() {
         db::DataSet& specialities = *dm().ADOQ_SpecialVisible;
         {

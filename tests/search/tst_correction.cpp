@@ -1,7 +1,8 @@
 // Correction and deletion of found records and their audit rows in ZUR_LOG: changed fields in
 // field order, no row for an edit without change or for the stamps, NULL and cleared values,
-// a deletion, the terminal payment guard and rule, order number corrections, a refused log
-// statement and a refused post.
+// a deletion, the terminal payment guard and rule, order number corrections, amount corrections
+// within the payment's limit, a referenced payment kept, a correction of a record another desk
+// changed meanwhile, a refused log statement and a refused post.
 
 #include "data/dm_smeta.h"
 #include "platform/ui/db_edit.h"
@@ -315,15 +316,16 @@ class TestCorrection : public QObject {
     void cashierWithoutTerminalRightsCannotSetKind5() {
         const qint64 id = receiptOfKind(2);
         find(id);
+        const double amount = stored(id, "p102").toDouble() + 1;
         edit();
         receipts().fieldByName("id_v_opl").setValue(5);
-        receipts().fieldByName("p102").setValue(777);
+        receipts().fieldByName("p102").setValue(amount);
         dialogs_->answer(Button::Ok);
         w().panel.SavBtn->click();
         QCOMPARE(dialogs_->calls(Kind::Message).last().text,
                  "Вы не можете менять вид оплаты по терминалу");
         QCOMPARE(stored(id, "id_v_opl").toInt(), 2);
-        QCOMPARE(stored(id, "p102").toDouble(), 777.0);
+        QCOMPARE(stored(id, "p102").toDouble(), amount);
         // The log tells what was stored: the amount, not the refused kind.
         QCOMPARE(logged().size(), 1);
         QVERIFY(logged()[0].contains("Поле \"p102\""));
@@ -414,6 +416,193 @@ class TestCorrection : public QObject {
         QVERIFY(logged().isEmpty());
         QVERIFY(records.isEditing());
         QVERIFY(records.cancel());
+    }
+
+    // A receipt of 15000 with a refund of 1000 and 2000 carried to another year: what left it
+    // is 3000. Returns the receipt; `refund` gets the refund's key.
+    qint64 paymentWithOutflow(qint64& refund) {
+        const qint64 id = receiptOfKind(1);
+        for (const QString& statement :
+             {QStringLiteral("UPDATE Payment SET p102 = 15000 WHERE id_payment = %1"),
+              QStringLiteral("DELETE FROM Expense WHERE id_payment = %1"),
+              QStringLiteral("DELETE FROM PaymentTransfer WHERE id_payment = %1"),
+              QStringLiteral("DELETE FROM PaymentTransfer_Virtual WHERE id_payment = %1"),
+              QStringLiteral("INSERT INTO Expense (id_kassa, id_payment, p102, p103, p104, Onul) "
+                             "VALUES (1, %1, 1000, '2026-01-10', 900001, 0)"),
+              QStringLiteral("INSERT INTO PaymentTransfer (id_payment, p102NewSpec, id_NewYear) "
+                             "VALUES (%1, 2000, 8)")}) {
+            fixture_->db().execute(statement.arg(id));
+        }
+        refund =
+            fixture_->db()
+                .scalar(
+                    QStringLiteral("SELECT id_expense FROM Expense WHERE id_payment = %1").arg(id))
+                .toLongLong();
+        return id;
+    }
+
+    // A correction of an amount passes the registration's checks and the payment's limit:
+    // otherwise its message, nothing stored or logged, and the edit stays to be corrected.
+    void amountCorrections_data() {
+        QTest::addColumn<bool>("refund");  // the refund's amount corrected, else the receipt's
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("refusal");  // empty: stored
+        const QString notPositive =
+            QStringLiteral("Сумма должна быть больше нуля: исправление не сохранено.");
+        QTest::newRow("receipt negative") << false << -500.0 << notPositive;
+        QTest::newRow("receipt zero") << false << 0.0 << notPositive;
+        QTest::newRow("receipt below what left it")
+            << false << 2999.99
+            << QStringLiteral(
+                   "Сумма оплаты не может быть меньше того, что из неё уже возвращено "
+                   "и перенесено (3000,00 сом).\nОплата 15000,00 сом: возвращено "
+                   "1000,00 сом, перенесено 2000,00 сом, остаток 12000,00 сом.");
+        QTest::newRow("receipt down to what left it") << false << 3000.0 << QString();
+        QTest::newRow("refund zero") << true << 0.0 << notPositive;
+        QTest::newRow("refund above what is left")
+            << true << 99999.0
+            << QStringLiteral(
+                   "Сумма возврата больше остатка оплаты: вернуть можно не больше "
+                   "13000,00 сом.\nОплата 15000,00 сом: возвращено 0,00 сом, "
+                   "перенесено 2000,00 сом, остаток 13000,00 сом.");
+        QTest::newRow("refund up to what is left") << true << 13000.0 << QString();
+    }
+    void amountCorrections() {
+        QFETCH(bool, refund);
+        QFETCH(double, amount);
+        QFETCH(QString, refusal);
+        qint64 refundId = 0;
+        const qint64 id = paymentWithOutflow(refundId);
+        db::DataSet& records = refund ? *data::dm().ADOQ_Expense : receipts();
+        if (refund) {
+            records.setSql(
+                QStringLiteral("SELECT * FROM Expense WHERE id_expense = %1").arg(refundId));
+            records.open();
+            QVERIFY(records.edit());
+        } else {
+            find(id);
+            edit();
+        }
+        records.fieldByName("p102").setValue(amount);
+        if (!refusal.isEmpty()) {
+            dialogs_->answer(Button::Ok);
+        }
+        QCOMPARE(records.post(), refusal.isEmpty());
+        const QVariant now =
+            fixture_->db().scalar(refund ? QStringLiteral("SELECT p102 FROM Expense WHERE "
+                                                          "id_expense = %1")
+                                               .arg(refundId)
+                                         : QStringLiteral("SELECT p102 FROM Payment WHERE "
+                                                          "id_payment = %1")
+                                               .arg(id));
+        if (refusal.isEmpty()) {
+            QCOMPARE(now.toDouble(), amount);
+            return;
+        }
+        QCOMPARE(dialogs_->calls(Kind::Message).last().text, refusal);
+        QCOMPARE(now.toDouble(), refund ? 1000.0 : 15000.0);
+        QVERIFY(logged().isEmpty());
+        QVERIFY(records.isEditing());
+        QVERIFY(records.cancel());
+    }
+
+    // An amount typed into the list is what the cashier meant, or refused by the column's name
+    // with the record as it was: never reshaped, never dropped without a word.
+    void amountTypedIntoTheList_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");  // empty: taken
+        const QString notAmount = QStringLiteral(
+            "В поле «Сумма» введено «%1» — это не сумма. Введите сумму цифрами, например 1500,50.");
+        QTest::newRow("letters") << "abc" << notAmount.arg("abc");
+        QTest::newRow("exponent") << "1e308" << notAmount.arg("1e308");
+        QTest::newRow("sign") << "-500"
+                              << "В поле «Сумма» введено «-500»: сумма вводится без знака.";
+        QTest::newRow("three decimals")
+            << "2,675"
+            << "В поле «Сумма» введено «2,675»: после запятой не больше двух цифр "
+               "(тыйыны).";
+        QTest::newRow("an amount") << "15000,5" << QString();
+    }
+    void amountTypedIntoTheList() {
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        const qint64 id = receiptOfKind(1);
+        find(id);
+        const double before = receipts().fieldByName("p102").asFloat();
+        ui::DataSetModel& model = w().lists.DBGridEh1->gridModel();
+        int column = 0;
+        while (model.fieldOf(column)->name() != u"p102") {
+            ++column;
+        }
+        edit();
+        if (!refusal.isEmpty()) {
+            dialogs_->answer(Button::Ok);
+        }
+        QCOMPARE(model.setData(model.index(receipts().recNo() - 1, column), typed, Qt::EditRole),
+                 refusal.isEmpty());
+        if (!refusal.isEmpty()) {
+            QCOMPARE(dialogs_->calls(Kind::Message).last().text, refusal);
+            QCOMPARE(receipts().fieldByName("p102").asFloat(), before);
+            QVERIFY(receipts().cancel());
+            return;
+        }
+        w().panel.SavBtn->click();
+        QCOMPARE(stored(id, "p102").toDouble(), 15000.5);
+    }
+
+    // Ctrl+Delete on a receipt that a refund and a transfer refer to: refused by name, nothing
+    // deleted or logged.
+    void referencedPaymentIsNotDeleted() {
+        qint64 refund = 0;
+        const qint64 id = paymentWithOutflow(refund);
+        find(id);
+        dialogs_->answer(Button::Yes).answer(Button::Ok);
+        SearchFixture::press(w().lists.DBGridEh1, Qt::Key_Delete, Qt::ControlModifier);
+        const QString told = dialogs_->calls(Kind::Message).last().text;
+        QVERIFY2(told.startsWith(QStringLiteral("Эту оплату нельзя удалить: по ней записаны "
+                                                "возврат № 900001 от 10.01.2026 на 1000,00 сом; "
+                                                "перенос 2000,00 сом на ")) &&
+                     told.endsWith(QStringLiteral(" уч. год. Сначала удалите их.")),
+                 qPrintable(told));
+        QCOMPARE(stored(id, "id_payment").toLongLong(), id);
+        QVERIFY(logged().isEmpty());
+    }
+
+    // Another desk changed the amount after this one read it: this desk's correction is refused
+    // naming the stored value, the list shows it, and the next correction logs it as the old one.
+    void correctionOfAChangedRecordIsRefused() {
+        const qint64 id = receiptOfKind(1);
+        fixture_->db().execute(
+            QStringLiteral("UPDATE Payment SET p102 = 15000 WHERE id_payment = %1").arg(id));
+        find(id);
+        edit();
+        fixture_->db().execute(
+            QStringLiteral("UPDATE Payment SET p102 = 16000, ZUR_USER = 'starshiy', ZUR_Update = "
+                           "'2026-12-01' WHERE id_payment = %1")
+                .arg(id));
+        receipts().fieldByName("p102").setValue(15500);
+        dialogs_->answer(Button::Ok);
+        w().panel.SavBtn->click();
+        const QString told = dialogs_->calls(Kind::Message).last().text;
+        QVERIFY2(told == QStringLiteral(
+                             "Запись изменена другим пользователем: p102 «16000» "
+                             "вместо «15000» (starshiy, 01.12.2026).\nИсправление не сохранено. "
+                             "Запись перечитана: внесите исправление снова, если оно "
+                             "ещё нужно."),
+                 qPrintable(told));
+        QCOMPARE(stored(id, "p102").toDouble(), 16000.0);
+        QVERIFY(logged().isEmpty());
+        QVERIFY(!receipts().isEditing());
+        QCOMPARE(receipts().fieldByName("id_payment").asInteger(), id);
+        QCOMPARE(receipts().fieldByName("p102").asFloat(), 16000.0);
+
+        edit();
+        receipts().fieldByName("p102").setValue(15500);
+        w().panel.SavBtn->click();
+        QCOMPARE(stored(id, "p102").toDouble(), 15500.0);
+        QCOMPARE(logged(), QStringList{logRow(id,
+                                              "Поле \"p102\" изменило значение \"16000\" на "
+                                              "\"15500\".")});
     }
 
     void refusedLogStatementTakesTheChangeBack() {

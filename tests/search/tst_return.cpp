@@ -227,7 +227,9 @@ class TestReturn : public QObject {
         QTest::mouseClick(w().others.ReturnBtn, Qt::LeftButton);
         QCOMPARE(
             dialogs_->calls(Kind::Message).last().text,
-            QStringLiteral("Эта оплата уже возвращена полностью: повторный возврат невозможен."));
+            QStringLiteral("Эта оплата уже возвращена или перенесена полностью: вернуть из неё "
+                           "нечего.\nОплата 1500,00 сом: возвращено 1500,00 сом, перенесено 0,00 "
+                           "сом, остаток 0,00 сом."));
         QVERIFY(w().isVisible());
         QVERIFY(!desk().expense.return_mode);
         QCOMPARE(desk().expense.return_payment_id, 0);
@@ -246,7 +248,9 @@ class TestReturn : public QObject {
         ui::run_guarded([this] { desk().AddBtnClick(); });
         QCOMPARE(
             dialogs_->calls(Kind::Message).last().text,
-            QStringLiteral("Сумма возврата больше остатка оплаты: вернуть можно не больше 500."));
+            QStringLiteral("Сумма возврата больше остатка оплаты: вернуть можно не больше 500,00 "
+                           "сом.\nОплата 1500,00 сом: возвращено 1000,00 сом, перенесено 0,00 "
+                           "сом, остаток 500,00 сом."));
         QCOMPARE(
             db().scalar(
                     QStringLiteral("SELECT COUNT(*) FROM Expense WHERE id_payment = %1").arg(id))
@@ -254,6 +258,28 @@ class TestReturn : public QObject {
             1);
         QVERIFY(desk().expense.return_mode);
         QCOMPARE(desk().expense.return_payment_id, int(id));
+    }
+
+    // Another desk deletes the payment after "Возврат" was pressed here: the refund is refused,
+    // nothing points at a payment that is gone.
+    void refundOfAPaymentDeletedMeanwhileIsRefused() {
+        const qint64 id = groupedStudentReceipt();
+        find(id);
+        QTest::mouseClick(w().others.ReturnBtn, Qt::LeftButton);
+        verifyReturnPage(id, "1500");
+        db().execute(QStringLiteral("DELETE FROM Payment WHERE id_payment = %1").arg(id));
+        desk().payment.Oplata_Edit->setText("500");
+        desk().payment.Osnovanie_RichEdit->setPlainText("Заявление о возврате");
+        dialogs_->answer(ui::Button::Ok);
+        ui::run_guarded([this] { desk().AddBtnClick(); });
+        QCOMPARE(dialogs_->calls(Kind::Message).last().text,
+                 QStringLiteral("Оплата, которую возвращают, удалена другим пользователем: "
+                                "возврат не записан."));
+        QCOMPARE(
+            db().scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM Expense WHERE id_payment = %1").arg(id))
+                .toInt(),
+            0);
     }
 
     void paymentWithoutAListedGroupNamesCourseAndYear_data() {

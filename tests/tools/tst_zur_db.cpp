@@ -222,6 +222,32 @@ class TestZurDb : public QObject {
         QVERIFY2(again.err.contains(QStringLiteral("уже есть")), qPrintable(again.err));
     }
 
+    // `check` looks and changes nothing: a missing file stays missing, an empty one stays empty.
+    // A backup into a folder that does not exist says so in Russian.
+    void checkAndBackupChangeNothingThatIsNotTheirs() {
+        const QString missing = dir_.filePath(QStringLiteral("missing.db"));
+        const Run none = zurDb({QStringLiteral("check"), missing});
+        QCOMPARE(none.exitCode, 1);
+        QCOMPARE(none.err, QStringLiteral("Файл базы данных не найден.\n") + missing + u'\n');
+        QVERIFY(!QFileInfo::exists(missing));
+
+        const QString empty = dir_.filePath(QStringLiteral("empty.db"));
+        QFile file(empty);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const Run blank = zurDb({QStringLiteral("check"), empty});
+        QCOMPARE(blank.exitCode, 1);
+        QCOMPARE(blank.out, QStringLiteral("Файл пуст: в нём нет базы данных.\n"));
+        QCOMPARE(QFileInfo(empty).size(), 0);
+
+        const QString away = dir_.filePath(QStringLiteral("нет/copy.db"));
+        const Run backup = zurDb({QStringLiteral("backup"), database_, away});
+        QCOMPARE(backup.exitCode, 1);
+        QVERIFY2(backup.err.startsWith(QStringLiteral("Папки %1 нет: копия не записана.")
+                                           .arg(dir_.filePath(QStringLiteral("нет")))),
+                 qPrintable(backup.err));
+    }
+
     void checksIntegrityAndTheDesksTablesViewsAndProcedures() {
         const auto desk = deskOn(database_);
         const Run sound = zurDb({QStringLiteral("check"), database_});
@@ -244,8 +270,8 @@ class TestZurDb : public QObject {
         file.close();
         const Run damaged = zurDb({QStringLiteral("check"), garbage});
         QCOMPARE(damaged.exitCode, 1);
-        QVERIFY2(damaged.err.startsWith(QStringLiteral("База данных повреждена.")),
-                 qPrintable(damaged.err));
+        QVERIFY2(damaged.out.startsWith(QStringLiteral("База данных повреждена.")),
+                 qPrintable(damaged.out));
     }
 
     void translates() {

@@ -170,6 +170,14 @@ class TestZurPrint : public QObject {
                                      << "Нет файла базы данных: /нет/базы.db";
         QTest::newRow("no record") << QStringList{"payment", "DB", "999999", "OUT"} << 1
                                    << "Нет оплаты с id_payment = 999999";
+        QTest::newRow("no cash desk") << QStringList{"day", "DB", "999", "15.01.2030", "OUT"} << 1
+                                      << "Нет кассы с id_kassa = 999";
+        // A write that fails (a full disk) is an error, not a success that wrote nothing.
+        QTest::newRow("full disk") << QStringList{"payment", "DB", "1", "/dev/full"} << 1
+                                   << "Не удалось записать файл: /dev/full";
+        QTest::newRow("full disk, spreadsheet")
+            << QStringList{"day", "DB", "1", "15.01.2030", "/dev/full", "--xlsx"} << 1
+            << "Не удалось записать файл: /dev/full";
     }
 
     void helpAndBadCommandLines() {

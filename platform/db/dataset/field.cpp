@@ -83,7 +83,15 @@ QVariant Field::value() const {
 }
 
 void Field::setValue(const QVariant& value) {
+    if (def_.textReader && value.typeId() == QMetaType::QString) {
+        dataSet_.assign(index_, def_.textReader(value.toString()));
+        return;
+    }
     dataSet_.assign(index_, value);
+}
+
+void Field::setTextReader(std::function<QVariant(const QString& text)> reader) {
+    def_.textReader = std::move(reader);
 }
 
 QVariant Field::oldValue() const {

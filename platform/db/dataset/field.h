@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 namespace zur::db {
 
@@ -47,6 +48,9 @@ struct FieldDef {
     QString editMask;       // kept for the edit controls, e.g. "00/00/0000;1;_"
     QString displayLabel;   // grid title; the name when empty
     bool readOnly = false;
+    // How a text assigned to the field (what a control's cashier typed) becomes its value: the
+    // value, or a FieldError whose message says what is wrong. Empty: the type's conversion.
+    std::function<QVariant(const QString& text)> textReader;
 
     // Lookup fields: the value is `lookupResultField` of the row of `lookupDataSet` whose
     // `lookupKeyField` equals this data set's `keyField`.
@@ -88,8 +92,11 @@ class Field {
 
     QVariant value() const;
     // Converts `value` to the field's type; throws FieldError when it cannot take it and
-    // DbError when the data set is not editing. A lookup field sets its key field instead.
+    // DbError when the data set is not editing. A lookup field sets its key field instead. A
+    // text goes through the field's text reader when it has one.
     void setValue(const QVariant& value);
+    // Sets the reader of the texts assigned to the field (FieldDef::textReader).
+    void setTextReader(std::function<QVariant(const QString& text)> reader);
     void clear() { setValue(QVariant()); }
     // The value when the current edit began (null for a new record).
     QVariant oldValue() const;

@@ -111,7 +111,8 @@ class TestDbFaults : public QObject {
         const DbError error =
             errorOf([&] { connection.query(QStringLiteral("SELECT nobody FROM person")); });
         QCOMPARE(int(error.fault()), int(Fault::None));
-        QCOMPARE(error.message(), QStringLiteral("no such column: nobody"));
+        QCOMPARE(error.message(),
+                 QStringLiteral("База данных не выполнила запрос.\nno such column: nobody"));
     }
 
     void embeddedDatabaseRunsInWalModeWithFullSync() {

@@ -162,8 +162,9 @@ void TestPage::printerOutput() {
     printer.setOutputFileName(dir.filePath("printed.pdf"));
     QVERIFY(print(samplePage(), printer));
     QVERIFY(QFileInfo(dir.filePath("printed.pdf")).size() > 0);
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!renderToPdf(samplePage(), dir.filePath("missing/folder/page.pdf")));
+    QString reason;
+    QVERIFY(!renderToPdf(samplePage(), dir.filePath("missing/folder/page.pdf"), &reason));
+    QVERIFY(!reason.isEmpty());
 }
 
 void TestPage::flowGivesWayToLongTexts_data() {
