@@ -17,7 +17,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("ZUR 10 Касса"));
+    zur::ui::set_application_title(QStringLiteral("ZUR 10 Касса"));
     if (!zur::ui::speak_russian(application)) {
         qWarning(
             "Qt's Russian translations are not installed (Debian: qt6-translations-l10n); "

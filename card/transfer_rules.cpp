@@ -4,8 +4,6 @@
 #include "documents/money.h"
 #include "platform/notice/notices.h"
 
-#include <QGuiApplication>
-
 namespace zur::card {
 
 namespace {
@@ -48,8 +46,8 @@ bool within_payment(double total) {
     if (documents::round_money(total) <= documents::round_money(amount.value().toDouble())) {
         return true;
     }
-    ui::message(kOverTransfer + amount.asString() + QStringLiteral(" сом"),
-                QGuiApplication::applicationDisplayName(), ui::Icon::None, ui::Button::Ok);
+    ui::message(kOverTransfer + amount.asString() + QStringLiteral(" сом"), ui::application_title(),
+                ui::Icon::None, ui::Button::Ok);
     return false;
 }
 
