@@ -1,6 +1,8 @@
 #pragma once
 // Cell drawing and editing of a data grid: lookup columns edit through a drop-down of the
 // look-up list and store its key; selected cells take the colours of the grid's cell styler.
+// Text keeps a readable contrast on every cell's background, selected or not, and a cell whose
+// text is cut shows the whole text as its tooltip.
 
 #include <QStyledItemDelegate>
 
@@ -18,6 +20,8 @@ class GridDelegate : public QStyledItemDelegate {
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
