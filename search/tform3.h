@@ -27,6 +27,10 @@ class TForm3 : public QDialog {
     Q_OBJECT
 
   public:
+    // The titles of the lists exported to a spreadsheet ("Экспорт в Excel" of a grid's menu).
+    static inline const QString kFoundReceipts = QStringLiteral("Найденные ордера (приход)");
+    static inline const QString kFoundExpenses = QStringLiteral("Найденные ордера (расход)");
+
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 

@@ -6,6 +6,7 @@
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "platform/ui/db_memo.h"
+#include "platform/ui/grid_export.h"
 #include "search/tform3.h"
 
 #include <QCheckBox>
@@ -313,7 +314,6 @@ QWidget* TForm3::createLists() {
         column->addWidget(createHeaderPanel(isReceipts));
         auto* grid = new ui::DBGridEh(sheet);
         grid->setDataSource(isReceipts ? data::dm().DS_Payment : data::dm().DS_Expense);
-        grid->setFitColumns(true);
         grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         column->addWidget(grid, 1);
         (isReceipts ? lists.DBGridEh1 : lists.DBGridEh3) = grid;
@@ -401,7 +401,7 @@ void TForm3::defineGridColumns() {
     };
     lists.DBGridEh1->setColumns(
         QList<GridColumn>{
-            column("FIO", QStringLiteral("ФИО"), true).readOnlyColumn(),
+            column("FIO", QStringLiteral("ФИО"), true).readOnlyColumn().fill(),
             column("Group", QStringLiteral("Группа")),
             column("Speciality", QStringLiteral("Специальность"), true),
             column("Rate", QStringLiteral("Курс")),
@@ -410,7 +410,7 @@ void TForm3::defineGridColumns() {
         order + QList<GridColumn>{column("dop_info", QStringLiteral("Корректировка|примечание"))});
     lists.DBGridEh3->setColumns(
         QList<GridColumn>{
-            column("FIO", QStringLiteral("ФИО"), true),
+            column("FIO", QStringLiteral("ФИО"), true).fill(),
             column("Group", QStringLiteral("Группа")),
             column("Speciality", QStringLiteral("Специальность")),
             column("Uslugi", QStringLiteral("Услуга"), true),
@@ -420,6 +420,10 @@ void TForm3::defineGridColumns() {
                           column("Onul", QStringLiteral("Анул"))});
     lists.DBGridEh3->setColumnHidden(10, true);
     lists.DBGridEh3->setColumnHidden(11, true);
+    lists.DBGridEh1->setWidthsKey(QStringLiteral("TForm3/DBGridEh1"));
+    lists.DBGridEh3->setWidthsKey(QStringLiteral("TForm3/DBGridEh3"));
+    ui::add_export_entry(*lists.DBGridEh1, [] { return kFoundReceipts; });
+    ui::add_export_entry(*lists.DBGridEh3, [] { return kFoundExpenses; });
 }
 
 }  // namespace zur::search
