@@ -168,7 +168,9 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
             right += sectionSize(run.at(i));
         }
         band.rect = QRect(QPoint(left, rect.top()), QPoint(right, rect.top() + bandHeight() - 1));
-        style()->drawControl(QStyle::CE_Header, &band, painter, this);
+        // The section's part of the band only: the whole header control would clip to the
+        // band and paint over the parts its neighbours drew.
+        style()->drawControl(QStyle::CE_HeaderSection, &band, painter, this);
         painter->drawText(band.rect.adjusted(margin, 0, -margin, 0), kWrap, group);
         ownRect.setTop(band.rect.bottom() + 1);
     }
