@@ -11,8 +11,9 @@ namespace zur::ui {
 
 namespace {
 
-// The rows a fit measures: the first ones, so that a long list costs no more than a short one.
-constexpr int kFittedRows = 200;
+// The rows a fit measures (Qt's own default): the first ones, so that a long list costs no more
+// than a short one.
+constexpr int kFittedRows = 1000;
 
 QString settingsKey(const QString& widthsKey) {
     return QStringLiteral("grids/") + widthsKey;
