@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/grid_export.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/screen_room.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -28,7 +29,8 @@ namespace zur::card {
 
 namespace {
 
-constexpr QSize kCardSize(1184, 714);
+// Its frame included, the card fits a 1366×768 screen above the taskbar.
+constexpr QSize kCardSize(1184, ui::kClientRoomHeight);
 constexpr int kChooserWidth = 507;
 constexpr int kNamesWidth = 340;
 constexpr int kGridMinimum = 100;
