@@ -126,6 +126,11 @@ QWidget* TForm3::createSearchPanel() {
     panel.PageControl2->addTab(panel.TabSheet4, QStringLiteral("Абитуриент"));
     panel.PageControl2->addTab(panel.TabSheet5, QStringLiteral("Слушатель"));
     row->addWidget(panel.PageControl2, 1);
+    // The criteria close around their controls: the lists below keep the height for their rows.
+    for (QGroupBox* criterion : panel.PageControl2->findChildren<QGroupBox*>()) {
+        criterion->layout()->setContentsMargins(6, 2, 6, 2);
+        criterion->layout()->setSpacing(2);
+    }
     auto* buttons = new QVBoxLayout;
     panel.SavBtn = boldButton(box, QStringLiteral("Применить"));
     panel.SavBtn->setEnabled(false);
@@ -263,8 +268,8 @@ QWidget* TForm3::createPaymentPanel() {
     paymentPanel.GroupBox6 = new QGroupBox(QStringLiteral("  Оплата:"), this);
     paymentPanel.GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
     paymentPanel.GroupBox6->setStyleSheet(
-        QStringLiteral("#paymentPanel.GroupBox6 { margin-top: 4px; } "
-                       "#paymentPanel.GroupBox6::title { subcontrol-origin: "
+        QStringLiteral("#GroupBox6 { margin-top: 4px; } "
+                       "#GroupBox6::title { subcontrol-origin: "
                        "margin; left: 20px; }"));
     paymentPanel.GroupBox6->setFixedHeight(kPanelClosed);
     auto* column = new QVBoxLayout(paymentPanel.GroupBox6);
@@ -325,6 +330,7 @@ QWidget* TForm3::createHeaderPanel(bool isReceipts) {
     auto* panel = new QWidget;
     auto* form = new QGridLayout(panel);
     form->setContentsMargins(0, 0, 0, 0);
+    form->setVerticalSpacing(2);
     db::DataSource* records = isReceipts ? data::dm().DS_Payment : data::dm().DS_Expense;
     int row = 0;
     const auto payer = [&](QCheckBox*& box, QWidget* control, const QString& label) {
