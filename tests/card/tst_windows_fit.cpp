@@ -1,5 +1,6 @@
-// Every window a cashier opens fits a 1366×768 screen above the taskbar, frame included, and is
-// captioned with its own title alone: the program's name is the main window's only.
+// Every window a cashier opens fits a 1366×768 screen above the taskbar, frame included, is
+// captioned with its own title alone (the program's name is the main window's only), and its
+// grids show whole the name, purpose or speciality of every row.
 
 #include "card/tform113.h"
 #include "card/tform12.h"
@@ -8,14 +9,17 @@
 #include "card/tform24.h"
 #include "desk/day_report_dialog.h"
 #include "desk/tform19.h"
+#include "platform/ui/db_grid_eh.h"
 #include "platform/ui/screen_room.h"
 #include "reference/tform11.h"
 #include "reference/tform7.h"
 #include "reference/tuslugi_form.h"
 #include "tests/card/card_search.h"
+#include "tests/support/grid_hands.h"
 #include "tests/support/open_windows.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace zur;
@@ -32,6 +36,27 @@ Factory of() {
 }  // namespace
 
 Q_DECLARE_METATYPE(Factory)
+
+namespace {
+
+// The first text cut in the column of a shown grid of `window` that names a person, a purpose
+// or a speciality; "" when every row's shows whole.
+QString firstCutText(const QWidget& window) {
+    for (const ui::DBGridEh* grid : window.findChildren<ui::DBGridEh*>()) {
+        const ui::DataSetModel& model = grid->gridModel();
+        for (int column = 0; grid->isVisible() && column < model.columnCount(); ++column) {
+            for (int row = 0; model.column(column).fills && row < model.rowCount(); ++row) {
+                const QString text = model.index(row, column).data().toString();
+                if (!test::shows_whole(*grid, column, text)) {
+                    return text;
+                }
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 class TestWindowsFit : public QObject {
     Q_OBJECT
@@ -52,6 +77,23 @@ class TestWindowsFit : public QObject {
         QVERIFY(window.height() <= ui::kClientRoomHeight);
         // Nothing is appended to the other windows' captions by the window system.
         QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+
+        // The barcode field shows a whole code inside its frame and margins.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QLineEdit& barcode = *window.top.Edit2;
+        QVERIFY(barcode.fontMetrics().horizontalAdvance(QStringLiteral("3-7-5-1-21-141")) + 8 <=
+                barcode.width());
+    }
+
+    void cardOfAPerson() {
+        int lines = 0;
+        desk_->search(desk::kStudentSubPage, QStringLiteral("Рахманов"), [&](card::TForm12& card) {
+            lines = card.DBGridEh3->gridModel().rowCount();
+            [&] { QCOMPARE(firstCutText(card), QString()); }();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(lines > 0);
     }
 
     void everyWindow_data() {
@@ -83,6 +125,7 @@ class TestWindowsFit : public QObject {
                  qPrintable(QString::number(window->height())));
         QVERIFY2(window->minimumSizeHint().height() <= window->height(),
                  qPrintable(QString::number(window->minimumSizeHint().height())));
+        QCOMPARE(firstCutText(*window), QString());
         window->close();
     }
 };
