@@ -6,6 +6,7 @@
 #include "desk/tform1.h"
 #include "embedded/procedures.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/focus_frame.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/russian.h"
 #include "platform/ui/tform25.h"
@@ -17,12 +18,13 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("ZUR 10 Касса"));
+    zur::ui::set_application_title(QStringLiteral("ZUR 10 Касса"));
     if (!zur::ui::speak_russian(application)) {
         qWarning(
             "Qt's Russian translations are not installed (Debian: qt6-translations-l10n); "
             "Qt's own dialogs speak English.");
     }
+    zur::ui::keep_focus_visible(application);
     zur::embedded::registerProcedures();
     zur::ui::Dialogs::install(nullptr);  // the real windows, for every layer's messages
 

@@ -51,7 +51,6 @@ TForm113::TForm113(QWidget* parent) : QDialog(parent) {
 TForm113::~TForm113() = default;
 
 void TForm113::createControls() {
-    setFixedSize(kTermsSize);
     data::TDM_Smeta& dm = data::dm();
     auto* groups = new db::DataSource(dm.ADOQ_movemntGroup, this);
     auto* courses = new db::DataSource(dm.ADOQ_movement_t, this);
@@ -99,6 +98,8 @@ void TForm113::createControls() {
     BitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);
     BitBtn2->hide();
     layout->addWidget(BitBtn1, 7, 1, Qt::AlignRight);
+    // Never smaller than its controls need in the workstation's fonts.
+    setFixedSize(kTermsSize.expandedTo(layout->minimumSize()));
 }
 
 void TForm113::connectSteps() {

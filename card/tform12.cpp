@@ -11,7 +11,9 @@
 #include "platform/db/db_error.h"
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/grid_export.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/screen_room.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -27,7 +29,8 @@ namespace zur::card {
 
 namespace {
 
-constexpr QSize kCardSize(1184, 714);
+// Its frame included, the card fits a 1366×768 screen above the taskbar.
+constexpr QSize kCardSize(1184, ui::kClientRoomHeight);
 constexpr int kChooserWidth = 507;
 constexpr int kNamesWidth = 340;
 constexpr int kGridMinimum = 100;
@@ -40,13 +43,16 @@ QToolButton* flatButton(const QString& caption, QWidget* parent) {
     return button;
 }
 
-ui::DBGridEh* grid(QWidget* parent, db::DataSource* source, const QList<ui::GridColumn>& columns) {
+// A grid of the card; `name` keeps the widths the cashier gives its columns.
+ui::DBGridEh* grid(QWidget* parent, const char* name, db::DataSource* source,
+                   const QList<ui::GridColumn>& columns) {
     auto* view = new ui::DBGridEh(parent);
+    view->setObjectName(QString::fromLatin1(name));
     view->setDataSource(source);
     view->setColumns(columns);
+    view->setWidthsKey(QStringLiteral("TForm12/") + view->objectName());
     view->setReadOnly(true);
     view->setAllowInsert(false);
-    view->setFitColumns(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     QFont bold = view->horizontalHeader()->font();
@@ -110,7 +116,7 @@ void TForm12::createControls() {
     outer->addWidget(Panel3);
 
     auto* middle = new QHBoxLayout;
-    DBGridEh1 = grid(this, data::dm().DS_lookup, {column("s_fio", "ФИО")});
+    DBGridEh1 = grid(this, "DBGridEh1", data::dm().DS_lookup, {column("s_fio", "ФИО").fill()});
     DBGridEh1->setMinimumWidth(kNamesWidth);
     middle->addWidget(DBGridEh1);
     createGrids();
@@ -150,26 +156,27 @@ void TForm12::createGrids() {
     panel->addWidget(Splitters);
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    DBGridEh3 =
-        grid(Splitters, linesSource_,
-             {column("p20", "Группа"), column("p22", "Курс"), column("p32", "Уч. Год", centre),
-              column("p106", "Контракт", right), column("sum_opl", "Оплатил"),
-              column("ost_sum", "Остаток"), column("p25_2", "Специальность в которую оплатил")});
-    DBGridEh2 = grid(Splitters, paymentsSource_,
-                     {column("uslugi", "Целевое назначение"), column("p22", "Курс", centre),
-                      column("p104", "№ ордера", right), column("p32", "Уч. Год", centre),
-                      column("p103", "Дата", centre), column("p102", "Оплатил"),
-                      column("p105", "Вид оплаты", centre), column("p25_2", "Специальность ")});
-    DBGridEh4 =
-        grid(Splitters, refundsSource_,
-             {column("uslugi", "Целевое назначение"), column("p104", "№ ордера"),
-              column("p32", "Уч. Год"), column("p103", "Дата"), column("p102", "Расход"),
-              column("p105", "Вид оплаты"), column("p25_2", "Специальность в которую оплатил")});
+    DBGridEh3 = grid(
+        Splitters, "DBGridEh3", linesSource_,
+        {column("p20", "Группа"), column("p22", "Курс"), column("p32", "Уч. Год", centre),
+         column("p106", "Контракт", right), column("sum_opl", "Оплатил"),
+         column("ost_sum", "Остаток"), column("p25_2", "Специальность в которую оплатил").fill()});
+    DBGridEh2 =
+        grid(Splitters, "DBGridEh2", paymentsSource_,
+             {column("uslugi", "Целевое назначение"), column("p22", "Курс", centre),
+              column("p104", "№ ордера", right), column("p32", "Уч. Год", centre),
+              column("p103", "Дата", centre), column("p102", "Оплатил"),
+              column("p105", "Вид оплаты", centre), column("p25_2", "Специальность ").fill()});
+    DBGridEh4 = grid(
+        Splitters, "DBGridEh4", refundsSource_,
+        {column("uslugi", "Целевое назначение"), column("p104", "№ ордера"),
+         column("p32", "Уч. Год"), column("p103", "Дата"), column("p102", "Расход"),
+         column("p105", "Вид оплаты"), column("p25_2", "Специальность в которую оплатил").fill()});
     DBGridEh5 =
-        grid(Splitters, transfersSource_,
+        grid(Splitters, "DBGridEh5", transfersSource_,
              {column("Year", "Уч.год"), column("rate", "Курс"), column("groups", "Группа"),
               column("orders", "Ордер"), column("SummaFrom", "Из суммы"), column("Dates", "Дата"),
-              column("SUMMA", "Сумма"), column("speciality", "Специальность")});
+              column("SUMMA", "Сумма"), column("speciality", "Специальность").fill()});
     for (ui::DBGridEh* view : {DBGridEh3, DBGridEh2, DBGridEh4, DBGridEh5}) {
         view->setMinimumHeight(kGridMinimum);
         Splitters->addWidget(view);
@@ -177,14 +184,34 @@ void TForm12::createGrids() {
     // The virtual transfers: flat, in their fixed colour, navy bold titles; hidden until the
     // switch shows them.
     DBGridEh5->setFrameShape(QFrame::NoFrame);
-    DBGridEh5->setStyleSheet(
-        QStringLiteral("QTableView { background: rgb(221, 238, 238); } "
-                       "QHeaderView::section { color: navy; font-weight: bold; }"));
+    DBGridEh5->setStyleSheet(QStringLiteral("QTableView { background: rgb(221, 238, 238); }"));
+    QPalette navyTitles = DBGridEh5->horizontalHeader()->palette();
+    navyTitles.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    DBGridEh5->horizontalHeader()->setPalette(navyTitles);
     DBGridEh5->hide();
+    addExportEntries();
     DBGridEh3->setCellStyler(
         [this](int row, int, bool selected) { return contractLineStyle(row, selected); });
     DBGridEh2->setCellStyler(
         [this](int row, int column, bool) { return paymentStyle(row, column); });
+}
+
+void TForm12::addExportEntries() {
+    ui::add_export_entry(*DBGridEh1, [] { return kFoundPersons; });
+    // The lists of one person are titled with the person's name.
+    const auto ofPerson = [](const QString& what) {
+        return [what] {
+            const db::DataSet& persons = *data::dm().ADOQ_Lookup;
+            if (!persons.isOpen() || persons.isEmpty()) {
+                return what;
+            }
+            return what + QStringLiteral(" — ") + persons.value(QStringLiteral("s_fio")).toString();
+        };
+    };
+    ui::add_export_entry(*DBGridEh3, ofPerson(QStringLiteral("Контракты")));
+    ui::add_export_entry(*DBGridEh2, ofPerson(QStringLiteral("Оплаты")));
+    ui::add_export_entry(*DBGridEh4, ofPerson(QStringLiteral("Расходы")));
+    ui::add_export_entry(*DBGridEh5, ofPerson(QStringLiteral("Виртуальные переносы")));
 }
 
 void TForm12::cutDown() {

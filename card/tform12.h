@@ -35,6 +35,9 @@ class TForm12 : public QDialog {
     Q_OBJECT
   public:
     static inline const QString kCaption = QStringLiteral("Карточка студента");
+    // The title of the persons found when exported ("Экспорт в Excel"); the person's lists
+    // are titled "Контракты", "Оплаты", "Расходы", "Виртуальные переносы" and the name.
+    static inline const QString kFoundPersons = QStringLiteral("Найденные по ФИО");
 
     explicit TForm12(CardLayout layout, QWidget* parent = nullptr);
     ~TForm12() override;
@@ -92,6 +95,7 @@ class TForm12 : public QDialog {
   private:
     void createControls();
     void createGrids();
+    void addExportEntries();
     void cutDown();
     void connectSteps();
     void loadPerson(int student);

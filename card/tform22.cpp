@@ -105,8 +105,9 @@ void TForm22::createControls() {
         {ui::GridColumn::of(QStringLiteral("NewYear"), QStringLiteral("На уч.год")),
          ui::GridColumn::of(QStringLiteral("NewRate"), QStringLiteral("На курс")),
          ui::GridColumn::of(QStringLiteral("p102NewSpec"), QStringLiteral("Сумма")),
-         ui::GridColumn::of(QStringLiteral("Special"), QStringLiteral("На специальность")),
+         ui::GridColumn::of(QStringLiteral("Special"), QStringLiteral("На специальность")).fill(),
          ui::GridColumn::of(QStringLiteral("newGroup"), QStringLiteral("На группу"))});
+    DBGridEh1->setWidthsKey(QStringLiteral("TForm22/DBGridEh1"));
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setFont(QFont(QStringLiteral("Verdana")));
     layout->addWidget(DBGridEh1, row++, 0, 1, 4);

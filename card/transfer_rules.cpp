@@ -5,8 +5,6 @@
 #include "documents/money.h"
 #include "platform/notice/notices.h"
 
-#include <QGuiApplication>
-
 namespace zur::card {
 
 namespace {

@@ -21,7 +21,8 @@ endfunction()
 # zur_test(<name> SOURCES <files>... [LIBS <deps>...])
 # A QtTest program registered with ctest, run offscreen. Each program lives and runs in a folder
 # of its own, tests/programs/<name>, where it writes its databases and the credentials file
-# Data/ZUR its login reads: the programs run in parallel (ctest -j).
+# Data/ZUR its login reads, and its settings (config/, never the user's own): the programs run
+# in parallel (ctest -j).
 function(zur_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   set(folder ${CMAKE_BINARY_DIR}/tests/programs/${name})
@@ -30,7 +31,7 @@ function(zur_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${folder})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;ZUR_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;ZUR_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${folder}/config"
     TIMEOUT 300)
 endfunction()
 

@@ -9,7 +9,6 @@
 #include "platform/notice/notices.h"
 
 #include <QDate>
-#include <QGuiApplication>
 #include <utility>
 
 namespace zur::data {
@@ -211,8 +210,8 @@ void TDM_Smeta::paymentBeforeEdit() {
         ui::message(QStringLiteral("Были сделаны изменения...\rХотите их сохранить?"), ui::kNotice,
                     ui::Icon::Question, ui::Button::Yes | ui::Button::No);
     if (answer == ui::Button::Yes) {
-        ui::message(QStringLiteral("Сохранено!"), QGuiApplication::applicationDisplayName(),
-                    ui::Icon::None, ui::Button::Ok);
+        ui::message(QStringLiteral("Сохранено!"), ui::application_title(), ui::Icon::None,
+                    ui::Button::Ok);
     } else {
         notices.paymentEditDeclined();
     }

@@ -3,13 +3,13 @@
 #include "desk/tform1.h"
 
 #include "data/dm_smeta.h"
+#include "platform/notice/notices.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_list_box.h"
 #include "session/session_loader.h"
 
 #include <QCloseEvent>
 #include <QDateTimeEdit>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -74,10 +74,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::setCaptionSuffix(const QString& suffix) {
     build();  // over the design caption
-    // The application's name first: a window title that ends with it is shown without it
-    // appended a second time.
     const QString caption = kDesignCaption + suffix;
-    QGuiApplication::setApplicationDisplayName(caption);
+    ui::set_application_title(caption);
     setWindowTitle(caption);
 }
 

@@ -20,6 +20,7 @@
 #include "data/return_request.h"
 #include "desk/desk_controls.h"
 #include "desk/name_search.h"
+#include "platform/ui/screen_room.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -47,8 +48,9 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
   public:
+    // Its frame included, the window fits a 1366×768 screen above the taskbar.
     static constexpr int kWidth = 697;
-    static constexpr int kHeight = 720;
+    static constexpr int kHeight = ui::kClientRoomHeight;
     static inline const QString kDesignCaption = QStringLiteral("ZUR 10");
 
     // Builds the window and runs FormCreate with `login`.

@@ -93,6 +93,10 @@ void TForm1::createControls() {
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
+    // Tight margins: the window, its frame included, fits above the taskbar of a 1366×768
+    // screen.
+    column->setContentsMargins(6, 2, 6, 2);
+    column->setSpacing(2);
     column->addWidget(createTopBar());
 
     frame.PageControl1 = new QTabWidget(central);
@@ -120,6 +124,9 @@ QWidget* TForm1::createTopBar() {
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
+    // The flat buttons keep room around their text: no more between them, so that the barcode
+    // field has room for a whole code.
+    row->setSpacing(0);
     top.SpeedButton1 = flatButton(bar, QString());
     top.SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     top.SpeedButton1->setToolTip(QStringLiteral("Поиск"));
@@ -131,6 +138,9 @@ QWidget* TForm1::createTopBar() {
     top.Label20->setCursor(Qt::PointingHandCursor);
     top.Edit2 = new QLineEdit(bar);
     top.Edit2->setEnabled(false);
+    // Room for a whole code of six numbers, with its frame and margins.
+    top.Edit2->setMinimumWidth(
+        top.Edit2->fontMetrics().horizontalAdvance(QStringLiteral("9-99-9-9-99-999")) + 12);
     top.SpeedButton3 = flatButton(bar, QStringLiteral("Видимость специальностей"));
     top.DayReportBtn = flatButton(bar, QStringLiteral("Отчёт за день"));
     for (QWidget* control :
@@ -346,6 +356,7 @@ void TForm1::createExpensePage() {
 void TForm1::createPaymentGroup() {
     payment.GroupBox1 = new QGroupBox(QStringLiteral("Произвести оплату:"));
     auto* form = new QFormLayout(payment.GroupBox1);
+    form->setSpacing(4);
     payment.Vid_Oplaty_ComboBox = makeLookup<ui::DBLookupComboBox>(payment.GroupBox1, 8);
     payment.Oplata_Edit = lineEdit(payment.GroupBox1, documents::kAmountEditLength);
     payment.DateTimePicker = new QDateTimeEdit(payment.GroupBox1);

@@ -7,14 +7,13 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QScreen>
 
 namespace zur::reference {
 
 GridEditor add_grid_editor(QDialog& window, QBoxLayout& layout, db::DataSet* dataSet,
                            const QList<ui::GridColumn>& columns,
-                           const QList<ui::DBNavigator::Button>& buttons, int widest) {
+                           const QList<ui::DBNavigator::Button>& buttons) {
     auto* source = new db::DataSource(dataSet, &window);
     GridEditor editor;
     editor.grid = new ui::DBGridEh(&window);
@@ -23,14 +22,11 @@ GridEditor add_grid_editor(QDialog& window, QBoxLayout& layout, db::DataSet* dat
     editor.grid->setFont(font);
     editor.grid->setDataSource(source);
     editor.grid->setColumns(columns);
+    // "TForm7/DBGridEh1": the window's class without its namespace.
+    editor.grid->setWidthsKey(
+        QString::fromLatin1(window.metaObject()->className()).section(QStringLiteral("::"), -1) +
+        QStringLiteral("/DBGridEh1"));
     ui::add_export_entry(*editor.grid, [&window] { return window.windowTitle(); });
-    if (widest < 0) {
-        editor.grid->setFitColumns(true);
-    } else {
-        QHeaderView* header = editor.grid->horizontalHeader();
-        header->setSectionResizeMode(QHeaderView::ResizeToContents);
-        header->setSectionResizeMode(widest, QHeaderView::Stretch);
-    }
     editor.navigator = new ui::DBNavigator(&window);
     editor.navigator->setDataSource(source);
     editor.navigator->setVisibleButtons(buttons);

@@ -7,7 +7,6 @@
 #include "platform/ui/guard.h"
 #include "reference/grid_editor.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -35,15 +34,16 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent) {
     Faculty_Lookup->setNullValueKey(QKeySequence(QStringLiteral("Ctrl+N")));
     layout->addWidget(caption);
     layout->addWidget(Faculty_Lookup);
-    const GridEditor editor = add_grid_editor(
-        *this, *layout, data::dm().ADOQ_SpecialVisible,
-        {GridColumn::of(QStringLiteral("p25_2"), QStringLiteral("Специальность")).readOnlyColumn(),
-         GridColumn::of(QStringLiteral("visible"), QStringLiteral("Видим"))},
-        {B::Post, B::Cancel}, 0);
+    const GridEditor editor =
+        add_grid_editor(*this, *layout, data::dm().ADOQ_SpecialVisible,
+                        {GridColumn::of(QStringLiteral("p25_2"), QStringLiteral("Специальность"))
+                             .readOnlyColumn()
+                             .fill(),
+                         GridColumn::of(QStringLiteral("visible"), QStringLiteral("Видим"))
+                             .startWidth(kVisibleColumnWidth)},
+                        {B::Post, B::Cancel});
     DBGridEh1 = editor.grid;
     DBNavigator1 = editor.navigator;
-    DBGridEh1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
-    DBGridEh1->setColumnWidth(1, kVisibleColumnWidth);
     ui::connect_guarded(Faculty_Lookup, &ui::DBLookupComboBox::picked, this,
                         &TForm11::Faculty_LookupClick);
 }

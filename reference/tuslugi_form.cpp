@@ -15,15 +15,14 @@ TUslugi_Form::TUslugi_Form(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     const GridEditor editor = add_grid_editor(
         *this, *layout, data::dm().ADOT_Uslugi_2,
-        {GridColumn::of(QStringLiteral("uslugi"), QStringLiteral("Целевое назначение")),
+        {GridColumn::of(QStringLiteral("uslugi"), QStringLiteral("Целевое назначение")).fill(),
          GridColumn::of(QStringLiteral("proc1"), QStringLiteral("Процент 1")),
          // A drop-down of the desk's account rows; choosing one sets id_shet.
          GridColumn::of(QStringLiteral("Shet"), QStringLiteral("Счёт 1")),
          GridColumn::of(QStringLiteral("proc2"), QStringLiteral("Процент 2")),
          GridColumn::of(QStringLiteral("Shet2__"), QStringLiteral("Счёт 2")).readOnlyColumn(),
          GridColumn::of(QStringLiteral("is_visible"), QStringLiteral("Показывать"))},
-        {B::First, B::Prior, B::Next, B::Last, B::Insert, B::Delete, B::Edit, B::Post, B::Cancel},
-        0);
+        {B::First, B::Prior, B::Next, B::Last, B::Insert, B::Delete, B::Edit, B::Post, B::Cancel});
     DBGridEh1 = editor.grid;
     DBNavigator1 = editor.navigator;
 }

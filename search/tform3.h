@@ -29,6 +29,9 @@ class TForm3 : public QDialog {
   public:
     // The column of the amount in both lists, as the messages about a typed amount name it.
     static inline const QString kAmountColumn = QStringLiteral("Сумма");
+    // The titles of the lists exported to a spreadsheet ("Экспорт в Excel" of a grid's menu).
+    static inline const QString kFoundReceipts = QStringLiteral("Найденные ордера (приход)");
+    static inline const QString kFoundExpenses = QStringLiteral("Найденные ордера (расход)");
 
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;

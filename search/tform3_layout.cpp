@@ -6,6 +6,7 @@
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "platform/ui/db_memo.h"
+#include "platform/ui/grid_export.h"
 #include "search/tform3.h"
 
 #include <QCheckBox>
@@ -125,6 +126,11 @@ QWidget* TForm3::createSearchPanel() {
     panel.PageControl2->addTab(panel.TabSheet4, QStringLiteral("Абитуриент"));
     panel.PageControl2->addTab(panel.TabSheet5, QStringLiteral("Слушатель"));
     row->addWidget(panel.PageControl2, 1);
+    // The criteria close around their controls: the lists below keep the height for their rows.
+    for (QGroupBox* criterion : panel.PageControl2->findChildren<QGroupBox*>()) {
+        criterion->layout()->setContentsMargins(6, 2, 6, 2);
+        criterion->layout()->setSpacing(2);
+    }
     auto* buttons = new QVBoxLayout;
     panel.SavBtn = boldButton(box, QStringLiteral("Применить"));
     panel.SavBtn->setEnabled(false);
@@ -262,8 +268,8 @@ QWidget* TForm3::createPaymentPanel() {
     paymentPanel.GroupBox6 = new QGroupBox(QStringLiteral("  Оплата:"), this);
     paymentPanel.GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
     paymentPanel.GroupBox6->setStyleSheet(
-        QStringLiteral("#paymentPanel.GroupBox6 { margin-top: 4px; } "
-                       "#paymentPanel.GroupBox6::title { subcontrol-origin: "
+        QStringLiteral("#GroupBox6 { margin-top: 4px; } "
+                       "#GroupBox6::title { subcontrol-origin: "
                        "margin; left: 20px; }"));
     paymentPanel.GroupBox6->setFixedHeight(kPanelClosed);
     auto* column = new QVBoxLayout(paymentPanel.GroupBox6);
@@ -313,7 +319,6 @@ QWidget* TForm3::createLists() {
         column->addWidget(createHeaderPanel(isReceipts));
         auto* grid = new ui::DBGridEh(sheet);
         grid->setDataSource(isReceipts ? data::dm().DS_Payment : data::dm().DS_Expense);
-        grid->setFitColumns(true);
         grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         column->addWidget(grid, 1);
         (isReceipts ? lists.DBGridEh1 : lists.DBGridEh3) = grid;
@@ -325,6 +330,7 @@ QWidget* TForm3::createHeaderPanel(bool isReceipts) {
     auto* panel = new QWidget;
     auto* form = new QGridLayout(panel);
     form->setContentsMargins(0, 0, 0, 0);
+    form->setVerticalSpacing(2);
     db::DataSource* records = isReceipts ? data::dm().DS_Payment : data::dm().DS_Expense;
     int row = 0;
     const auto payer = [&](QCheckBox*& box, QWidget* control, const QString& label) {
@@ -401,7 +407,7 @@ void TForm3::defineGridColumns() {
     };
     lists.DBGridEh1->setColumns(
         QList<GridColumn>{
-            column("FIO", QStringLiteral("ФИО"), true).readOnlyColumn(),
+            column("FIO", QStringLiteral("ФИО"), true).readOnlyColumn().fill(),
             column("Group", QStringLiteral("Группа")),
             column("Speciality", QStringLiteral("Специальность"), true),
             column("Rate", QStringLiteral("Курс")),
@@ -410,7 +416,7 @@ void TForm3::defineGridColumns() {
         order + QList<GridColumn>{column("dop_info", QStringLiteral("Корректировка|примечание"))});
     lists.DBGridEh3->setColumns(
         QList<GridColumn>{
-            column("FIO", QStringLiteral("ФИО"), true),
+            column("FIO", QStringLiteral("ФИО"), true).fill(),
             column("Group", QStringLiteral("Группа")),
             column("Speciality", QStringLiteral("Специальность")),
             column("Uslugi", QStringLiteral("Услуга"), true),
@@ -420,6 +426,10 @@ void TForm3::defineGridColumns() {
                           column("Onul", QStringLiteral("Анул"))});
     lists.DBGridEh3->setColumnHidden(10, true);
     lists.DBGridEh3->setColumnHidden(11, true);
+    lists.DBGridEh1->setWidthsKey(QStringLiteral("TForm3/DBGridEh1"));
+    lists.DBGridEh3->setWidthsKey(QStringLiteral("TForm3/DBGridEh3"));
+    ui::add_export_entry(*lists.DBGridEh1, [] { return kFoundReceipts; });
+    ui::add_export_entry(*lists.DBGridEh3, [] { return kFoundExpenses; });
 }
 
 }  // namespace zur::search

@@ -18,7 +18,20 @@ class LoggedNotices : public Notices {
 
 Notices* installed = nullptr;
 
+QString& title() {
+    static QString program;
+    return program;
+}
+
 }  // namespace
+
+QString application_title() {
+    return title();
+}
+
+void set_application_title(const QString& text) {
+    title() = text;
+}
 
 Notices& Notices::instance() {
     static LoggedNotices log;

@@ -36,6 +36,12 @@ class Notices {
 // The caption of the program's notices.
 inline const QString kNotice = QStringLiteral("Уведомление");
 
+// The program's title: the main window's caption once the user has logged in. Plain messages
+// that have no caption of their own carry it. (It is not Qt's application display name, which
+// the window systems append to every window's caption.)
+QString application_title();
+void set_application_title(const QString& title);
+
 // Shorthand for the program's usual notices.
 Button message(const QString& text, const QString& caption = kNotice, Icon icon = Icon::Warning,
                Buttons buttons = Button::Ok);

@@ -8,6 +8,7 @@ void CheckListBox::setLines(const QStringList& lines) {
         auto* item = new QListWidgetItem(line, this);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
+        item->setToolTip(line);  // the whole line where the list is narrower than it
     }
 }
 

@@ -9,14 +9,15 @@
 namespace zur::ui {
 
 DBGridEh::DBGridEh(QWidget* parent)
-    : QTableView(parent), delegate_(new GridDelegate(model_, this)) {
-    setHorizontalHeader(new GridHeader(this));
+    : QTableView(parent), delegate_(new GridDelegate(model_, this)), header_(new GridHeader(this)) {
+    setHorizontalHeader(header_);
     setModel(&model_);
     setItemDelegate(delegate_);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, &model_, &DataSetModel::clickTitle);
     connect(&model_, &DataSetModel::titleButtonClicked, this, &DBGridEh::titleButtonClicked);
     connect(&model_, &QAbstractItemModel::modelReset, this, &DBGridEh::followDataSet);
+    connectWidths();
 }
 
 void DBGridEh::setDataSource(db::DataSource* source) {
@@ -32,10 +33,6 @@ void DBGridEh::setReadOnly(bool on) {
     model_.setReadOnly(on);
     setEditTriggers(on ? NoEditTriggers
                        : EditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed));
-}
-
-void DBGridEh::setFitColumns(bool on) {
-    horizontalHeader()->setSectionResizeMode(on ? QHeaderView::Stretch : QHeaderView::Interactive);
 }
 
 void DBGridEh::followDataSet() {

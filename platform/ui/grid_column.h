@@ -17,6 +17,11 @@ struct GridColumn {
     bool readOnly = false;
     bool titleButton = false;  // a click on the title flips the sort marker and is reported
     SortMarker marker = SortMarker::None;
+    // The starting width in pixels; 0: fitted to the title and the first rows.
+    int width = 0;
+    // The column takes the width the others leave (the one naming a person, a purpose or a
+    // speciality); never narrower than its fitted width.
+    bool fills = false;
 
     static GridColumn of(const QString& fieldName, const QString& title = {}) {
         GridColumn column;
@@ -34,6 +39,14 @@ struct GridColumn {
     }
     GridColumn& button(bool on = true) {
         titleButton = on;
+        return *this;
+    }
+    GridColumn& startWidth(int pixels) {
+        width = pixels;
+        return *this;
+    }
+    GridColumn& fill(bool on = true) {
+        fills = on;
         return *this;
     }
     // The upper (group) and lower parts of the title.

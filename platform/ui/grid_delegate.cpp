@@ -1,10 +1,14 @@
 #include "platform/ui/grid_delegate.h"
 
 #include "platform/db/dataset/field_values.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/dataset_model.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 namespace zur::ui {
 
@@ -12,6 +16,9 @@ GridDelegate::GridDelegate(DataSetModel& model, QObject* parent)
     : QStyledItemDelegate(parent), model_(model) {}
 
 namespace {
+
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
+                                            QPalette::Disabled};
 
 // The look-up list of a lookup field: the result texts, the keys as item data.
 void fillLookupChoices(QComboBox& combo, const db::Field& field) {
@@ -100,17 +107,42 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 
 void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
+    QPalette& palette = option->palette;
     if (!(option->state & QStyle::State_Selected)) {
+        if (option->backgroundBrush.style() != Qt::NoBrush) {
+            const QColor background = option->backgroundBrush.color();
+            for (const auto group : kGroups) {
+                palette.setColor(group, QPalette::Text,
+                                 readable_text(background, palette.color(group, QPalette::Text)));
+            }
+        }
         return;
     }
     const CellStyle style = model_.cellStyle(index.row(), index.column(), true);
     if (style.background.isValid()) {
-        option->palette.setColor(QPalette::Highlight, style.background);
+        palette.setColor(QPalette::Highlight, style.background);
     }
     if (style.foreground.isValid()) {
-        option->palette.setColor(QPalette::HighlightedText, style.foreground);
+        palette.setColor(QPalette::HighlightedText, style.foreground);
+    }
+    for (const auto group : kGroups) {
+        palette.setColor(group, QPalette::HighlightedText,
+                         readable_text(palette.color(group, QPalette::Highlight),
+                                       palette.color(group, QPalette::HighlightedText)));
     }
     option->font.setBold(style.bold);
+}
+
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                             const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event && event->type() == QEvent::ToolTip && view && index.isValid()) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty() && sizeHint(option, index).width() > option.rect.width()) {
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 }  // namespace zur::ui

@@ -3,6 +3,8 @@
 // look-up list and store its key; number columns with a decimal part edit as typed text, which
 // the field reads (its text reader, or the type's conversion) and refuses with a message when it
 // is no value; selected cells take the colours of the grid's cell styler.
+// Text keeps a readable contrast on every cell's background, selected or not, and a cell whose
+// text is cut shows the whole text as its tooltip.
 
 #include <QStyledItemDelegate>
 
@@ -20,6 +22,8 @@ class GridDelegate : public QStyledItemDelegate {
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

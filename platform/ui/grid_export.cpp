@@ -104,6 +104,8 @@ void add_export_entry(DBGridEh& grid, std::function<QString()> title) {
                      [&grid, title = std::move(title)] { (void)export_grid(grid, title()); });
     grid.addAction(action);
     grid.setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Also beside "Ширина столбцов по умолчанию" in the title row's menu.
+    grid.horizontalHeader()->addAction(action);
 }
 
 }  // namespace zur::ui

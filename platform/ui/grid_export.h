@@ -29,8 +29,8 @@ sheet::Worksheet grid_sheet(const DBGridEh& grid, const QString& title);
 // The grid saved as a spreadsheet of one worksheet (grid_sheet, save_xlsx).
 [[nodiscard]] bool export_grid(const DBGridEh& grid, const QString& title);
 
-// Gives the grid the context-menu entry "Экспорт в Excel", which exports it under the title
-// `title` gives at that moment.
+// Gives the grid the context-menu entry "Экспорт в Excel" (in the cells' menu and the title
+// row's), which exports it under the title `title` gives at that moment.
 void add_export_entry(DBGridEh& grid, std::function<QString()> title);
 
 }  // namespace zur::ui

@@ -4,6 +4,7 @@
 #include "platform/report/painter.h"
 #include "platform/report/printable.h"
 #include "platform/ui/save_place.h"
+#include "platform/ui/workstation_settings.h"
 
 #include <QAction>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QScreen>
-#include <QSettings>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -21,11 +21,6 @@ namespace zur::ui {
 namespace {
 
 const QString kPrinterKey = QStringLiteral("print/printer");
-
-// The settings of the program for this workstation's user.
-QSettings workstationSettings() {
-    return QSettings(QSettings::UserScope, QStringLiteral("ZUR"), QStringLiteral("zur-kassa"));
-}
 
 bool askForPrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
@@ -90,7 +85,7 @@ QString PrintPreview::proposedPdfPath(const report::Printable& document) {
 }
 
 QString PrintPreview::lastPrinter() {
-    return workstationSettings().value(kPrinterKey).toString();
+    return workstation_settings().value(kPrinterKey).toString();
 }
 
 void PrintPreview::print() {
@@ -115,7 +110,7 @@ bool PrintPreview::printOnPrinter(const QStringList& printers) {
         return false;
     }
     if (printer_.outputFormat() == QPrinter::NativeFormat) {
-        workstationSettings().setValue(kPrinterKey, printer_.printerName());
+        workstation_settings().setValue(kPrinterKey, printer_.printerName());
     }
     return true;
 }

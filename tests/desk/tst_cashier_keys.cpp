@@ -358,7 +358,7 @@ class TestCashierKeys : public QObject {
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(w().size(), QSize(697, 720));
+        QCOMPARE(w().size(), QSize(697, 688));
     }
 
     void closedFieldsOfTheExpensePageLookClosed() {

@@ -148,7 +148,7 @@ class TestDesk : public QObject {
 
     void creationLeavesOnlyTheFirstListsEnabled() {
         QVERIFY(w().windowTitle().startsWith(QStringLiteral("ZUR 10 V8 [ ")));
-        QCOMPARE(w().size(), QSize(697, 720));
+        QCOMPARE(w().size(), QSize(697, 688));
         QCOMPARE(w().tuition.PageControl2->currentIndex(), int(desk::kStudentSubPage));
         QVERIFY(w().tuition.Faculty_Lookup->isEnabled());
         QVERIFY(w().payment.Order_Edit2->isEnabled());
