@@ -270,6 +270,23 @@ void DataSet::appendRows(ResultSet& result) {
     }
 }
 
+namespace {
+
+// Appends up to `rows` more rows of `cursor` to `into`; the cursor goes once it has given its
+// last row, or failed.
+void readFrom(std::unique_ptr<Cursor>& cursor, int rows, QVector<QVector<QVariant>>& into) {
+    try {
+        if (!cursor->fetch(rows, into)) {
+            cursor.reset();
+        }
+    } catch (const DbError&) {
+        cursor.reset();
+        throw;
+    }
+}
+
+}  // namespace
+
 bool DataSet::canFetchMore() const {
     return isOpen() && d_->cursor != nullptr;
 }
@@ -279,14 +296,7 @@ bool DataSet::readMore(int rows) {
         return false;
     }
     ResultSet part;
-    try {
-        if (!d_->cursor->fetch(rows, part.rows)) {
-            d_->cursor.reset();
-        }
-    } catch (const DbError&) {
-        d_->cursor.reset();
-        throw;
-    }
+    readFrom(d_->cursor, rows, part.rows);
     if (part.rows.isEmpty()) {
         return false;
     }
@@ -351,14 +361,7 @@ void DataSet::open() {
         result.columns = d_->cursor->columns();
         // A sort of the data set's own needs every record.
         const int rows = d_->sortKeys.isEmpty() ? fetchRows_ : std::numeric_limits<int>::max();
-        try {
-            if (!d_->cursor->fetch(rows, result.rows)) {
-                d_->cursor.reset();
-            }
-        } catch (const DbError&) {
-            d_->cursor.reset();
-            throw;
-        }
+        readFrom(d_->cursor, rows, result.rows);
     } else {
         result = connection_->query(sqlText(), boundParams());
     }
