@@ -18,9 +18,10 @@ bool isDateType(const char* declared) {
     return type.contains("DATE") || type.contains("TIME");
 }
 
+// The database keeps text as UTF-8: decoded once, straight into the string.
 QString text16(sqlite3_stmt* stmt, int column) {
-    const auto* data = static_cast<const char16_t*>(sqlite3_column_text16(stmt, column));
-    return QString::fromUtf16(data, sqlite3_column_bytes16(stmt, column) / 2);
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return QString::fromUtf8(data, sqlite3_column_bytes(stmt, column));
 }
 
 QVariant columnValue(sqlite3_stmt* stmt, int column, bool dateColumn) {
