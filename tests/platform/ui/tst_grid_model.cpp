@@ -1,6 +1,7 @@
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/grid_delegate.h"
+#include "platform/ui/record_count_label.h"
 #include "tests/platform/ui/control_fixture.h"
 #include "tests/support/open_windows.h"
 #include "tests/support/scripted_dialogs.h"
@@ -290,7 +291,8 @@ class TestGridModel : public QObject {
     }
 
     // A long list read on demand: the grid holds the records read and reads the next ones as
-    // it is scrolled to its end, as rows inserted after the ones it shows.
+    // it is scrolled to its end, as rows inserted after the ones it shows; the label under it
+    // gives the number of all the records, counted by the database while some remain unread.
     void readsAsItIsScrolled() {
         db_.connection.runNativeScript(QStringLiteral(
             "CREATE TABLE many (id INTEGER PRIMARY KEY); WITH RECURSIVE n(i) AS (SELECT 1 UNION "
@@ -303,7 +305,10 @@ class TestGridModel : public QObject {
         grid.setDataSource(&source);
         grid.setColumns({GridColumn::of("id", "№")});
         grid.resize(300, 200);
+        ui::RecordCountLabel count(&source);
         many.open();
+        QVERIFY(many.canFetchMore());
+        QTRY_COMPARE(count.text(), QStringLiteral("Найдено записей: 250"));
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         QCOMPARE(grid.gridModel().rowCount(), 40);
@@ -315,6 +320,11 @@ class TestGridModel : public QObject {
         many.last();
         QCOMPARE(grid.gridModel().rowCount(), 250);
         QCOMPARE(grid.currentIndex().row(), 249);
+        many.close();
+        QTRY_COMPARE(count.text(), QString());
+        many.setFetchRows(0);
+        many.open();
+        QTRY_COMPARE(count.text(), QStringLiteral("Найдено записей: 250"));
     }
 };
 
