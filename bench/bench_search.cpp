@@ -1,10 +1,16 @@
-// The order search on a demo database of 100 000 students and 1 000 000 payments: the order
-// number, surname-prefix, date and purpose searches, each from Enter to both lists filled and
-// shown in their grids. Give the database as the first argument, or one is generated.
+// The order search on a demo database of 100 000 students and 1 000 000 payments: every
+// criterion from Enter to the first screen of both grids filled, the first search of the window
+// included, and the "Сумма" title clicks after the search that finds most. Give the database as
+// the first argument, or one is generated.
+//
+// Each figure is the main thread's processor time (what the window waits for); the wall time
+// beside it includes what other programs of the machine took meanwhile. The count of the
+// records found runs on another thread and is not part of either.
 
 #include "bench/bench_support.h"
 #include "data/dm_smeta.h"
 #include "desk/tform1.h"
+#include "platform/ui/db_grid_eh.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "search/tform3.h"
 
@@ -13,9 +19,11 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -26,31 +34,49 @@ constexpr double kGoalMs = 100.0;
 
 using zur::data::dm;
 
-void measure(const char* name, const std::function<void()>& step) {
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        QApplication::processEvents();  // the grids take the new rows
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    // The receipts statement alone on the connection, for where the time goes.
-    QElapsedTimer timer;
-    timer.start();
-    const auto rows = dm().ADOCon.query(dm().ADOQ_Payment->sqlText()).rows.size();
-    const double statement = double(timer.nsecsElapsed()) / 1e6;
-    std::printf(
-        "%-30s median %8.1f ms, worst %8.1f ms (goal < %.0f ms): %d receipts, %d "
-        "expenses; receipts statement alone %.1f ms for %d rows\n",
-        name, times[times.size() / 2], times.back(), kGoalMs, dm().ADOQ_Payment->recordCount(),
-        dm().ADOQ_Expense->recordCount(), statement, int(rows));
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-QString firstValue(const QString& statement) {
-    const auto result = dm().ADOCon.query(statement);
-    return result.rows.isEmpty() ? QString() : result.rows.first().value(0).toString();
+struct Times {
+    double cpu;
+    double wall;
+};
+
+Times timed(const std::function<void()>& step) {
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu = threadCpuMs();
+    step();
+    QApplication::processEvents();  // the grids read and paint their first screen
+    return {threadCpuMs() - cpu, double(wall.nsecsElapsed()) / 1e6};
+}
+
+// The first run (caches cold) and the median and worst of the next ones.
+void measure(const QString& name, const std::function<void()>& step) {
+    const Times first = timed(step);
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    for (int round = 0; round < kRounds; ++round) {
+        const Times t = timed(step);
+        cpu.push_back(t.cpu);
+        wall.push_back(t.wall);
+    }
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(wall.begin(), wall.end());
+    const double worst = std::max(first.cpu, cpu.back());
+    std::printf(
+        "%-42s first %7.1f ms, median %7.1f ms, worst %7.1f ms (wall median %7.1f ms) "
+        "goal < %.0f ms: %s; %d + %d rows read\n",
+        qPrintable(name), first.cpu, cpu[cpu.size() / 2], worst, wall[wall.size() / 2], kGoalMs,
+        worst < kGoalMs ? "met" : "NOT met", dm().ADOQ_Payment->recordCount(),
+        dm().ADOQ_Expense->recordCount());
+}
+
+QVector<QVector<QVariant>> rowsOf(const QString& nativeStatement) {
+    return dm().ADOCon.queryNative(nativeStatement).rows;
 }
 
 }  // namespace
@@ -62,37 +88,76 @@ int main(int argc, char** argv) {
     const QString path = zur::bench::benchDatabase(dir);
     zur::data::TDM_Smeta dm;
     zur::desk::TForm1 desk(zur::bench::sessionWithoutLoginWindow(dm, path));
+
+    QElapsedTimer opening;
+    opening.start();
+    const double openingCpu = threadCpuMs();
     zur::search::TForm3 w(&desk);
     w.show();
+    QApplication::processEvents();
+    std::printf("%-42s %7.1f ms (wall %7.1f ms)\n", "opening the window",
+                threadCpuMs() - openingCpu, double(opening.nsecsElapsed()) / 1e6);
 
-    const QString number = firstValue(
-        "SELECT p104 FROM Payment WHERE p104_1 IS NULL AND id_student IS NOT NULL "
-        "ORDER BY id_payment DESC LIMIT 1");
+    const QString number =
+        rowsOf(QStringLiteral("SELECT p104 FROM Payment WHERE p104_1 IS NULL AND "
+                              "id_student IS NOT NULL ORDER BY id_payment DESC LIMIT 1"))
+            .value(0)
+            .value(0)
+            .toString();
     w.others.LabeledEdit1->setText(number);
-    measure(qPrintable("order number " + number), [&] { w.order_number_search(); });
+    measure("order number " + number + " (first of the session)", [&] { w.order_number_search(); });
 
-    const QString surname =
-        firstValue(
-            "SELECT s.p1 FROM Student s JOIN Payment p ON p.id_student = s.id_student "
-            "ORDER BY p.id_payment DESC LIMIT 1")
-            .left(5);
+    // Five-letter surname prefixes by how many students carry them.
+    const auto prefixes =
+        rowsOf(QStringLiteral("SELECT substr(p1, 1, 5), count(*) AS n FROM Student "
+                              "GROUP BY substr(p1, 1, 5) ORDER BY n, 1"));
     w.others.RadioButton2->click();
-    w.others.LabeledEdit2->setText(surname);
-    measure(qPrintable("surname prefix " + surname), [&] { w.name_search(); });
+    for (const auto& [label, row] : {std::pair{"median", prefixes.value(prefixes.size() / 2)},
+                                     {"most common", prefixes.last()}}) {
+        const QString prefix = row.value(0).toString();
+        w.others.LabeledEdit2->setText(prefix);
+        measure(QStringLiteral("surname prefix %1 (%2, %3 students)")
+                    .arg(prefix, QLatin1String(label))
+                    .arg(row.value(1).toLongLong()),
+                [&] { w.name_search(); });
+    }
 
     const QDate day =
-        QDateTime::fromString(firstValue("SELECT max(p103) FROM Payment"), Qt::ISODate)
-            .date()
+        QDate::fromString(rowsOf(QStringLiteral("SELECT substr(max(p103), 1, 10) FROM Payment"))
+                              .value(0)
+                              .value(0)
+                              .toString(),
+                          QStringLiteral("yyyy-MM-dd"))
             .addDays(-1);
     w.others.RadioButton5->click();
     w.others.DateTimePicker1->setDate(day);
-    measure(qPrintable("date " + day.toString("dd.MM.yyyy")), [&] { w.date_search(); });
+    measure("date " + day.toString("dd.MM.yyyy"), [&] { w.date_search(); });
+
+    const auto busiest = rowsOf(QStringLiteral(
+        "SELECT id_speciality, count(*) AS n FROM Payment GROUP BY id_speciality ORDER BY n DESC"));
+    w.others.RadioButton3->click();
+    w.others.DBLookupComboboxEh1->setKeyValue(busiest.value(0).value(0));
+    measure(QStringLiteral("speciality %1 (%2 receipts)")
+                .arg(busiest.value(0).value(0).toString(), busiest.value(0).value(1).toString()),
+            [&] { w.speciality_search(); });
 
     w.others.RadioButton4->click();
-    for (const char* purpose : {"5", "4"}) {
-        w.others.DBLookupComboboxEh2->setKeyValue(QString::fromLatin1(purpose).toInt());
-        measure(qPrintable(QStringLiteral("purpose %1").arg(purpose)), [&] { w.purpose_search(); });
+    for (const int purpose : {5, 1}) {
+        w.others.DBLookupComboboxEh2->setKeyValue(purpose);
+        measure(QStringLiteral("purpose %1").arg(purpose), [&] { w.purpose_search(); });
     }
+    // After the search that finds most: "Сумма" (column 8) down, then up, then down again...
+    measure("\"Сумма\" title click after purpose 1",
+            [&] { w.lists.DBGridEh1->gridModel().clickTitle(8); });
+
+    w.panel.PageControl2->setCurrentWidget(w.panel.TabSheet4);
+    w.applicants.Ab_Student_FIO_Edt->setText(QStringLiteral("ова"));
+    measure("applicant name \"ова\"", [&] { w.applicant_search(true); });
+
+    w.panel.PageControl2->setCurrentWidget(w.panel.TabSheet5);
+    w.listeners.Edit1->setText(QStringLiteral("ова"));
+    measure("listener name \"ова\"", [&] { w.listener_search(true); });
+
     w.close();
     return 0;
 }

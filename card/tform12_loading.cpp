@@ -39,7 +39,7 @@ void sortToLast(db::DataSet& set, const QString& field) {
 }  // namespace
 
 bool TForm12::virtualTransfersOn() {
-    return data::dm().ADOCon.query(kVirtualSwitch).first(QStringLiteral("id_field")).toInt() == 1;
+    return data::dm().ADOCon.firstValue(kVirtualSwitch).toInt() == 1;
 }
 
 void TForm12::ADOQ_LookupAfterScroll() {
@@ -78,12 +78,16 @@ void TForm12::loadPerson(int student) {
                        "id_ZUR_user=:@id_ZUR_user ORDER BY id_rate"));
     openFor(lines, student, user);
 
-    const int budget = dm.ADOCon
-                           .query(QStringLiteral(" SELECT TOP 1 id_bk,come_date,id_semester  FROM "
-                                                 "[ZUR].[dbo].[movement_t]  WHERE id_student=") +
-                                  id + QStringLiteral(" ORDER BY come_date DESC,id_semester DESC"))
-                           .first(QStringLiteral("id_bk"))
-                           .toInt();
+    // Statements of every move in the person list: prepared once, their columns read where
+    // they stand.
+    const db::Params byStudent{{QStringLiteral("id_student"), student}};
+    const int budget =
+        dm.ADOCon
+            .firstValue(QStringLiteral(" SELECT TOP 1 id_bk,come_date,id_semester  FROM "
+                                       "[ZUR].[dbo].[movement_t]  WHERE id_student=:id_student "
+                                       "ORDER BY come_date DESC,id_semester DESC"),
+                        byStudent)
+            .toInt();
     if (budget == 1) {
         Label2->setText(QStringLiteral("Бюджет"));
     } else if (budget == 2) {
@@ -112,13 +116,12 @@ void TForm12::loadPerson(int student) {
     sortToLast(*dm.ADOQ_Payment3V, QStringLiteral("p103"));
 
     dm.left_groups.clear();
-    const db::ResultSet left = dm.ADOCon.query(
-        QStringLiteral("SELECT DISTINCT id_group FROM movement_t where id_leave > 1 AND "
-                       "id_student = ") +
-        id);
-    for (int row = 0; row < left.rows.size(); ++row) {
-        dm.left_groups.append(QString::number(left.value(row, QStringLiteral("id_group")).toInt()));
-    }
+    dm.ADOCon.eachRow(QStringLiteral("SELECT DISTINCT id_group FROM movement_t where id_leave > 1 "
+                                     "AND id_student = :id_student"),
+                      byStudent, [&dm](const db::RowReader& row) {
+                          dm.left_groups.append(QString::number(row.value(0).toInt()));
+                          return true;
+                      });
     ADOQ_Payment1VAfterScroll();
 }
 

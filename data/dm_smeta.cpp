@@ -29,7 +29,27 @@ const char* kBirthDate =
     "dbo.Student.BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(month, dbo.Student.BirthDate) "
     "AS VARCHAR(2)) + '.' + CAST(DATEPART(year, dbo.Student.BirthDate) AS VARCHAR(4)) END";
 
+// The all-students list's statement: what follows SELECT, then the columns and tables, then
+// `rest` (its order, or the condition of one student).
+QString allStudents(const QString& head, const QString& rest) {
+    return QStringLiteral(
+               "SELECT %1dbo.s_fio.s_fio AS Normal_s_fio, dbo.s_fio.s_fio + ' (' + %2 "
+               "+ ')' AS s_fio, dbo.s_fio.id_student FROM         dbo.s_fio INNER "
+               "JOIN dbo.Student ON dbo.Student.id_student = dbo.s_fio.id_student %3")
+        .arg(head, QLatin1String(kBirthDate), rest);
+}
+
 }  // namespace
+
+QString TDM_Smeta::studentListText(const QVariant& idStudent) {
+    if (idStudent.isNull()) {
+        return {};
+    }
+    // Per move of the search window's current record: a statement kept prepared, one column.
+    static const QString byKey =
+        allStudents({}, QStringLiteral("WHERE dbo.s_fio.id_student = :id_student"));
+    return ADOCon.firstValue(byKey, {{QStringLiteral("id_student"), idStudent}}, 1).toString();
+}
 
 TDM_Smeta::TDM_Smeta(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("DM_Smeta"));
@@ -77,12 +97,19 @@ DataSource* TDM_Smeta::dataSource(const QString& name) const {
     return findChild<DataSource*>(name, Qt::FindDirectChildrenOnly);
 }
 
+// The records of a search read at once: some screens of the search window's grids.
+constexpr int kFoundRowsAtOnce = 100;
+
 void TDM_Smeta::createLists() {
     ADOQ_Payment = make("ADOQ_Payment", {"SELECT TOP(0) Payment.* FROM Payment"});
     ADOQ_Expense = make("ADOQ_Expense", {"Select TOP(0) Expense.* From Expense"});
     // The search statements join many tables; edits go to the record's own table.
     ADOQ_Payment->setUpdateTable(QStringLiteral("Payment"), {QStringLiteral("id_payment")});
     ADOQ_Expense->setUpdateTable(QStringLiteral("Expense"), {QStringLiteral("id_expense")});
+    // A search may find hundreds of thousands of records: the grids read what they show.
+    for (DataSet* found : {ADOQ_Payment, ADOQ_Expense}) {
+        found->setFetchRows(kFoundRowsAtOnce);
+    }
     ADOQ_PayTransfer = make("ADOQ_PayTransfer");
     ADOQ_NewSpeciality =
         make("ADOQ_NewSpeciality",
@@ -164,13 +191,8 @@ void TDM_Smeta::createLists() {
              "GROUP BY dbo.s_fio.s_fio, %1, dbo.s_fio.id_student ORDER BY s_fio.s_fio")
              .arg(idid)});
     // The view first: the same rows in the same order, without a separate DISTINCT step.
-    ADOQ_Grid2 = make(
-        "ADOQ_Grid2",
-        {QStringLiteral("SELECT DISTINCT TOP (100) PERCENT dbo.s_fio.s_fio AS Normal_s_fio, "
-                        "dbo.s_fio.s_fio + ' (' + %1 + ')' AS s_fio, dbo.s_fio.id_student FROM  "
-                        "       dbo.s_fio INNER JOIN dbo.Student ON dbo.Student.id_student = "
-                        "dbo.s_fio.id_student ORDER BY s_fio")
-             .arg(QLatin1String(kBirthDate))});
+    ADOQ_Grid2 = make("ADOQ_Grid2", {allStudents(QStringLiteral("DISTINCT TOP (100) PERCENT "),
+                                                 QStringLiteral("ORDER BY s_fio"))});
     ADOQ_Abiturient =
         make("ADOQ_Abiturient", {"SELECT TOP(0) Abiturient_Info.* FROM Abiturient_Info"});
     ADOQ_ExpensiveAbit =

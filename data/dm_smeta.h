@@ -134,6 +134,10 @@ class TDM_Smeta : public QObject {
     // Filled and read by the student card.
     QStringList left_groups;
 
+    // The text the all-students list (ADOQ_Grid2) shows for one student, read by key without
+    // opening the list; empty for an unknown key. Throws db::DbError.
+    QString studentListText(const QVariant& idStudent);
+
     // The data set or data source of that name; nullptr when there is none.
     db::DataSet* dataSet(const QString& name) const;
     db::DataSource* dataSource(const QString& name) const;

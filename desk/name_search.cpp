@@ -21,6 +21,9 @@ QString anywhere(const QString& typed) {
     return db::sqlString(u'%' + literal + u'%');
 }
 
+// The students whose surname, or earlier surname, holds the fragment: one pass over the names
+// with both conditions, which finds what two passes joined by UNION ALL found (the outer
+// DISTINCT folds a student both conditions find into one row, as it did).
 QString studentsBySurname(const QString& pattern, const QString& desk) {
     return QStringLiteral(
                " SELECT DISTINCT id_student,  (case when first_p1 is null then s_fio else "
@@ -28,18 +31,8 @@ QString studentsBySurname(const QString& pattern, const QString& desk) {
                "      (SELECT DISTINCT id_student, s_fio, s, p1, p2, id_kassa, first_p1,SS_FIO   "
                "                     FROM          dbo.Lookup_S_FIO_Payment                     "
                "   WHERE      (p1 LIKE   ") +
-           pattern + QStringLiteral(" ) ") +
-           QStringLiteral("                       AND (id_kassa =  ") + desk +
-           QStringLiteral(" )") + QStringLiteral("                       UNION ALL ") +
-           QStringLiteral(
-               "                       SELECT DISTINCT id_student, s_fio, s, p1, p2, "
-               "id_kassa,first_p1,SS_FIO  ") +
-           QStringLiteral(
-               "                       FROM         dbo.Lookup_S_FIO_Payment AS "
-               "Lookup_S_FIO_Payment_1") +
-           QStringLiteral("                       WHERE      (first_p1 LIKE   ") + pattern +
-           QStringLiteral(" ) ") + QStringLiteral("                     AND (id_kassa =  ") + desk +
-           QStringLiteral(")) AS t ORDER BY s");
+           pattern + QStringLiteral(" OR first_p1 LIKE   ") + pattern +
+           QStringLiteral(" ) AND (id_kassa =  ") + desk + QStringLiteral(")) AS t ORDER BY s");
 }
 
 QString column(NameField field) {

@@ -49,26 +49,38 @@ QString perTenThousand(double percent) {
     return QString::number(qRound(qBound(0.0, percent, 100.0) * 100));
 }
 
+using ScriptValues = QList<std::pair<const char*, QString>>;
+
+QString filledScript(const char* name, const ScriptValues& values) {
+    QString script = sqlScript(name);
+    for (const auto& [placeholder, value] : values) {
+        script.replace(QLatin1String(placeholder), value);
+    }
+    return script;
+}
+
+// The names script first (the persons' names drawn as a large university's), then the records.
 QString scaleScript(int students, int payments, const DemoShares& shares) {
     const int groups =
         qMax(1, int(std::ceil(double(students) / (kGroupSlots * kStudentsPerGroup))));
-    const QList<std::pair<const char*, QString>> values{
-        {"{CUR}", QString::number(currentAcademicYear())},
-        {"{N}", QString::number(students)},
-        {"{M}", QString::number(payments)},
-        {"{G}", QString::number(groups)},
-        {"{APPLICANTS}", QString::number(beyond(students, kApplicantsPerMille, kFixedApplicants))},
-        {"{LISTENERS}", QString::number(beyond(students, kListenersPerMille, kFixedListeners))},
-        {"{STAFF}", QString::number(beyond(students, kStaffPerMille, kFixedStaff))},
-        {"{TRANSFERRED}", perTenThousand(shares.transferred)},
-        {"{REFUNDED}", perTenThousand(shares.refunded)},
-        {"{OTHER}", perTenThousand(shares.otherPayers)},
-        {"{PRIVILEGED}", perTenThousand(shares.privileged)}};
-    QString script = sqlScript("demo_scale.sql");
-    for (const auto& [name, value] : values) {
-        script.replace(QLatin1String(name), value);
-    }
-    return script;
+    const int applicants = beyond(students, kApplicantsPerMille, kFixedApplicants);
+    const int listeners = beyond(students, kListenersPerMille, kFixedListeners);
+    const int staff = beyond(students, kStaffPerMille, kFixedStaff);
+    const ScriptValues values{{"{CUR}", QString::number(currentAcademicYear())},
+                              {"{N}", QString::number(students)},
+                              {"{M}", QString::number(payments)},
+                              {"{G}", QString::number(groups)},
+                              {"{APPLICANTS}", QString::number(applicants)},
+                              {"{LISTENERS}", QString::number(listeners)},
+                              {"{STAFF}", QString::number(staff)},
+                              {"{FIXED_STUDENTS}", QString::number(kDemoStudents)},
+                              {"{TRANSFERRED}", perTenThousand(shares.transferred)},
+                              {"{REFUNDED}", perTenThousand(shares.refunded)},
+                              {"{OTHER}", perTenThousand(shares.otherPayers)},
+                              {"{PRIVILEGED}", perTenThousand(shares.privileged)}};
+    const int persons = students + applicants + listeners + staff;
+    return filledScript("demo_names.sql", {{"{PERSONS}", QString::number(persons)}}) +
+           filledScript("demo_scale.sql", values);
 }
 
 }  // namespace

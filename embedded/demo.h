@@ -19,7 +19,10 @@ struct DemoShares {
 
 // Creates the demo database in the new file `path` with about `students` students and
 // `payments` generated payments (at least 10 and 50); applicants, listeners and staff grow with
-// the students, transfers, refunds and privileges with `shares`. Refuses an existing file.
+// the students, transfers, refunds and privileges with `shares`. The first kDemoStudents
+// students have the demo's own names; those beyond them, and the applicants, listeners and
+// staff beyond the fixed ones, names spread as a large university's (a couple of thousand
+// surnames, the most common about 1 % of the persons). Refuses an existing file.
 // Throws db::DbError.
 void createDemo(const QString& path, int students = kDemoStudents, int payments = kDemoPayments,
                 const DemoShares& shares = {});

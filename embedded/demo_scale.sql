@@ -47,7 +47,9 @@ SELECT y.id_group, y.id_rate, y.id_a_year, t.id_speciality, g.p20,
 FROM g_r_y y JOIN tmp_group t ON t.id_group = y.id_group
 JOIN [group] g ON g.id_group = y.id_group JOIN code ON code.id_speciality = t.id_speciality;
 
--- Names: even numbers are women.
+-- Names of the demo's own students (the first {FIXED_STUDENTS}, whose cases the desk's tests
+-- know); the students beyond them take names drawn as a large university's (name_pick of
+-- demo_names.sql). Even numbers are women.
 CREATE TEMP TABLE surname (n INTEGER PRIMARY KEY, man TEXT, woman TEXT);
 INSERT INTO surname (man, woman) VALUES
   ('Абдыкеров', 'Абдыкерова'), ('Асанбеков', 'Асанбекова'), ('Байматов', 'Байматова'),
@@ -80,9 +82,9 @@ WHERE s.n <= {N};
 INSERT INTO Student (id_student, p1, p2, p3, idid, BirthDate, SerialPas, NumberPas,
                      DateGivenPas, GivenPas, Citizenship)
 SELECT ts.id_student,
-       CASE ts.id_student % 2 WHEN 0 THEN sn.woman ELSE sn.man END,
-       CASE ts.id_student % 2 WHEN 0 THEN fn.woman ELSE fn.man END,
-       CASE ts.id_student % 2 WHEN 0 THEN pn.woman ELSE pn.man END,
+       ifnull(np.p1, CASE ts.id_student % 2 WHEN 0 THEN sn.woman ELSE sn.man END),
+       ifnull(np.p2, CASE ts.id_student % 2 WHEN 0 THEN fn.woman ELSE fn.man END),
+       ifnull(np.p3, CASE ts.id_student % 2 WHEN 0 THEN pn.woman ELSE pn.man END),
        (ts.intake % 100) || printf('%06d', ts.id_student),
        date((ts.intake - 18) || '-01-01', '+' || (ts.id_student * 37 % 365) || ' days')
            || ' 00:00:00',
@@ -93,7 +95,8 @@ SELECT ts.id_student,
 FROM tmp_student ts
 JOIN surname sn ON sn.n = 1 + (ts.id_student / 2 * 7) % 24
 JOIN first_name fn ON fn.n = 1 + (ts.id_student * 11) % 16
-JOIN patronymic pn ON pn.n = 1 + (ts.id_student * 5) % 12;
+JOIN patronymic pn ON pn.n = 1 + (ts.id_student * 5) % 12
+LEFT JOIN name_pick np ON np.n = ts.id_student AND ts.id_student > {FIXED_STUDENTS};
 
 INSERT INTO movement_t (id_student, id_group, id_rate, id_protocols, id_bk, come_date,
                         id_semester)
@@ -103,30 +106,20 @@ FROM tmp_student ts JOIN seq c ON c.n <= ts.course
 ORDER BY ts.id_student, c.n;
 
 -- More applicants, listeners and staff as the university grows ({APPLICANTS}, {LISTENERS} and
--- {STAFF} beyond the fixed ones); names as for the students.
+-- {STAFF} beyond the fixed ones), with names drawn as a large university's (name_pick).
 INSERT INTO Abiturient (id_student, p1, p2, p3, idid, BirthDate, SerialPas, NumberPas,
                         DateGivenPas, GivenPas, Citizenship)
-SELECT 10 + s.n, CASE s.n % 2 WHEN 0 THEN sn.woman ELSE sn.man END,
-       CASE s.n % 2 WHEN 0 THEN fn.woman ELSE fn.man END,
-       CASE s.n % 2 WHEN 0 THEN pn.woman ELSE pn.man END, printf('А-%05d', 10 + s.n),
+SELECT 10 + s.n, np.p1, np.p2, np.p3, printf('А-%05d', 10 + s.n),
        date(({CUR} - 17) || '-01-01', '+' || (s.n * 37 % 365) || ' days') || ' 00:00:00',
        'ID', printf('%07d', 5000010 + s.n),
        date(({CUR} - 1) || '-06-01', '+' || (s.n * 17 % 200) || ' days') || ' 00:00:00',
        1 + s.n % 3, 1
-FROM seq s
-JOIN surname sn ON sn.n = 1 + (s.n * 5) % 24
-JOIN first_name fn ON fn.n = 1 + (s.n * 3) % 16
-JOIN patronymic pn ON pn.n = 1 + (s.n * 7) % 12
+FROM seq s JOIN name_pick np ON np.n = {N} + s.n
 WHERE s.n <= {APPLICANTS};
 
 INSERT INTO teacher (id_teacher, p26, p27, p28)
-SELECT 4 + s.n, CASE s.n % 2 WHEN 0 THEN sn.woman ELSE sn.man END,
-       CASE s.n % 2 WHEN 0 THEN fn.woman ELSE fn.man END,
-       CASE s.n % 2 WHEN 0 THEN pn.woman ELSE pn.man END
-FROM seq s
-JOIN surname sn ON sn.n = 1 + (s.n * 11) % 24
-JOIN first_name fn ON fn.n = 1 + (s.n * 5) % 16
-JOIN patronymic pn ON pn.n = 1 + (s.n * 3) % 12
+SELECT 4 + s.n, np.p1, np.p2, np.p3
+FROM seq s JOIN name_pick np ON np.n = {N} + {APPLICANTS} + s.n
 WHERE s.n <= {STAFF};
 
 -- Applicants apply for the first course of the current year.
@@ -148,18 +141,13 @@ INSERT INTO Student (p1, p2, p3, idid, BirthDate, SerialPas, NumberPas, DateGive
   ('Эргешова', 'Динара', 'Талгатовна', NULL, '1997-04-04 00:00:00', 'AN', '7000006', '2017-05-05 00:00:00', 3, 1);
 INSERT INTO Student (p1, p2, p3, BirthDate, SerialPas, NumberPas, DateGivenPas, GivenPas,
                      Citizenship)
-SELECT CASE s.n % 2 WHEN 0 THEN sn.woman ELSE sn.man END,
-       CASE s.n % 2 WHEN 0 THEN fn.woman ELSE fn.man END,
-       CASE s.n % 2 WHEN 0 THEN pn.woman ELSE pn.man END,
+SELECT np.p1, np.p2, np.p3,
        date(({CUR} - 20 - s.n % 15) || '-01-01', '+' || (s.n * 29 % 365) || ' days')
            || ' 00:00:00',
        'AN', printf('%07d', 7000006 + s.n),
        date(({CUR} - 5) || '-03-01', '+' || (s.n * 13 % 300) || ' days') || ' 00:00:00',
        1 + s.n % 3, 1
-FROM seq s
-JOIN surname sn ON sn.n = 1 + (s.n * 13) % 24
-JOIN first_name fn ON fn.n = 1 + (s.n * 7) % 16
-JOIN patronymic pn ON pn.n = 1 + (s.n * 11) % 12
+FROM seq s JOIN name_pick np ON np.n = {N} + {APPLICANTS} + {STAFF} + s.n
 WHERE s.n <= {LISTENERS}
 ORDER BY s.n;
 INSERT INTO movement_slushatel (id_student, id_group_slushatel)
@@ -365,6 +353,7 @@ DROP TABLE tmp_student;
 DROP TABLE surname;
 DROP TABLE first_name;
 DROP TABLE patronymic;
+DROP TABLE name_pick;
 DROP TABLE other_payer;
 DROP TABLE tmp_pay;
 DROP TABLE tmp_refund;

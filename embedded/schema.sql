@@ -369,9 +369,14 @@ CREATE INDEX Payment_number ON Payment (id_kassa, substr(p103, 1, 4), p104);
 CREATE UNIQUE INDEX Payment_number_unique ON Payment (id_kassa, p104, substr(p103, 1, 4));
 CREATE INDEX Payment_extra_number ON Payment (id_kassa, substr(p103, 1, 4))
     WHERE p104_1 IS NOT NULL AND p104_1 <> '';
--- The order search by speciality and by purpose, which leaves out the applicants' records.
-CREATE INDEX Payment_speciality ON Payment (id_speciality) WHERE id_abiturient IS NULL;
-CREATE INDEX Payment_purpose ON Payment (id_uslug) WHERE id_abiturient IS NULL;
+-- The order search by speciality and by purpose, which leaves out the applicants' records; in
+-- the order of the amount ("Сумма") and of the date, so that a search finding most records of
+-- the year reads its first screen in that order without sorting them all.
+CREATE INDEX Payment_speciality ON Payment (id_speciality, p103) WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_speciality_amount ON Payment (id_speciality, p102)
+    WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_purpose ON Payment (id_uslug, p103) WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_purpose_amount ON Payment (id_uslug, p102) WHERE id_abiturient IS NULL;
 -- The order search by number: the additional number when there is one, else the number.
 CREATE INDEX Payment_order_text ON Payment (CASE WHEN (p104_1 IS NOT NULL) AND (p104_1 <> '')
     THEN p104_1 ELSE CAST(p104 AS NVARCHAR(20)) END);

@@ -28,6 +28,7 @@ class DBGridEh;
 class DBLookupComboBox;
 class DBLookupComboboxEh;
 class DBMemo;
+class RecordCountLabel;
 }  // namespace zur::ui
 
 namespace zur::search {
@@ -132,6 +133,9 @@ struct RecordLists {
     QWidget* TabSheet3 = nullptr;       // "Расход"
     ui::DBGridEh* DBGridEh1 = nullptr;  // the receipts (ADOQ_Payment)
     ui::DBGridEh* DBGridEh3 = nullptr;  // the expenses (ADOQ_Expense)
+    // How many records each list found (the grids read them as they are scrolled).
+    ui::RecordCountLabel* ReceiptsCount = nullptr;
+    ui::RecordCountLabel* ExpensesCount = nullptr;
 };
 
 // The payer kinds of a record, in the order of the payer panels' rows.

@@ -77,22 +77,6 @@ const char* const kReceiptNamedJoins[] = {
     "     dbo.a_year ON dbo.payment.id_a_year = dbo.a_year.id_a_year LEFT OUTER JOIN",
     "     dbo.specialityRR ON dbo.payment.id_speciality = dbo.specialityRR.id_speciality",
 };
-// Every selected column grouped: the joins with the desk's faculties repeat a record.
-const char* const kReceiptGroupBy[] = {
-    "GROUP BY dbo.s_fio.idid, Zur_User.id_zur_user, dbo.payment.p104_1, dbo.specialityRR.p25_2, "
-    "dbo.payment.id_abiturient, dbo.a_year.p32, dbo.v_opl.p105, dbo.payment.id_payment, "
-    "dbo.payment.id_student, dbo.payment.id_teacher,",
-    "     dbo.payment.id_faculty, dbo.payment.id_oplata, dbo.payment.osnovanie, "
-    "dbo.payment.id_speciality, dbo.payment.id_rate, dbo.payment.id_group,",
-    "     dbo.payment.id_a_year, dbo.payment.id_uslug, dbo.payment.p102, dbo.payment.p103, "
-    "dbo.payment.p104, dbo.payment.id_v_opl, dbo.payment.dopol,",
-    "     dbo.payment.data_prikaz, dbo.payment.dop_info, dbo.payment.num_prikaz, dbo.payment.oper, "
-    "dbo.payment.u_date, dbo.payment.ZUR_user,",
-};
-// The last grouping line; the name search's adds the name columns it compares.
-const char* const kReceiptGroupByEnd =
-    "     dbo.payment.ZUR_update, dbo.payment.primech, dbo.s_fio.s_fio, dbo.t_fio.t_fio, "
-    "dbo.user_faculty.id_login, id_group_slushatel";
 // The expenses statement: the columns the grid and the payment panel show.
 const char* const kExpenseColumns[] = {
     "SELECT TOP (100) PERCENT dbo.Expense.p104_1, dbo.Expense.id_abiturient,(CASE WHEN "
@@ -125,7 +109,8 @@ const char* const kExpenseNamedJoins[] = {
     "     dbo.a_year ON dbo.Expense.id_a_year = dbo.a_year.id_a_year LEFT OUTER JOIN",
     "     dbo.specialityRR ON dbo.Expense.id_speciality = dbo.specialityRR.id_speciality",
 };
-// Every selected column grouped, as for the receipts.
+// Every selected column grouped: the joins with the desk's faculties repeat an expense (one
+// row per faculty of the desk).
 const char* const kExpenseGroupBy[] = {
     "GROUP BY dbo.Expense.id_abiturient,ZUR_USER.id_zur_user, dbo.Expense.p104_1, "
     "dbo.Expense.id_payment, dbo.specialityRR.p25_2, dbo.a_year.p32, dbo.v_opl.p105, "
@@ -335,8 +320,8 @@ bool nothingToCompare(const OrderSearch& search) {
 }
 
 // A statement of "Остальные" from its parts: the columns, the joins, the criterion's condition
-// before the grouping, the grouping and the sort line. The condition holds no aggregate and
-// names only grouped columns: filtering before the grouping finds the same records, and the
+// before the grouping (if any), the grouping and the sort line. The condition holds no aggregate
+// and names only grouped columns: filtering before the grouping finds the same records, and the
 // indexes of the record table serve it.
 QStringList assembled(const QStringList& columns, const QStringList& joins,
                       const QString& condition, const QStringList& groupBy,
@@ -353,20 +338,16 @@ QStringList receiptsStatement(const OrderSearch& search, int uid, SortState sort
     const bool byName = search.criterion == Criterion::Name;
     QStringList joins = byName ? linesOf(kReceiptNameJoins) : linesOf(kReceiptJoins);
     joins += linesOf(kReceiptNamedJoins);
-    QStringList groupBy = linesOf(kReceiptGroupBy);
-    groupBy.append(byName
-                       ? QStringLiteral("     dbo.payment.ZUR_update, dbo.payment.primech, "
-                                        "dbo.s_fio.s_fio, dbo.t_fio.t_fio, "
-                                        "dbo.user_faculty.id_login") +
-                             nameGroupColumns(search.names) + QStringLiteral(",id_group_slushatel ")
-                       : QString::fromUtf8(kReceiptGroupByEnd));
     const QString user = QString::number(uid);
+    // No grouping: a receipt meets the user's cash desk in one KasFak row (its key is desk and
+    // faculty) and the user in one user_faculty row (user and faculty), so every receipt is one
+    // row already, and grouping its 37 columns would only cost the time of a sort.
     return assembled(linesOf(kReceiptColumns), joins,
                      QStringLiteral("WHERE (dbo.payment.id_abiturient IS NULL) AND ") +
                          receiptsCondition(search) +
                          QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
                          QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')',
-                     groupBy, sortLine(receipt_sort_keys, sort.key, sort.direction));
+                     {}, sortLine(receipt_sort_keys, sort.key, sort.direction));
 }
 
 QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort) {

@@ -3,7 +3,8 @@
 // the tab "Остальные", of the applicant search and of the listener search, with their sort
 // lines. Every text the cashier typed is put in as an SQL literal (quotes doubled); dates go in
 // as day-month-year, the order the connection reads them in, whatever the workstation's locale.
-// The condition of a search on "Остальные" filters the records before they are grouped.
+// The condition of a search on "Остальные" filters the records before the expenses are grouped
+// (the receipts need no grouping).
 
 #include <QDate>
 #include <QStringList>

@@ -41,7 +41,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     listeners.DateTimePicker3->setDate(now.date());
     openSorted(*data::dm().ADOT_Update_Year, QStringLiteral("p32"));
     openSorted(*data::dm().ADOT_Update_V_Opl, QStringLiteral("p105"));
-    data::dm().ADOQ_Update_s_fio->open();
+    // The student names of the lists' lookup fields, which no grid column shows: opened by the
+    // first lookup that needs them.
+    data::dm().ADOQ_Update_s_fio->deferOpen();
     data::dm().ADOQ_Group->open();  // the group names of the receipts grid
     others.DateTimePicker1->setDate(now.date());
     computer_name = session::computer_name().left(100);

@@ -7,6 +7,7 @@
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "platform/ui/db_memo.h"
 #include "platform/ui/grid_export.h"
+#include "platform/ui/record_count_label.h"
 #include "search/tform3.h"
 
 #include <QCheckBox>
@@ -322,6 +323,10 @@ QWidget* TForm3::createLists() {
         grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         column->addWidget(grid, 1);
         (isReceipts ? lists.DBGridEh1 : lists.DBGridEh3) = grid;
+        auto* count = new ui::RecordCountLabel(
+            isReceipts ? data::dm().DS_Payment : data::dm().DS_Expense, sheet);
+        column->addWidget(count);
+        (isReceipts ? lists.ReceiptsCount : lists.ExpensesCount) = count;
     }
     return lists.PageControl1;
 }
@@ -354,6 +359,9 @@ QWidget* TForm3::createHeaderPanel(bool isReceipts) {
     auto* student =
         lookup(data::dm().ADOQ_Grid2, QStringLiteral("id_student"), QStringLiteral("s_fio"));
     student->setDataField(QStringLiteral("id_student"));
+    // The student of the current record is read by key; the whole list opens only when the
+    // cashier chooses another student.
+    student->setKeyText([](const QVariant& key) { return data::dm().studentListText(key); });
     auto* teacher =
         lookup(data::dm().ADOT_Teacher, QStringLiteral("id_teacher"), QStringLiteral("t_fio"));
     teacher->setDataField(QStringLiteral("id_teacher"));

@@ -62,14 +62,54 @@ ResultSet Connection::query(const QString& sql, const Params& params) {
     if (hook_) {
         hook_(sql);
     }
-    if (!translate_) {
-        return backend().run(sql, params);
+    Prepared prepared = translated(sql);
+    if (prepared.result) {
+        return std::move(*prepared.result);
     }
-    return runTranslated(sql, params);
+    return backend().run(prepared.sql, params);
 }
 
-ResultSet Connection::runTranslated(const QString& sql, const Params& params) {
+void Connection::eachRow(const QString& sql, const Params& params, const RowCallback& row) {
+    if (hook_) {
+        hook_(sql);
+    }
+    Prepared prepared = translated(sql);
+    if (prepared.result) {
+        for (const QVector<QVariant>& values : std::as_const(prepared.result->rows)) {
+            if (!row(ReadRow(prepared.result->columns, values))) {
+                return;
+            }
+        }
+        return;
+    }
+    backend().eachRow(prepared.sql, params, row);
+}
+
+QVariant Connection::firstValue(const QString& sql, const Params& params, int column) {
+    QVariant value;
+    eachRow(sql, params, [&value, column](const RowReader& row) {
+        value = row.value(column);
+        return false;
+    });
+    return value;
+}
+
+std::unique_ptr<Cursor> Connection::openCursor(const QString& sql, const Params& params) {
+    if (hook_) {
+        hook_(sql);
+    }
+    Prepared prepared = translated(sql);
+    if (prepared.result) {
+        return cursorOver(std::move(*prepared.result));
+    }
+    return backend().openCursor(prepared.sql, params);
+}
+
+Connection::Prepared Connection::translated(const QString& sql) {
     Backend& engine = backend();
+    if (!translate_) {
+        return {sql, std::nullopt};
+    }
     const tsql::Translation* translation = nullptr;
     try {
         translation = &tsql::translateCached(sql);
@@ -78,7 +118,7 @@ ResultSet Connection::runTranslated(const QString& sql, const Params& params) {
     }
     switch (translation->kind) {
         case tsql::Translation::Kind::NoOp:
-            return ResultSet{};
+            return {{}, ResultSet{}};
         case tsql::Translation::Kind::Exec: {
             const Procedure* procedure = findProcedure(translation->procedure);
             if (procedure == nullptr) {
@@ -86,12 +126,12 @@ ResultSet Connection::runTranslated(const QString& sql, const Params& params) {
                                   .arg(translation->procedure));
             }
             ProcedureContext context(engine);
-            return (*procedure)(context, ProcedureArgs(translation->arguments));
+            return {{}, (*procedure)(context, ProcedureArgs(translation->arguments))};
         }
         case tsql::Translation::Kind::Statement:
             break;
     }
-    return engine.run(translation->sql, params);
+    return {translation->sql, std::nullopt};
 }
 
 qint64 Connection::execute(const QString& sql, const Params& params) {

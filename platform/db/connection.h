@@ -3,11 +3,14 @@
 // statements are translated and EXEC calls the procedures registered in C++; over ODBC they go
 // to SQL Server unchanged.
 
+#include "platform/db/cursor.h"
 #include "platform/db/db_error.h"
 #include "platform/db/result_set.h"
+#include "platform/db/row_reader.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zur::db {
 
@@ -31,6 +34,17 @@ class Connection {
     // Runs one T-SQL statement. A statement with a result gives its rows; any other gives
     // `rowsAffected`. Throws DbError.
     ResultSet query(const QString& sql, const Params& params = {});
+    // Runs one T-SQL statement that the program runs again and again (per keystroke, per row
+    // move) and hands each row to `row`, its columns read on demand from the engine's row:
+    // translated and prepared once, no row copied. Throws DbError.
+    void eachRow(const QString& sql, const Params& params, const RowCallback& row);
+    // The value of `column` in the first row of such a statement; null when it has no row.
+    QVariant firstValue(const QString& sql, const Params& params = {}, int column = 0);
+    // Opens one T-SQL statement for reading its rows a part at a time; on the embedded database
+    // the rows come from a connection of their own that sees the database as it is at the
+    // first read, so that a list kept open holds back no later statement of this connection.
+    // Throws DbError.
+    std::unique_ptr<Cursor> openCursor(const QString& sql, const Params& params = {});
     // Runs a statement whose result is not needed; returns the rows affected (or -1).
     qint64 execute(const QString& sql, const Params& params = {});
     // The key of the last row inserted on this connection.
@@ -53,7 +67,13 @@ class Connection {
 
   private:
     Backend& backend();
-    ResultSet runTranslated(const QString& sql, const Params& params);
+    // The T-SQL statement as the engine takes it: the statement to run, or the result of a
+    // procedure or no-op it stood for.
+    struct Prepared {
+        QString sql;
+        std::optional<ResultSet> result;
+    };
+    Prepared translated(const QString& sql);
 
     QString connectionString_;
     std::unique_ptr<Backend> backend_;

@@ -1,8 +1,8 @@
 #include "platform/db/sqlite_backend.h"
 
 #include "platform/db/db_error.h"
-#include "platform/db/sql_values.h"
 #include "platform/db/sqlite_faults.h"
+#include "platform/db/sqlite_readers.h"
 #include "platform/db/sqlite_statistics.h"
 #include "platform/db/tsql/sqlite_functions.h"
 
@@ -22,47 +22,10 @@ struct StatementReset {
     }
 };
 
-bool isDateType(const char* declared) {
-    if (declared == nullptr) {
-        return false;
-    }
-    const QByteArray type = QByteArray(declared).toUpper();
-    return type.contains("DATE") || type.contains("TIME");
-}
-
-QString text16(sqlite3_stmt* stmt, int column) {
-    const auto* data = static_cast<const char16_t*>(sqlite3_column_text16(stmt, column));
-    return QString::fromUtf16(data, sqlite3_column_bytes16(stmt, column) / 2);
-}
-
-QVariant columnValue(sqlite3_stmt* stmt, int column, bool dateColumn) {
-    switch (sqlite3_column_type(stmt, column)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(stmt, column)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(stmt, column));
-        case SQLITE_TEXT: {
-            const QString text = text16(stmt, column);
-            if (dateColumn) {
-                const QDateTime stamp = parseStoredDateTime(text);
-                if (stamp.isValid()) {
-                    return stamp;
-                }
-            }
-            return text;
-        }
-        case SQLITE_BLOB: {
-            const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-            return QByteArray(data, sqlite3_column_bytes(stmt, column));
-        }
-        default:
-            return {};
-    }
-}
-
 }  // namespace
 
-SqliteBackend::SqliteBackend(const QString& path, Mode mode) {
+SqliteBackend::SqliteBackend(const QString& path, Mode mode)
+    : readers_(std::make_shared<SqliteReaders>(path)) {
     // Allocation statistics cost a global lock per allocation, which string-heavy statements
     // feel; nothing reads them. Takes effect only before the library's first use.
     static const int noMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
@@ -111,7 +74,7 @@ SqliteBackend::~SqliteBackend() {
 }
 
 void SqliteBackend::forgetStatements() {
-    for (const Prepared& prepared : std::as_const(statements_)) {
+    for (const SqliteStatement& prepared : std::as_const(statements_)) {
         sqlite3_finalize(prepared.stmt);
     }
     statements_.clear();
@@ -121,106 +84,57 @@ void SqliteBackend::fail() const {
     throw sqliteError(db_);
 }
 
-const SqliteBackend::Prepared& SqliteBackend::prepare(const QString& sql) {
+const SqliteStatement& SqliteBackend::prepare(const QString& sql) {
     const auto cached = statements_.constFind(sql);
     if (cached != statements_.constEnd()) {
         return *cached;
     }
-    sqlite3_stmt* stmt = nullptr;
-    const void* tail = nullptr;
-    if (sqlite3_prepare16_v3(db_, sql.utf16(), int(sql.size() * 2), SQLITE_PREPARE_PERSISTENT,
-                             &stmt, &tail) != SQLITE_OK) {
-        fail();
-    }
-    const auto* rest = static_cast<const char16_t*>(tail);
-    const qsizetype consumed = rest - reinterpret_cast<const char16_t*>(sql.utf16());
-    if (!QStringView(sql).mid(consumed).trimmed().isEmpty() &&
-        QStringView(sql).mid(consumed).trimmed() != u";") {
-        sqlite3_finalize(stmt);
-        throw DbError(QStringLiteral("Только одна инструкция в запросе: %1").arg(sql));
-    }
-    if (stmt == nullptr) {
-        throw DbError(QStringLiteral("Пустой запрос"));
-    }
-    Prepared prepared{stmt, {}, {}, {}};
-    const int columns = sqlite3_column_count(stmt);
-    for (int c = 0; c < columns; ++c) {
-        const char* declared = sqlite3_column_decltype(stmt, c);
-        prepared.columns.append(
-            {QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(stmt, c))),
-             declared ? QString::fromUtf8(declared) : QString()});
-        prepared.dateColumns.append(isDateType(declared));
-    }
-    for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
-        const char* name = sqlite3_bind_parameter_name(stmt, i);
-        prepared.parameterNames.append(name ? QString::fromUtf8(name) : QString());
-    }
-    return *statements_.insert(sql, prepared);
-}
-
-void SqliteBackend::bind(const Prepared& prepared, const Params& params) {
-    sqlite3_stmt* stmt = prepared.stmt;
-    for (int i = 1; i <= prepared.parameterNames.size(); ++i) {
-        const QString& name = prepared.parameterNames[i - 1];
-        const QVariant* value = name.isEmpty() ? nullptr : findParam(params, name);
-        if (value == nullptr) {
-            throw DbError(QStringLiteral("Параметр %1 не задан")
-                              .arg(name.isEmpty() ? QString::number(i) : name));
-        }
-        const QVariant stored = storedValue(*value);
-        int rc = SQLITE_OK;
-        switch (stored.typeId()) {
-            case QMetaType::UnknownType:
-                rc = sqlite3_bind_null(stmt, i);
-                break;
-            case QMetaType::LongLong:
-                rc = sqlite3_bind_int64(stmt, i, stored.toLongLong());
-                break;
-            case QMetaType::Double:
-                rc = sqlite3_bind_double(stmt, i, stored.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray bytes = stored.toByteArray();
-                rc = sqlite3_bind_blob(stmt, i, bytes.constData(), int(bytes.size()),
-                                       SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QString text = stored.toString();
-                rc = sqlite3_bind_text16(stmt, i, text.utf16(), int(text.size() * 2),
-                                         SQLITE_TRANSIENT);
-            }
-        }
-        if (rc != SQLITE_OK) {
-            fail();
-        }
-    }
+    return *statements_.insert(sql, prepareStatement(db_, sql, true));
 }
 
 ResultSet SqliteBackend::run(const QString& sql, const Params& params) {
-    const Prepared& prepared = prepare(sql);
+    const SqliteStatement& prepared = prepare(sql);
     sqlite3_stmt* stmt = prepared.stmt;
     StatementReset reset{stmt};
-    bind(prepared, params);
+    bindParams(db_, prepared, params);
     ResultSet result;
     result.columns = prepared.columns;
-    const QVector<bool>& dateColumns = prepared.dateColumns;
-    const int columns = int(prepared.columns.size());
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        QVector<QVariant> row(columns);
-        for (int c = 0; c < columns; ++c) {
-            row[c] = columnValue(stmt, c, dateColumns[c]);
-        }
-        result.rows.append(std::move(row));
+        result.rows.append(readRow(prepared));
     }
     if (rc != SQLITE_DONE) {
         fail();
     }
-    if (columns == 0) {
+    if (prepared.columns.isEmpty()) {
         result.rowsAffected = sqlite3_changes64(db_);
     }
     return result;
+}
+
+void SqliteBackend::eachRow(const QString& sql, const Params& params, const RowCallback& row) {
+    // A copy: a statement the callback runs may make the kept statements move.
+    const SqliteStatement prepared = prepare(sql);
+    StatementReset reset{prepared.stmt};
+    bindParams(db_, prepared, params);
+    const SqliteRow reader(prepared);
+    int rc;
+    while ((rc = sqlite3_step(prepared.stmt)) == SQLITE_ROW) {
+        if (!row(reader)) {
+            return;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        fail();
+    }
+}
+
+std::unique_ptr<Cursor> SqliteBackend::openCursor(const QString& sql, const Params& params) {
+    if (inTransaction()) {
+        // Another connection would not see what this transaction has written so far.
+        return cursorOver(run(sql, params));
+    }
+    return readers_->open(sql, params);
 }
 
 void SqliteBackend::runScript(const QString& sql) {

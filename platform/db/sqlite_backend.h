@@ -2,12 +2,14 @@
 
 #include "platform/db/backend.h"
 
-#include <QHash>
+#include "platform/db/sqlite_statement.h"
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include <QHash>
+#include <memory>
 
 namespace zur::db {
+
+class SqliteReaders;
 
 // The embedded database: one SQLite file, prepared statements kept per statement text.
 class SqliteBackend : public Backend {
@@ -22,6 +24,10 @@ class SqliteBackend : public Backend {
     SqliteBackend& operator=(const SqliteBackend&) = delete;
 
     ResultSet run(const QString& sql, const Params& params) override;
+    void eachRow(const QString& sql, const Params& params, const RowCallback& row) override;
+    // Reads on a connection of its own (one of a few kept open), which holds the snapshot of
+    // the database it first read until the last row is read or the cursor goes.
+    std::unique_ptr<Cursor> openCursor(const QString& sql, const Params& params) override;
     void runScript(const QString& sql) override;
     QVariant lastInsertId() override;
     void begin() override;
@@ -33,22 +39,14 @@ class SqliteBackend : public Backend {
     static constexpr int kBusyWaitMs = 5000;
 
   private:
-    // A prepared statement with the description of its result, kept for reuse.
-    struct Prepared {
-        sqlite3_stmt* stmt = nullptr;
-        QVector<Column> columns;
-        QVector<bool> dateColumns;
-        QVector<QString> parameterNames;  // by position; empty for a nameless `?`
-    };
-
-    const Prepared& prepare(const QString& sql);
-    void bind(const Prepared& prepared, const Params& params);
+    const SqliteStatement& prepare(const QString& sql);
     void forgetStatements();
     void execute(const QString& sql);  // statements without parameters or result
     [[noreturn]] void fail() const;
 
     sqlite3* db_ = nullptr;
-    QHash<QString, Prepared> statements_;
+    QHash<QString, SqliteStatement> statements_;
+    std::shared_ptr<SqliteReaders> readers_;
 };
 
 }  // namespace zur::db

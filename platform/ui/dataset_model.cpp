@@ -1,6 +1,7 @@
 #include "platform/ui/dataset_model.h"
 
 #include "platform/ui/data_link.h"
+#include "platform/ui/guard.h"
 
 #include <QFont>
 
@@ -38,6 +39,7 @@ void DataSetModel::connectDataSet() {
         connections_ << connect(dataSet_, signal, this, &DataSetModel::refresh);
     }
     connections_ << connect(dataSet_, &DS::recordChanged, this, &DataSetModel::refreshRow);
+    connections_ << connect(dataSet_, &DS::rowsFetched, this, &DataSetModel::rowsFetched);
     connections_ << connect(dataSet_, &DS::fieldChanged, this,
                             [this] { refreshRow(dataSet_->recNo() - 1); });
 }
@@ -56,6 +58,27 @@ void DataSetModel::refresh() {
 void DataSetModel::refreshRow(int row) {
     if (row >= 0 && row < rows_ && !columns_.isEmpty()) {
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+}
+
+void DataSetModel::rowsFetched(int first, int last) {
+    if (first != rows_) {
+        refresh();
+        return;
+    }
+    beginInsertRows({}, first, last);
+    rows_ = last + 1;
+    endInsertRows();
+}
+
+bool DataSetModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && dataSet_ && dataSet_->canFetchMore();
+}
+
+void DataSetModel::fetchMore(const QModelIndex& parent) {
+    if (canFetchMore(parent)) {
+        // From the view's scrolling: a database error is shown, the rows read so far stay.
+        run_guarded([this] { dataSet_->fetchMore(); });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The item model of a data grid: rows are the records of a data set (filter and sort applied),
-// columns are bound to its fields. Edits go through the data set: the record is made current,
+// columns are bound to its fields. A data set that reads on demand is read as the grid scrolls
+// to its end (canFetchMore / fetchMore). Edits go through the data set: the record is made current,
 // put into edit state and the field assigned; moving to another record posts it.
 
 #include "platform/db/dataset/dataset.h"
@@ -60,6 +61,8 @@ class DataSetModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     // Assigns through the data set; a refused value shows the error box and returns false.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
@@ -70,6 +73,7 @@ class DataSetModel : public QAbstractTableModel {
     void connectDataSet();
     void refresh();
     void refreshRow(int row);
+    void rowsFetched(int first, int last);
     QVariant valueAt(int row, const db::Field& field) const;
     QString textAt(int row, const db::Field& field) const;
     bool isCurrentEdited(int row) const;

@@ -52,12 +52,33 @@ void DBLookupComboBox::setDropDownWidth(int width) {
 }
 
 void DBLookupComboBox::applyKey(const QVariant& key) {
+    const db::DataSet* list = list_.listDataSet();
+    if (keyText_ && list != nullptr && list->isOpenDeferred()) {
+        showKeyText(key);
+        return;
+    }
     showRow(key, list_.rowOfKey(key));
+}
+
+void DBLookupComboBox::showKeyText(const QVariant& key) {
+    waiting_ = false;
+    key_ = key;
+    setCurrentIndex(-1);
+    try {
+        setPlaceholderText(key.isNull() ? QString() : keyText_(key));
+    } catch (const db::DbError& error) {
+        setPlaceholderText({});
+        reportError(error);
+    }
+    shownTextMayHaveChanged();
 }
 
 void DBLookupComboBox::showRow(const QVariant& key, int row, bool keepText) {
     waiting_ = false;
     key_ = key;
+    if (keyText_) {
+        setPlaceholderText({});
+    }
     const QString typed = currentText();
     setCurrentIndex(row);
     if (row < 0 && isEditable()) {

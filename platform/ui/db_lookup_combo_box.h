@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QKeySequence>
+#include <functional>
 
 namespace zur::ui {
 
@@ -53,6 +54,11 @@ class DBLookupComboBox : public QComboBox {
     void setNullValueKey(const QKeySequence& key) { nullValueKey_ = key; }
     // A list whose opening was deferred opens when the box can be used or drops down.
     void showPopup() override;
+    // Until then the text of the key comes from `keyText` (a read by key), so that a box that
+    // only shows a record's payer never opens a long list.
+    void setKeyText(std::function<QString(const QVariant& key)> keyText) {
+        keyText_ = std::move(keyText);
+    }
 
   signals:
     // The user chose a row (or emptied the choice with the null-value key).
@@ -81,6 +87,8 @@ class DBLookupComboBox : public QComboBox {
     // The cashier's choice: stores it, writes it to the bound field, reports the pick.
     void choose(int row, bool keepText);
     void applyKey(const QVariant& key);
+    // The key shown by its text alone, the list not opened.
+    void showKeyText(const QVariant& key);
     void showRow(const QVariant& key, int row, bool keepText = false);
     void followField();
 
@@ -92,6 +100,7 @@ class DBLookupComboBox : public QComboBox {
     bool moving_ = false;   // the keys of the closed box are being handled
     bool waiting_ = false;  // the shown match waits for confirmation
     int waitingRow_ = -1;
+    std::function<QString(const QVariant&)> keyText_;
 };
 
 }  // namespace zur::ui

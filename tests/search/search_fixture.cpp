@@ -38,6 +38,7 @@ QSet<qint64> SearchFixture::shownIds(bool receipts) const {
     if (!list.isOpen()) {
         return ids;
     }
+    list.fetchAll();  // the grid reads the rest as it is scrolled
     const int key =
         list.fieldByName(receipts ? QStringLiteral("id_payment") : QStringLiteral("id_expense"))
             .index();

@@ -21,7 +21,8 @@ class SearchFixture {
     // The logged-in main window (after the first openWindow).
     desk::TForm1& desk() { return *desk_; }
 
-    // The keys of the records the receipts or expenses list shows; empty when it is closed.
+    // The keys of the records the receipts or expenses list finds (those the grid would read as
+    // it is scrolled included); empty when it is closed.
     QSet<qint64> shownIds(bool receipts) const;
     // The keys of a statement run on the fixture's own connection.
     QSet<qint64> idsOf(const QString& statement);

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <limits>
 
 namespace zur::db {
 
@@ -228,7 +229,7 @@ void DataSet::makeFields(const ResultSet& result) {
     }
 }
 
-void DataSet::loadRows(ResultSet& result) {
+void DataSet::mapColumns(const ResultSet& result) {
     const int count = fieldCount();
     d_->columnOf.assign(std::size_t(count), -1);
     d_->duplicate.assign(std::size_t(count), false);
@@ -244,8 +245,11 @@ void DataSet::loadRows(ResultSet& result) {
             d_->duplicate[std::size_t(i)] = field.name() != result.columns[i].name;
         }
     }
-    d_->rows.clear();
-    d_->rows.reserve(std::size_t(result.rows.size()));
+}
+
+void DataSet::appendRows(ResultSet& result) {
+    const int count = fieldCount();
+    d_->rows.reserve(d_->rows.size() + std::size_t(result.rows.size()));
     for (QVector<QVariant>& source : result.rows) {
         Row row;
         if (persistentFields_) {
@@ -264,6 +268,68 @@ void DataSet::loadRows(ResultSet& result) {
         }
         d_->rows.push_back(std::move(row));
     }
+}
+
+namespace {
+
+// Appends up to `rows` more rows of `cursor` to `into`; the cursor goes once it has given its
+// last row, or failed.
+void readFrom(std::unique_ptr<Cursor>& cursor, int rows, QVector<QVector<QVariant>>& into) {
+    try {
+        if (!cursor->fetch(rows, into)) {
+            cursor.reset();
+        }
+    } catch (const DbError&) {
+        cursor.reset();
+        throw;
+    }
+}
+
+}  // namespace
+
+bool DataSet::canFetchMore() const {
+    return isOpen() && d_->cursor != nullptr;
+}
+
+bool DataSet::readMore(int rows) {
+    if (!canFetchMore()) {
+        return false;
+    }
+    ResultSet part;
+    readFrom(d_->cursor, rows, part.rows);
+    if (part.rows.isEmpty()) {
+        return false;
+    }
+    const int first = int(d_->rows.size());
+    appendRows(part);
+    if (filtered_ || !d_->sortKeys.isEmpty()) {
+        refreshView();
+        return true;
+    }
+    // No filter or sort of the data set's own: the records read follow the shown ones.
+    for (int row = first; row < int(d_->rows.size()); ++row) {
+        view_.push_back(row);
+    }
+    d_->lookupIndex.clear();
+    eof_ = eof_ && view_.empty();
+    emit rowsFetched(first, int(d_->rows.size()) - 1);
+    return true;
+}
+
+void DataSet::fetchMore() {
+    (void)readMore(fetchRows_ > 0 ? fetchRows_ : std::numeric_limits<int>::max());
+}
+
+void DataSet::fetchAll() {
+    while (readMore(std::numeric_limits<int>::max())) {
+    }
+}
+
+Cursor::Counter DataSet::totalCounter() const {
+    if (isOpen() && d_->cursor) {
+        return d_->cursor->totalCounter();
+    }
+    return [rows = isOpen() ? qint64(recordCount()) : 0](const std::atomic<bool>&) { return rows; };
 }
 
 void DataSet::deferOpen() {
@@ -289,11 +355,22 @@ void DataSet::open() {
     } catch (const Abort&) {
         return;
     }
-    ResultSet result = connection_->query(sqlText(), boundParams());
+    ResultSet result;
+    if (fetchRows_ > 0) {
+        d_->cursor = connection_->openCursor(sqlText(), boundParams());
+        result.columns = d_->cursor->columns();
+        // A sort of the data set's own needs every record.
+        const int rows = d_->sortKeys.isEmpty() ? fetchRows_ : std::numeric_limits<int>::max();
+        readFrom(d_->cursor, rows, result.rows);
+    } else {
+        result = connection_->query(sqlText(), boundParams());
+    }
     if (!persistentFields_) {
         makeFields(result);
     }
-    loadRows(result);
+    mapColumns(result);
+    d_->rows.clear();
+    appendRows(result);
     d_->editRow = -1;
     modified_ = false;
     state_ = DataSetState::Browse;
@@ -324,6 +401,7 @@ void DataSet::close() {
         return;
     }
     d_->rows.clear();
+    d_->cursor.reset();
     d_->editRow = -1;
     view_.clear();
     current_ = -1;

@@ -7,6 +7,7 @@
 // Event handlers abort an operation silently by throwing `Abort`; the operation then returns
 // false and the data set stays as it was before the operation began.
 
+#include "platform/db/cursor.h"
 #include "platform/db/dataset/field.h"
 #include "platform/db/result_set.h"
 
@@ -92,6 +93,19 @@ class DataSet : public QObject {
     bool isOpenDeferred() const { return openDeferred_; }
     void openDeferred();
     bool isOpen() const { return state_ != DataSetState::Inactive; }
+    // Reading on demand: opening reads the first `rows` records and a grid reads the next ones
+    // as it is scrolled to the end (fetchMore); moving past the last record read, locate,
+    // lookup, last, a filter or a sort read the rest first. The records come from the database
+    // as it was when the data set opened. 0 (the default): every record at once.
+    void setFetchRows(int rows) { fetchRows_ = rows; }
+    int fetchRows() const { return fetchRows_; }
+    bool canFetchMore() const;
+    void fetchMore();
+    void fetchAll();
+    // How many records the statement gives: the records read, or, while some are still to
+    // be read, a count by the database that may run on another thread (Cursor::Counter). 0
+    // when closed.
+    Cursor::Counter totalCounter() const;
     DataSetState state() const { return state_; }
     bool isEditing() const;  // Edit or Insert
     bool isModified() const { return modified_; }
@@ -113,7 +127,7 @@ class DataSet : public QObject {
     bool locate(const QStringList& fieldNames, const QVariantList& values,
                 LocateOptions options = {});
     // `resultField` of the first record (filter applied) whose `keyField` equals `key`,
-    // without moving; null when none does.
+    // without moving; null when none does. A list whose opening was deferred opens first.
     QVariant lookup(const QString& keyField, const QVariant& key, const QString& resultField);
 
     // Editing. Each returns false when a handler aborted; database errors throw DbError
@@ -155,9 +169,10 @@ class DataSet : public QObject {
     void opened();
     void closed();
     void stateChanged();
-    void scrolled();              // the current record changed
-    void rowsChanged();           // records added, removed, reordered or re-read: views refresh all
-    void recordChanged(int row);  // values of one record (0-based position) changed
+    void scrolled();     // the current record changed
+    void rowsChanged();  // records added, removed, reordered or re-read: views refresh all
+    void rowsFetched(int first, int last);     // records read on demand appended (positions)
+    void recordChanged(int row);               // values of one record (0-based position) changed
     void fieldChanged(zur::db::Field* field);  // a value of the current record was assigned
 
   private:
@@ -176,7 +191,9 @@ class DataSet : public QObject {
     int sourceRow(int row) const;
 
     void makeFields(const ResultSet& result);
-    void loadRows(ResultSet& result);
+    void mapColumns(const ResultSet& result);
+    void appendRows(ResultSet& result);
+    bool readMore(int rows);  // true when records were appended
     Params boundParams() const;
     void rebuildView();
     void refreshView();
@@ -205,6 +222,7 @@ class DataSet : public QObject {
     bool persistentFields_ = false;
     DataSetState state_ = DataSetState::Inactive;
     bool openDeferred_ = false;
+    int fetchRows_ = 0;
     bool modified_ = false;
     std::vector<int> view_;  // indexes of the shown records, filter and sort applied
     int current_ = -1;

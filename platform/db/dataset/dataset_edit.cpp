@@ -88,6 +88,9 @@ bool DataSet::insertAt(bool atEnd) {
     if (!checkBrowseMode()) {
         return false;
     }
+    if (atEnd) {
+        fetchAll();  // the end of the records, not of those read so far
+    }
     try {
         fire(beforeInsert);
         fire(beforeScroll);

@@ -1,10 +1,12 @@
 #pragma once
 // The records of a data set and its edit buffer; shared by the data set's source files only.
 
+#include "platform/db/cursor.h"
 #include "platform/db/dataset/dataset.h"
 #include "platform/db/dataset/record_order.h"
 
 #include <QSet>
+#include <memory>
 
 namespace zur::db {
 
@@ -26,6 +28,7 @@ struct DataSet::Impl {
     QVector<FilterTerm> filterTerms;
     QVector<SortKey> sortKeys;
     QSet<DataSet*> lookupSources;
+    std::unique_ptr<Cursor> cursor;  // while records remain to be read on demand
 };
 
 }  // namespace zur::db

@@ -50,12 +50,16 @@ void DataSet::first() {
 }
 
 void DataSet::last() {
+    fetchAll();
     moveTo(int(view_.size()) - 1);
     eof_ = true;
     bof_ = view_.empty();
 }
 
 void DataSet::next() {
+    if (current_ + 1 >= recordCount()) {
+        fetchMore();
+    }
     if (current_ + 1 < recordCount()) {
         moveTo(current_ + 1);
         bof_ = eof_ = false;
@@ -78,6 +82,9 @@ void DataSet::prior() {
 }
 
 void DataSet::setRecNo(int recNo) {
+    while (recNo > recordCount() && canFetchMore()) {
+        fetchMore();
+    }
     if (recNo >= 1 && recNo <= recordCount()) {
         moveTo(recNo - 1);
         bof_ = eof_ = false;
@@ -93,6 +100,7 @@ bool DataSet::locate(const QStringList& fieldNames, const QVariantList& values,
     if (!isOpen() || !checkBrowseMode()) {
         return false;
     }
+    fetchAll();
     QVector<int> indexes;
     QVariantList wanted;
     for (int i = 0; i < fieldNames.size(); ++i) {
@@ -120,9 +128,13 @@ bool DataSet::locate(const QStringList& fieldNames, const QVariantList& values,
 }
 
 QVariant DataSet::lookup(const QString& keyField, const QVariant& key, const QString& resultField) {
+    if (!key.isNull()) {
+        openDeferred();  // a list kept off the opener's path opens at its first lookup
+    }
     if (!isOpen() || key.isNull()) {
         return {};
     }
+    fetchAll();
     const int keyIndex = fieldByName(keyField).index();
     const int resultIndex = fieldByName(resultField).index();
     QHash<QString, int>& index = d_->lookupIndex[keyField.toLower()];
@@ -226,6 +238,9 @@ void DataSet::setFiltered(bool on) {
 }
 
 void DataSet::setSort(const QString& text) {
+    if (isOpen()) {
+        fetchAll();
+    }
     d_->sortKeys = parseSort(text);
     sort_ = text;
     refreshView();

@@ -1,6 +1,7 @@
 #include "platform/ui/dataset_model.h"
 #include "platform/ui/db_grid_eh.h"
 #include "platform/ui/grid_delegate.h"
+#include "platform/ui/record_count_label.h"
 #include "tests/platform/ui/control_fixture.h"
 #include "tests/support/open_windows.h"
 #include "tests/support/scripted_dialogs.h"
@@ -287,6 +288,43 @@ class TestGridModel : public QObject {
         QCOMPARE(seen, 1);
         QCOMPARE(payments_->state(), db::DataSetState::Browse);
         QCOMPARE(model().rowCount(), 3);
+    }
+
+    // A long list read on demand: the grid holds the records read and reads the next ones as
+    // it is scrolled to its end, as rows inserted after the ones it shows; the label under it
+    // gives the number of all the records, counted by the database while some remain unread.
+    void readsAsItIsScrolled() {
+        db_.connection.runNativeScript(QStringLiteral(
+            "CREATE TABLE many (id INTEGER PRIMARY KEY); WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+            "ALL SELECT i + 1 FROM n WHERE i < 250) INSERT INTO many SELECT i FROM n;"));
+        db::DataSet many(&db_.connection);
+        many.setFetchRows(40);
+        many.setSql(QStringLiteral("SELECT id FROM many ORDER BY id"));
+        db::DataSource source(&many);
+        ui::DBGridEh grid;
+        grid.setDataSource(&source);
+        grid.setColumns({GridColumn::of("id", "№")});
+        grid.resize(300, 200);
+        ui::RecordCountLabel count(&source);
+        many.open();
+        QVERIFY(many.canFetchMore());
+        QTRY_COMPARE(count.text(), QStringLiteral("Найдено записей: 250"));
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QCOMPARE(grid.gridModel().rowCount(), 40);
+        QSignalSpy inserted(&grid.gridModel(), &QAbstractItemModel::rowsInserted);
+        grid.scrollToBottom();
+        QTRY_COMPARE(grid.gridModel().rowCount(), 80);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(grid.gridModel().index(79, 0).data().toString(), QStringLiteral("80"));
+        many.last();
+        QCOMPARE(grid.gridModel().rowCount(), 250);
+        QCOMPARE(grid.currentIndex().row(), 249);
+        many.close();
+        QTRY_COMPARE(count.text(), QString());
+        many.setFetchRows(0);
+        many.open();
+        QTRY_COMPARE(count.text(), QStringLiteral("Найдено записей: 250"));
     }
 };
 

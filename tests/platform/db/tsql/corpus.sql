@@ -1085,6 +1085,11 @@ SELECT Vuz.v2 FROM Vuz LIMIT 1
 -- expect:
  SELECT DISTINCT id_student,  (case when first_p1 is null then s_fio else s_fio||' ('|| first_p1 || ') ' end) as s_fio,   s, p1, p2, id_kassa,SS_FIO  FROM         (SELECT DISTINCT id_student, s_fio, s, p1, p2, id_kassa, first_p1,SS_FIO                        FROM          Lookup_S_FIO_Payment                        WHERE      (p1 LIKE   '%иван%' )                        AND (id_kassa =  2 )                       UNION ALL                        SELECT DISTINCT id_student, s_fio, s, p1, p2, id_kassa,first_p1,SS_FIO                         FROM         Lookup_S_FIO_Payment AS Lookup_S_FIO_Payment_1                       WHERE      (first_p1 LIKE   '%иван%' )                      AND (id_kassa =  2)) AS t ORDER BY s
 
+-- name: name_search_by_surname_or_earlier_surname
+ SELECT DISTINCT id_student,  (case when first_p1 is null then s_fio else s_fio+' ('+ first_p1 + ') ' end) as s_fio,   s, p1, p2, id_kassa,SS_FIO  FROM         (SELECT DISTINCT id_student, s_fio, s, p1, p2, id_kassa, first_p1,SS_FIO                        FROM          dbo.Lookup_S_FIO_Payment                        WHERE      (p1 LIKE   '%иван%' OR first_p1 LIKE   '%иван%' ) AND (id_kassa =  2)) AS t ORDER BY s
+-- expect:
+ SELECT DISTINCT id_student,  (case when first_p1 is null then s_fio else s_fio||' ('|| first_p1 || ') ' end) as s_fio,   s, p1, p2, id_kassa,SS_FIO  FROM         (SELECT DISTINCT id_student, s_fio, s, p1, p2, id_kassa, first_p1,SS_FIO                        FROM          Lookup_S_FIO_Payment                        WHERE      (p1 LIKE   '%иван%' OR first_p1 LIKE   '%иван%' ) AND (id_kassa =  2)) AS t ORDER BY s
+
 -- name: name_search_by_first_name
 SELECT DISTINCT * FROM Lookup_S_FIO_Payment  WHERE p2 like '%пётр%' AND id_kassa = 2 ORDER BY s
 -- expect:

@@ -1,0 +1,133 @@
+// The receipts statements of "Остальные" run without the grouping over all their columns: on
+// the demo database, with a second cash desk serving the same faculties and more users assigned
+// to them (what makes the joins with the desks repeat a record when a key allows it), each
+// criterion finds the same rows, column by column, as the grouped statement.
+
+#include "embedded/demo.h"
+#include "platform/db/connection.h"
+#include "search/search_statements.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+using namespace zur;
+using search::OrderSearch;
+
+namespace {
+
+constexpr int kUser = 1;
+
+// The grouping the receipts statements had, before the sort line.
+const QStringList kGrouping{
+    "GROUP BY dbo.s_fio.idid, Zur_User.id_zur_user, dbo.payment.p104_1, dbo.specialityRR.p25_2, "
+    "dbo.payment.id_abiturient, dbo.a_year.p32, dbo.v_opl.p105, dbo.payment.id_payment, "
+    "dbo.payment.id_student, dbo.payment.id_teacher,",
+    "     dbo.payment.id_faculty, dbo.payment.id_oplata, dbo.payment.osnovanie, "
+    "dbo.payment.id_speciality, dbo.payment.id_rate, dbo.payment.id_group,",
+    "     dbo.payment.id_a_year, dbo.payment.id_uslug, dbo.payment.p102, dbo.payment.p103, "
+    "dbo.payment.p104, dbo.payment.id_v_opl, dbo.payment.dopol,",
+    "     dbo.payment.data_prikaz, dbo.payment.dop_info, dbo.payment.num_prikaz, dbo.payment.oper, "
+    "dbo.payment.u_date, dbo.payment.ZUR_user,",
+    "     dbo.payment.ZUR_update, dbo.payment.primech, dbo.s_fio.s_fio, dbo.t_fio.t_fio, "
+    "dbo.user_faculty.id_login, id_group_slushatel"};
+
+QStringList grouped(QStringList lines, const search::NameParts& names) {
+    QStringList grouping = kGrouping;
+    if (!names.isEmpty()) {
+        // The name search grouped the name columns it compares as well.
+        grouping.last() = QStringLiteral(
+                              "     dbo.payment.ZUR_update, dbo.payment.primech, "
+                              "dbo.s_fio.s_fio, dbo.t_fio.t_fio, dbo.user_faculty.id_login") +
+                          (names.surname ? QStringLiteral(",student.p1, teacher.p26") : QString()) +
+                          QStringLiteral(",id_group_slushatel ");
+    }
+    for (const QString& line : grouping) {
+        lines.insert(lines.size() - 1, line);
+    }
+    return lines;
+}
+
+// Every row as one text, column by column, in the order of the record keys.
+QStringList rowsOf(db::Connection& connection, const QStringList& statement) {
+    const db::ResultSet result = connection.query(statement.join(u'\n'));
+    QStringList rows;
+    for (const QVector<QVariant>& row : result.rows) {
+        QStringList cells;
+        for (const QVariant& value : row) {
+            cells.append(value.isNull() ? QStringLiteral("NULL") : value.toString());
+        }
+        rows.append(cells.join(u'|'));
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+}  // namespace
+
+class TestReceiptsUngrouped : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    db::Connection connection_;
+
+  private slots:
+    void initTestCase() {
+        const QString path = dir_.filePath(QStringLiteral("demo.db"));
+        embedded::createDemo(path);
+        connection_.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
+        connection_.open();
+        // A second desk serving every faculty, its cashier, and the cashiers of both desks
+        // assigned to every faculty: a payment meets several desk and user rows.
+        connection_.execute(QStringLiteral(
+            "INSERT INTO KasFak (id_kassa, id_faculty) SELECT 2, id_faculty FROM KasFak "
+            "WHERE id_kassa = 1"));
+        connection_.execute(QStringLiteral(
+            "INSERT INTO ZUR_User (id_ZUR_user, ZUR_login, id_kassa) VALUES (3, 'vtoroy', 2)"));
+        connection_.execute(QStringLiteral(
+            "INSERT INTO user_faculty (id_login, faculty) SELECT 3, faculty FROM user_faculty "
+            "WHERE id_login = 1"));
+    }
+
+    void sameRows_data() {
+        QTest::addColumn<int>("criterion");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("sortKey");
+        QTest::newRow("order number") << int(OrderSearch::Criterion::OrderNumber) << "12" << 0 << 0;
+        QTest::newRow("surname") << int(OrderSearch::Criterion::Name) << "Ива" << 0 << 0;
+        QTest::newRow("speciality, by amount")
+            << int(OrderSearch::Criterion::Speciality) << "" << 1 << 5;
+        QTest::newRow("purpose, by name") << int(OrderSearch::Criterion::Purpose) << "" << 1 << 1;
+        QTest::newRow("date") << int(OrderSearch::Criterion::Date) << "" << 0 << 0;
+    }
+
+    void sameRows() {
+        QFETCH(int, criterion);
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(int, sortKey);
+        OrderSearch search;
+        search.criterion = OrderSearch::Criterion(criterion);
+        search.orderNumber = text;
+        if (search.criterion == OrderSearch::Criterion::Name) {
+            search.names.surname = text;
+        }
+        search.key = key;
+        search.date = QDate::fromString(
+            connection_
+                .queryNative(QStringLiteral(
+                    "SELECT substr(max(p103), 1, 10) FROM Payment WHERE id_student IS NOT NULL"))
+                .rows[0][0]
+                .toString(),
+            QStringLiteral("yyyy-MM-dd"));
+        for (int user : {kUser, 3}) {
+            const QStringList statement = search::receiptsStatement(search, user, {sortKey, 1});
+            const QStringList rows = rowsOf(connection_, statement);
+            QVERIFY(!rows.isEmpty() || user == 3);
+            QCOMPARE(rows, rowsOf(connection_, grouped(statement, search.names)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReceiptsUngrouped)
+#include "tst_receipts_ungrouped.moc"
