@@ -3,6 +3,8 @@
 #include "documents/form_kit.h"
 #include "documents/money.h"
 #include "platform/db/connection.h"
+#include "platform/report/sheet_flow.h"
+#include "platform/report/table.h"
 
 #include <QDateTime>
 
@@ -14,10 +16,7 @@ using documents::times;
 using documents::Weight;
 using report::Align;
 
-constexpr double kWidthMm = 185;
-constexpr double kHeightMm = 260;  // the rows' part of the page; the page number below
-constexpr double kFooterMm = 263;
-constexpr double kRowMm = 5.5;
+constexpr double kFootMm = 7;  // under the rows: the page number
 constexpr double kCellPadMm = 1;
 constexpr double kCellPoints = 9;
 const QMarginsF kMarginsMm(15, 15, 10, 15);
@@ -28,34 +27,33 @@ db::ResultSet run(db::Connection& connection, const QString& sql, int student, i
 }
 
 CardTable contractLines(db::Connection& connection, int student, int user) {
-    return {
-        QStringLiteral("lines"),
-        QStringLiteral("Договор"),
-        {{QStringLiteral("Группа"), QStringLiteral("p20"), 25},
-         {QStringLiteral("Курс"), QStringLiteral("p22"), 15, Align::Centre},
-         {QStringLiteral("Уч. Год"), QStringLiteral("p32"), 20, Align::Centre},
-         {QStringLiteral("Контракт"), QStringLiteral("p106"), 22, Align::Right, CellKind::Money},
-         {QStringLiteral("Оплатил"), QStringLiteral("sum_opl"), 22, Align::Right, CellKind::Money},
-         {QStringLiteral("Остаток"), QStringLiteral("ost_sum"), 22, Align::Right, CellKind::Money},
-         {QStringLiteral("Специальность"), QStringLiteral("p25_2"), 59}},
-        run(connection,
-            QStringLiteral("SELECT p20, p22, p32, p106, sum_opl, ost_sum, p25_2 FROM Payment1V "
-                           "WHERE id_student = :id_student AND id_ZUR_user = :id_user "
-                           "ORDER BY come_date"),
-            student, user)};
+    return {QStringLiteral("lines"),
+            QStringLiteral("Договор"),
+            {{QStringLiteral("Группа"), QStringLiteral("p20")},
+             {QStringLiteral("Курс"), QStringLiteral("p22"), Align::Centre},
+             {QStringLiteral("Уч. Год"), QStringLiteral("p32"), Align::Centre},
+             {QStringLiteral("Контракт"), QStringLiteral("p106"), Align::Right, CellKind::Money},
+             {QStringLiteral("Оплатил"), QStringLiteral("sum_opl"), Align::Right, CellKind::Money},
+             {QStringLiteral("Остаток"), QStringLiteral("ost_sum"), Align::Right, CellKind::Money},
+             {QStringLiteral("Специальность"), QStringLiteral("p25_2")}},
+            run(connection,
+                QStringLiteral("SELECT p20, p22, p32, p106, sum_opl, ost_sum, p25_2 FROM Payment1V "
+                               "WHERE id_student = :id_student AND id_ZUR_user = :id_user "
+                               "ORDER BY come_date"),
+                student, user)};
 }
 
 CardTable payments(db::Connection& connection, int student, int user) {
     return {QStringLiteral("payments"),
             QStringLiteral("Оплаты"),
-            {{QStringLiteral("Целевое назначение"), QStringLiteral("uslugi"), 48},
-             {QStringLiteral("Курс"), QStringLiteral("p22"), 14, Align::Centre},
-             {QStringLiteral("№ ордера"), QStringLiteral("p104"), 18, Align::Right},
-             {QStringLiteral("Уч. Год"), QStringLiteral("p32"), 18, Align::Centre},
-             {QStringLiteral("Дата"), QStringLiteral("p103"), 20, Align::Centre, CellKind::Date},
-             {QStringLiteral("Оплатил"), QStringLiteral("p102"), 22, Align::Right, CellKind::Money},
-             {QStringLiteral("Вид оплаты"), QStringLiteral("p105"), 20, Align::Centre},
-             {QStringLiteral("Специальность"), QStringLiteral("p25_2"), 25}},
+            {{QStringLiteral("Целевое назначение"), QStringLiteral("uslugi")},
+             {QStringLiteral("Курс"), QStringLiteral("p22"), Align::Centre},
+             {QStringLiteral("№ ордера"), QStringLiteral("p104"), Align::Right},
+             {QStringLiteral("Уч. Год"), QStringLiteral("p32"), Align::Centre},
+             {QStringLiteral("Дата"), QStringLiteral("p103"), Align::Centre, CellKind::Date},
+             {QStringLiteral("Оплатил"), QStringLiteral("p102"), Align::Right, CellKind::Money},
+             {QStringLiteral("Вид оплаты"), QStringLiteral("p105"), Align::Centre},
+             {QStringLiteral("Специальность"), QStringLiteral("p25_2")}},
             run(connection,
                 QStringLiteral("SELECT uslugi, p22, p104, p32, p103, p102, p105, p25_2 FROM "
                                "Payment2V WHERE id_student = :id_student AND id_ZUR_user = "
@@ -66,13 +64,13 @@ CardTable payments(db::Connection& connection, int student, int user) {
 CardTable refunds(db::Connection& connection, int student) {
     return {QStringLiteral("refunds"),
             QStringLiteral("Возвраты"),
-            {{QStringLiteral("Целевое назначение"), QStringLiteral("uslugi"), 55},
-             {QStringLiteral("№ ордера"), QStringLiteral("p104"), 18, Align::Right},
-             {QStringLiteral("Уч. Год"), QStringLiteral("p32"), 18, Align::Centre},
-             {QStringLiteral("Дата"), QStringLiteral("p103"), 20, Align::Centre, CellKind::Date},
-             {QStringLiteral("Расход"), QStringLiteral("p102"), 22, Align::Right, CellKind::Money},
-             {QStringLiteral("Вид оплаты"), QStringLiteral("p105"), 22, Align::Centre},
-             {QStringLiteral("Специальность"), QStringLiteral("p25_2"), 30}},
+            {{QStringLiteral("Целевое назначение"), QStringLiteral("uslugi")},
+             {QStringLiteral("№ ордера"), QStringLiteral("p104"), Align::Right},
+             {QStringLiteral("Уч. Год"), QStringLiteral("p32"), Align::Centre},
+             {QStringLiteral("Дата"), QStringLiteral("p103"), Align::Centre, CellKind::Date},
+             {QStringLiteral("Расход"), QStringLiteral("p102"), Align::Right, CellKind::Money},
+             {QStringLiteral("Вид оплаты"), QStringLiteral("p105"), Align::Centre},
+             {QStringLiteral("Специальность"), QStringLiteral("p25_2")}},
             run(connection,
                 QStringLiteral("SELECT uslugi, p104, p32, p103, p102, p105, p25_2 FROM Payment3V "
                                "WHERE id_student = :id_student ORDER BY p103"),
@@ -86,78 +84,42 @@ QString personName(db::Connection& connection, int student) {
     return name.rows.isEmpty() ? QString() : name.rows.first().value(0).toString();
 }
 
-// Puts one row of cells across the page at `y`.
-void putRow(report::Page& page, const CardTable& table, const QString& rowName, double y,
-            const std::function<QString(const CardColumn&)>& text, bool bold) {
-    double x = 0;
+// The table of the document: its title above it, a frame round its title row.
+report::Table documentTable(const CardTable& table) {
+    report::Table out;
+    out.name = table.name;
     for (const CardColumn& column : table.columns) {
-        documents::put(page, rowName + u'.' + column.field,
-                       QRectF(x + kCellPadMm, y, column.widthMm - 2 * kCellPadMm, kRowMm),
-                       text(column), times(kCellPoints, bold ? Weight::Bold : Weight::Regular),
-                       column.align);
-        x += column.widthMm;
+        out.columns.append({column.title, column.field, column.align});
     }
+    out.body = times(kCellPoints, Weight::Regular);
+    out.head = times(kCellPoints, Weight::Bold);
+    out.caption = table.title;
+    out.captionFont = times(11, Weight::Bold);
+    out.captionAboveMm = 4;
+    out.padMm = kCellPadMm;
+    out.headFrameMm = 0.2;
+    return out;
 }
 
-// Lays the pages out top to bottom, starting a new page when the next row does not fit.
-class Layout {
-  public:
-    explicit Layout(report::PageBook& book) : book_(book) { newPage(); }
-
-    report::Page& page() { return *page_; }
-    double take(double heightMm) {
-        if (y_ + heightMm > kHeightMm) {
-            newPage();
-        }
-        const double top = y_;
-        y_ += heightMm;
-        return top;
-    }
-    bool fits(double heightMm) const { return y_ + heightMm <= kHeightMm; }
-    void newPage() {
-        page_ = &book_.addPage(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm);
-        y_ = 0;
-    }
-
-  private:
-    report::PageBook& book_;
-    report::Page* page_ = nullptr;
-    double y_ = 0;
-};
-
-void putHeader(Layout& layout, const CardTable& table) {
-    const double y = layout.take(kRowMm);
-    layout.page().addFrame(QRectF(0, y, kWidthMm, kRowMm), 0.2);
-    putRow(
-        layout.page(), table, table.name + QStringLiteral(".head"), y,
-        [](const CardColumn& column) { return column.title; }, true);
-}
-
-void putTable(Layout& layout, const CardTable& table) {
-    // The title, the header and the first row stay together.
-    if (!layout.fits(3 * kRowMm + 2)) {
-        layout.newPage();
-    }
-    const double titleY = layout.take(kRowMm + 2);
-    documents::put(layout.page(), table.name + QStringLiteral(".title"),
-                   QRectF(0, titleY + 1, kWidthMm, kRowMm + 1), table.title,
-                   times(11, Weight::Bold));
-    putHeader(layout, table);
+QVector<QStringList> rowsOf(const CardTable& table) {
+    QVector<QStringList> rows;
     for (int row = 0; row < table.rows.rows.size(); ++row) {
-        if (!layout.fits(kRowMm)) {
-            layout.newPage();
-            putHeader(layout, table);
+        QStringList cells;
+        for (const CardColumn& column : table.columns) {
+            cells.append(cell_text(table.rows.value(row, column.field), column.kind));
         }
-        const double y = layout.take(kRowMm);
-        putRow(
-            layout.page(), table, table.name + u'.' + QString::number(row), y,
-            [&](const CardColumn& column) {
-                return cell_text(table.rows.value(row, column.field), column.kind);
-            },
-            false);
-        layout.page().addRule(QLineF(0, y + kRowMm, kWidthMm, y + kRowMm), 0.1);
+        rows.append(cells);
     }
-    layout.take(3);
+    return rows;
+}
+
+// A line of text across the page, named `name`.
+report::Block line(const QString& name, const QString& text, const report::TextFont& font,
+                   double widthMm, double spaceAboveMm, Align align = Align::Left) {
+    report::Block block = report::paragraph(text, font, widthMm, spaceAboveMm);
+    block.labels.first().name = name;
+    block.labels.first().align = align;
+    return block;
 }
 
 }  // namespace
@@ -173,11 +135,11 @@ CardContents load_movement(db::Connection& connection, int student) {
     CardTable movement{
         QStringLiteral("movement"),
         QStringLiteral("Движение студента"),
-        {{QStringLiteral("Группа"), QStringLiteral("p20"), 50},
-         {QStringLiteral("Курс"), QStringLiteral("p22"), 30, Align::Centre},
-         {QStringLiteral("Уч. Год"), QStringLiteral("p32"), 30, Align::Centre},
-         {QStringLiteral("Прибыл"), QStringLiteral("come_date"), 35, Align::Centre, CellKind::Date},
-         {QStringLiteral("Выбыл"), QStringLiteral("id_leave"), 40, Align::Centre, CellKind::Left}},
+        {{QStringLiteral("Группа"), QStringLiteral("p20")},
+         {QStringLiteral("Курс"), QStringLiteral("p22"), Align::Centre},
+         {QStringLiteral("Уч. Год"), QStringLiteral("p32"), Align::Centre},
+         {QStringLiteral("Прибыл"), QStringLiteral("come_date"), Align::Centre, CellKind::Date},
+         {QStringLiteral("Выбыл"), QStringLiteral("id_leave"), Align::Centre, CellKind::Left}},
         run(connection,
             QStringLiteral(
                 "SELECT g.p20, r.p22, a.p32, m.come_date, m.id_leave FROM movement_t m LEFT JOIN "
@@ -221,19 +183,24 @@ QString cell_text(const QVariant& value, CellKind kind) {
 
 std::unique_ptr<report::PageBook> card_document(const CardContents& contents) {
     auto book = std::make_unique<report::PageBook>(contents.heading);
-    Layout layout(*book);
-    const double headingY = layout.take(9);
-    documents::put(layout.page(), QStringLiteral("heading"), QRectF(0, headingY, kWidthMm, 8),
-                   contents.heading, times(14, Weight::Bold), Align::Centre);
-    const double personY = layout.take(8);
-    documents::put(layout.page(), QStringLiteral("person"), QRectF(0, personY, kWidthMm, 7),
-                   QStringLiteral("ФИО: ") + contents.person, times(12, Weight::Bold));
+    report::SheetSetup setup;
+    setup.size = QPageSize(QPageSize::A4);
+    setup.marginsMm = kMarginsMm;
+    setup.footMm = kFootMm;
+    report::SheetFlow flow(*book, setup);
+    flow.add(line(QStringLiteral("heading"), contents.heading, times(14, Weight::Bold),
+                  flow.widthMm(), 0, Align::Centre));
+    flow.add(line(QStringLiteral("person"), QStringLiteral("ФИО: ") + contents.person,
+                  times(12, Weight::Bold), flow.widthMm(), 2));
     for (const CardTable& table : contents.tables) {
-        putTable(layout, table);
+        report::addTable(flow, documentTable(table), rowsOf(table));
     }
-    const int count = book->pageCount();
+    const int count = flow.finish();
     for (int index = 0; index < count; ++index) {
-        documents::put(book->page(index), QStringLiteral("page"), QRectF(0, kFooterMm, kWidthMm, 4),
+        report::Page& page = book->page(index);
+        const QSizeF area = page.areaMm();
+        documents::put(page, QStringLiteral("page"),
+                       QRectF(0, area.height() - kFootMm + 3, area.width(), 4),
                        QStringLiteral("Страница %1 из %2").arg(index + 1).arg(count),
                        times(8, Weight::Regular), Align::Right);
     }

@@ -22,7 +22,6 @@ enum class CellKind { Text, Money, Date, Left };
 struct CardColumn {
     QString title;
     QString field;
-    double widthMm = 20;
     report::Align align = report::Align::Left;
     CellKind kind = CellKind::Text;
 };
@@ -52,7 +51,8 @@ int first_user_seeing(db::Connection& connection, int student);
 // The text of one cell as printed.
 QString cell_text(const QVariant& value, CellKind kind);
 
-// Lays the contents out on pages; the table headings repeat on every page a table continues on.
+// Lays the contents out on pages, columns as wide as their contents; a cell that wraps makes its
+// row taller, and the table headings repeat on every page a table continues on.
 std::unique_ptr<report::PageBook> card_document(const CardContents& contents);
 
 }  // namespace zur::card

@@ -12,16 +12,15 @@ namespace zur::documents {
 
 namespace {
 
-// The orders of `table` ("Payment" or "Expense") of a cash desk and day; `annulled` is the
-// expression of the annulled flag.
-QString ordersStatement(const QString& table, const QString& annulled) {
+// The orders of `table` ("Payment" or "Expense", its key `key`) of a cash desk and day, in the
+// order they were stored; `annulled` is the expression of the annulled flag.
+QString ordersStatement(const QString& table, const QString& key, const QString& annulled) {
     return QStringLiteral(
                "SELECT o.p104, o.p104_1, o.p103, o.p102, %2 AS annulled, v.p105, u.uslugi, "
                "u.proc1, "
-               "u.proc2, sh.shet, sh.n_shet, sh.shet2, sh.n_shet2, s.idid AS student_code, s.s_fio "
-               "AS student, "
-               "t.t_fio AS teacher, o.dopol, ab.idid AS applicant_code, ab.ab_fio AS applicant, "
-               "l.s_fio AS listener FROM %1 o "
+               "u.proc2, sh.shet, sh.n_shet, sh.shet2, sh.n_shet2, s.s_fio AS student, "
+               "t.t_fio AS teacher, o.dopol, ab.ab_fio AS applicant, l.s_fio AS listener "
+               "FROM %1 o "
                "LEFT OUTER JOIN v_opl v ON v.id_v_opl = o.id_v_opl "
                "LEFT OUTER JOIN uslugi u ON u.id_uslug = o.id_uslug "
                "LEFT OUTER JOIN shet sh ON sh.id_shet = u.id_shet "
@@ -29,8 +28,9 @@ QString ordersStatement(const QString& table, const QString& annulled) {
                "LEFT OUTER JOIN t_fio t ON t.id_teacher = o.id_teacher "
                "LEFT OUTER JOIN ab_fio ab ON ab.id_student = o.id_abiturient "
                "LEFT OUTER JOIN s_fio l ON l.id_student = o.id_slushatel "
-               "WHERE o.id_kassa = :kassa AND o.p103 >= :dayStart AND o.p103 < :dayEnd")
-        .arg(table, annulled);
+               "WHERE o.id_kassa = :kassa AND o.p103 >= :dayStart AND o.p103 < :dayEnd "
+               "ORDER BY o.p104, o.%3")
+        .arg(table, annulled, key);
 }
 
 // "1110 (Расчётный счёт университета)".
@@ -55,10 +55,8 @@ QVector<DayOrder> loadOrders(db::Connection& connection, const QString& statemen
         DayOrder order;
         order.number = result.value(row, QStringLiteral("p104")).toLongLong();
         order.printed = text("p104_1").isEmpty() ? text("p104") : text("p104_1");
-        order.time = result.value(row, QStringLiteral("p103")).toDateTime().time();
-        order.person =
-            payer_text({text("student_code"), text("student"), text("teacher"), text("dopol"),
-                        text("applicant_code"), text("applicant"), text("listener")});
+        order.person = payer_text(
+            {text("student"), text("teacher"), text("dopol"), text("applicant"), text("listener")});
         order.purpose = text("uslugi");
         order.kind = text("p105");
         order.amount = round_money(number("p102"));
@@ -128,24 +126,15 @@ void checkNumbering(DayDirection& direction) {
 }  // namespace
 
 QString payer_text(const PayerColumns& payer) {
-    const auto coded = [](const QString& code, const QString& name) {
-        return (code.isEmpty() ? QString()
-                               : QStringLiteral("[ ") + code + QStringLiteral(" ] - ")) +
-               name;
-    };
-    if (!payer.student.isEmpty()) {
-        return coded(payer.studentCode, payer.student) + QStringLiteral("- [студент]");
+    for (const auto& [name, what] : {std::pair{payer.student, QStringLiteral("студент")},
+                                     std::pair{payer.teacher, QStringLiteral("сотрудник")},
+                                     std::pair{payer.applicant, QStringLiteral("абитуриент")},
+                                     std::pair{payer.listener, QStringLiteral("слушатель")}}) {
+        if (!name.isEmpty()) {
+            return name + QStringLiteral(", ") + what;
+        }
     }
-    if (!payer.teacher.isEmpty()) {
-        return payer.teacher + QStringLiteral("- [сотрудник]");
-    }
-    if (!payer.dopol.isEmpty()) {
-        return payer.dopol + QStringLiteral("- [дополнительно]");
-    }
-    if (!payer.applicant.isEmpty()) {
-        return coded(payer.applicantCode, payer.applicant);
-    }
-    return payer.listener;
+    return payer.dopol;
 }
 
 QVector<DayKindTotals> kind_totals(const DayReport& report) {
@@ -171,7 +160,7 @@ DayDirection summarize_day(QVector<DayOrder> orders) {
         if (a.number != b.number) {
             return a.number < b.number;
         }
-        return a.printed != b.printed ? a.printed < b.printed : a.time < b.time;
+        return a.printed < b.printed;
     });
     DayDirection direction;
     direction.orders = orders;
@@ -208,11 +197,15 @@ DayReport load_day_report(db::Connection& connection, qlonglong cashDesk, const 
                          {{QStringLiteral("kassa"), cashDesk}});
     report.cashDeskName = desk.rows.isEmpty() ? QString() : desk.rows[0][0].toString();
     report.officials = load_officials(connection, cashDesk);
-    report.receipts = summarize_day(
-        loadOrders(connection, ordersStatement(QStringLiteral("Payment"), QStringLiteral("0")),
-                   cashDesk, day));
+    report.receipts =
+        summarize_day(loadOrders(connection,
+                                 ordersStatement(QStringLiteral("Payment"),
+                                                 QStringLiteral("id_payment"), QStringLiteral("0")),
+                                 cashDesk, day));
     report.expenses = summarize_day(
-        loadOrders(connection, ordersStatement(QStringLiteral("Expense"), QStringLiteral("o.Onul")),
+        loadOrders(connection,
+                   ordersStatement(QStringLiteral("Expense"), QStringLiteral("id_expense"),
+                                   QStringLiteral("o.Onul")),
                    cashDesk, day));
     return report;
 }

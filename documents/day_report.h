@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QTime>
 #include <QVector>
 #include <optional>
 
@@ -21,8 +20,7 @@ namespace zur::documents {
 struct DayOrder {
     qlonglong number = 0;  // p104, the number the desk draws; 0 when none is stored
     QString printed;       // the number the order prints: p104_1 when given, else p104
-    QTime time;
-    QString person;  // the payer of a receipt, the recipient of an expense
+    QString person;        // the payer of a receipt, the recipient of an expense
     QString purpose;
     QString kind;  // the payment kind
     double amount = 0;
@@ -76,11 +74,10 @@ DayDirection summarize_day(QVector<DayOrder> orders);
 // The report of cash desk `cashDesk` for `day`. Throws db::DbError.
 DayReport load_day_report(db::Connection& connection, qlonglong cashDesk, const QDate& day);
 
-// How a payer is named, as the order search names them: a student "[ code ] - name- [студент]",
-// an employee "name- [сотрудник]", a typed-in payer "text- [дополнительно]", an applicant
-// "[ code ] - name", a listener by name.
+// How a payer is named, as a person writes it: the name and what the payer is ("Рахманов Мирлан
+// Русланович, студент"); a typed-in payer as typed.
 struct PayerColumns {
-    QString studentCode, student, teacher, dopol, applicantCode, applicant, listener;
+    QString student, teacher, dopol, applicant, listener;
 };
 QString payer_text(const PayerColumns& payer);
 

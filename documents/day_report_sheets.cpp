@@ -22,13 +22,13 @@ sheet::Worksheet orders(const DayReport& report, const QString& name, const QStr
     sheet::Worksheet worksheet = headed(report, name, day_order_titles(person));
     for (const DayOrder& order : direction.orders) {
         worksheet.rows.append(
-            {Cell::numberOrText(order.printed), Cell::time(order.time),
+            {Cell::numberOrText(order.printed),
              Cell::text(order.annulled ? order.person + QStringLiteral(" (аннулирован)")
                                        : order.person),
              Cell::text(order.purpose), Cell::text(order.kind), Cell::money(order.amount)});
     }
     worksheet.totals.append(
-        {Cell::text(QStringLiteral("Итого")), {}, {}, {}, {}, Cell::money(direction.total)});
+        {Cell::text(QStringLiteral("Итого")), {}, {}, {}, Cell::money(direction.total)});
     worksheet.notes.append(QStringLiteral("Проверка нумерации: ") + numbering_finding(direction));
     return worksheet;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The day report as a spreadsheet ("Экспорт в Excel" of the day report, `zur-print day --xlsx`):
 // the tables of the printed report, one worksheet each, with the report's heading above them,
-// numbers as numbers, amounts with two decimals and the times of the orders as times.
+// numbers as numbers and amounts with two decimals.
 
 #include "documents/day_report.h"
 #include "platform/sheet/sheet.h"

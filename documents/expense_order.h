@@ -29,6 +29,9 @@ class TForm9 : public CashOrder {
     void showFacultyHeader(const QString& nameFac);
     // The recipient's identity document after "Документ:".
     void setIdentityDocument(const QString& line);
+
+  private:
+    QRectF deskRow_;  // the row of the cash desk line
 };
 
 }  // namespace zur::documents

@@ -10,7 +10,13 @@ namespace {
 
 constexpr double kRuleGapMm = 0.8;
 constexpr double kSignatureMm = 30;  // the rule signed on: room for a signature
-constexpr double kGapMm = 1;         // between a signature rule and the texts beside it
+constexpr double kGapMm = 1;  // between a caption, a signature rule and the texts beside them
+
+report::TextFont regularOf(report::TextFont font) {
+    font.bold = false;
+    font.italic = false;
+    return font;
+}
 
 }  // namespace
 
@@ -41,35 +47,55 @@ QRectF Rows::take(double lines) {
     return rect;
 }
 
-void Rows::rule() {
+void Rows::rule(double fromX) {
     y_ += kRuleGapMm;
-    page_.addRule(QLineF(x_, y_, x_ + width_, y_));
+    page_.addRule(QLineF(fromX, y_, x_ + width_, y_));
     y_ += kRuleGapMm;
 }
 
 report::Label& put(report::Page& page, const QString& name, const QRectF& rect, const QString& text,
                    const report::TextFont& font, report::Align align, bool wrap) {
-    report::Label label;
-    label.name = name;
-    label.rect = rect;
-    label.text = text;
-    label.font = font;
-    label.align = align;
-    label.wrap = wrap;
-    return page.add(std::move(label));
+    return page.add(report::textLabel(name, rect, text, font, align, wrap));
 }
 
 report::Label& captioned(report::Page& page, const QRectF& row, double captionMm,
                          const QString& captionName, const QString& caption,
                          const report::TextFont& captionFont, const QString& name,
                          const QString& text, const report::TextFont& font) {
-    put(page, captionName, QRectF(row.x(), row.y(), captionMm, row.height()), caption, captionFont);
-    // A value in smaller type stands on the caption's line and goes on under it.
+    put(page, captionName, QRectF(row.x(), row.y(), captionMm - kGapMm, row.height()), caption,
+        captionFont);
+    // A value in smaller type stands on the caption's line.
     const double drop =
         qMax(0.0, report::linePitchMm(captionFont.points) - report::linePitchMm(font.points));
-    report::Label& value = put(page, name, row.adjusted(0, drop, 0, 0), text, font);
-    value.indentMm = captionMm;
-    return value;
+    return put(page, name, row.adjusted(captionMm, drop, 0, 0), text, font);
+}
+
+void centrePair(report::Page& page, const QRectF& row, const QString& captionName,
+                const QString& valueName) {
+    report::Label* caption = page.find(captionName);
+    report::Label* value = page.find(valueName);
+    if (!caption || !value) {
+        return;
+    }
+    const report::TextFont& font = caption->font;
+    const double captionMm = report::textWidthMm(caption->text.trimmed(), font, font.points);
+    const double blankMm = report::textWidthMm(QStringLiteral(" "), font, font.points);
+    const double pair = captionMm + blankMm +
+                        report::textWidthMm(value->text.trimmed(), value->font, value->font.points);
+    // The caption ends and the value starts at either side of one blank, also where a column set
+    // smaller to fit its box makes both narrower.
+    const double split = (pair <= row.width() ? row.center().x() - pair / 2 : row.x()) + captionMm;
+    caption->rect = QRectF(row.x(), row.y(), split - row.x(), row.height());
+    caption->align = report::Align::Right;
+    value->rect = QRectF(split + blankMm, row.y(), row.right() - split - blankMm, row.height());
+}
+
+double captionColumn(std::initializer_list<QString> captions, const report::TextFont& font) {
+    double widest = 0;
+    for (const QString& caption : captions) {
+        widest = qMax(widest, report::textWidthMm(caption, font, font.points));
+    }
+    return widest + 2 * kGapMm;
 }
 
 double addSignatureRule(report::Page& page, double x, double rowTop, double points) {
@@ -78,34 +104,46 @@ double addSignatureRule(report::Page& page, double x, double rowTop, double poin
     return x + kSignatureMm;
 }
 
-void addSignature(report::Page& page, const QRectF& row, double captionMm,
-                  const QString& captionName, const QString& caption, const QString& name,
-                  const QString& person, const report::TextFont& font) {
-    report::TextFont captionFont = font;
-    captionFont.bold = false;
-    captionFont.italic = false;
-    put(page, captionName, QRectF(row.x(), row.y(), captionMm, row.height()), caption, captionFont);
-    const double lineStart = row.x() + captionMm + kGapMm;
-    addSignatureRule(page, lineStart, row.y(), font.points);
-    // The name stands after the rule when it fits there whole, else under the rule.
-    const double width = row.right() - lineStart;
-    const double indent = kSignatureMm + kGapMm;
-    const double pitch = report::linePitchMm(font.points);
-    if (report::setText(person, font, font.points, width, indent, true).heightMm <= pitch) {
-        put(page, name, QRectF(lineStart, row.y(), width, row.height()), person, font).indentMm =
-            indent;
-        return;
+SignatureLines::SignatureLines(const QVector<Signature>& signatures, double rowWidth,
+                               double captionMm, const report::TextFont& font)
+    : captionMm_(captionMm), font_(font) {
+    const double room = rowWidth - captionMm - kSignatureMm - kGapMm;
+    for (const Signature& signature : signatures) {
+        under_ = under_ || report::textWidthMm(signature.person, font, font.points) > room;
     }
-    put(page, name, QRectF(lineStart, row.y() + pitch, width, qMax(0.0, row.height() - pitch)),
-        person, font);
+}
+
+void SignatureLines::add(report::Page& page, Rows& rows, const Signature& signature) const {
+    const QRectF row = rows.take(under_ ? 2 : 1);
+    const double pitch = rows.lineMm();
+    put(page, signature.captionName, QRectF(row.x(), row.y(), captionMm_ - kGapMm, pitch),
+        signature.caption, regularOf(font_));
+    const double lineStart = row.x() + captionMm_;
+    const double lineEnd = addSignatureRule(page, lineStart, row.y(), font_.points);
+    const QRectF name =
+        under_ ? QRectF(lineStart, row.y() + pitch, row.right() - lineStart, pitch)
+               : QRectF(lineEnd + kGapMm, row.y(), row.right() - lineEnd - kGapMm, pitch);
+    put(page, signature.name, name, signature.person, font_);
 }
 
 void addAmountTable(report::Page& page, Rows& rows, const AmountTable& table,
                     const TOplataRec& rec) {
-    // Wide enough for the largest amount, "9999999999,00", and an eight-digit account, leaving the
-    // captions across the table ("Целевые назначения:") clear of its rules.
-    const double sumWidth = rows.width() * 0.32;
-    const double accountWidth = rows.width() * 0.23;
+    const auto bold = times(rows.points(), Weight::Bold);
+    const auto regular = times(rows.points(), Weight::Regular);
+    const auto widest = [&](std::initializer_list<QString> texts) {
+        double width = 0;
+        for (const QString& text : texts) {
+            width = qMax(width, report::textWidthMm(text.trimmed(), bold, bold.points));
+        }
+        return width + 2;
+    };
+    // The sums and the accounts take what the largest of them needs, at least the usual share;
+    // the descriptions take the rest.
+    const double sumWidth =
+        qMax(rows.width() * 0.32, widest({QStringLiteral("Сумма"), money_text(rec.total_sum),
+                                          money_text(rec.sum1), money_text(rec.sum2)}));
+    const double accountWidth =
+        qMax(rows.width() * 0.23, widest({QStringLiteral("Счёт"), rec.account1, rec.account2}));
     const double descWidth = rows.width() - sumWidth - accountWidth;
     const double sumX = rows.x() + descWidth;
     const double accountX = sumX + sumWidth;
@@ -115,21 +153,21 @@ void addAmountTable(report::Page& page, Rows& rows, const AmountTable& table,
                                      QRectF(sumX, row.y(), sumWidth - 1, row.height()),
                                      QRectF(accountX, row.y(), accountWidth - 1, row.height())};
     };
-    const auto bold = times(rows.points(), Weight::Bold);
-    const auto regular = times(rows.points(), Weight::Regular);
     const auto caption = [&](const char* base) { return QString::fromUtf8(base) + table.suffix; };
     const report::Align align = table.valueAlign;
 
     auto row = cells(rows.take());
     put(page, caption("SumHead"), row[1], QStringLiteral("Сумма"), bold, report::Align::Centre);
     put(page, caption("AccountHead"), row[2], QStringLiteral("Счёт"), bold, report::Align::Centre);
+    rows.rule(sumX - 0.5);
     row = cells(rows.take());
     put(page, caption("TotalCaption"), row[0], table.totalCaption, bold);
     put(page, table.total, row[1], money_text(rec.total_sum), bold, align);
-    put(page, caption("InclCaption"), rows.take(), QStringLiteral("В том числе:"), regular);
-    put(page, caption("PurposeCaption"), rows.take(), QStringLiteral("Целевые назначения:"),
+    put(page, caption("InclCaption"), cells(rows.take())[0], QStringLiteral("В том числе:"),
         regular);
-    row = cells(rows.take(table.purposeLines));
+    put(page, caption("PurposeCaption"), cells(rows.take())[0],
+        QStringLiteral("Целевые назначения:"), regular);
+    row = cells(rows.take());
     put(page, table.purpose, row[0], rec.purpose_name, bold);
     put(page, table.sum1, row[1], money_text(rec.sum1), bold, align);
     put(page, table.account1, row[2], rec.account1, bold, align);
@@ -138,11 +176,10 @@ void addAmountTable(report::Page& page, Rows& rows, const AmountTable& table,
     put(page, table.sum2, row[1], money_text(rec.sum2), bold, align);
     put(page, table.account2, row[2], rec.account2, bold, align);
 
-    const double bottom = rows.y();
-    page.addRule(QLineF(sumX - 0.5, top, sumX - 0.5, bottom));
-    page.addRule(QLineF(accountX - 0.5, top, accountX - 0.5, bottom));
-    page.addRule(
-        QLineF(sumX - 0.5, top + rows.lineMm(), rows.x() + rows.width(), top + rows.lineMm()));
+    // The table stands between two rules: the columns' rules meet them.
+    const double bottom = rows.y() + kRuleGapMm;
+    page.addRule(QLineF(sumX - 0.5, top - kRuleGapMm, sumX - 0.5, bottom));
+    page.addRule(QLineF(accountX - 0.5, top - kRuleGapMm, accountX - 0.5, bottom));
 }
 
 }  // namespace zur::documents

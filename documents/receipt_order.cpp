@@ -77,12 +77,11 @@ constexpr HalfNames kCounterfoil = {"QRLabel21",
 struct HalfStyle {
     double points;       // every text of the half
     double smallPoints;  // its title and its amount in words
-    double titleLines;
-    double signatureLines;  // rows kept for a name that goes under its rule on the narrow half
+    bool stampPlace;     // the place of the stamp ("М.П.") before the signatures
 };
 
-constexpr HalfStyle kOrderStyle = {13, 13, 1, 1};
-constexpr HalfStyle kCounterfoilStyle = {11, 9, 1.7, 2};
+constexpr HalfStyle kOrderStyle = {13, 13, false};
+constexpr HalfStyle kCounterfoilStyle = {11, 9, true};
 
 // Values printed alike on both halves.
 struct Values {
@@ -106,17 +105,21 @@ void addHalf(report::Page& page, const QRectF& box, const HalfNames& n, const Ha
     page.addFlow({box, 0.3});
     Rows rows(page, box.x() + kBoxInset, box.width() - 2 * kBoxInset, box.y() + 1.5, style.points);
     const double pt = style.points;
-    const double captionMm = pt * 3.0;
     const auto header = times(pt, Weight::BoldItalic);
     const auto bold = times(pt, Weight::Bold);
     const auto regular = times(pt, Weight::Regular);
+    const double captionMm =
+        captionColumn({QStringLiteral("Плательщик:"), QStringLiteral("Основание:"),
+                       QStringLiteral("Примечание:"), QStringLiteral("Сумма прописью:"),
+                       QStringLiteral("Главный бухгалтер:"), QStringLiteral("Кассир:")},
+                      regular);
 
-    // Rows are kept for the usual length of each text; a longer one takes more lines and the rows
-    // under it move down, so what is left free at the foot of the half is room to grow into.
-    put(page, n.institution, rows.take(2), rec.institution_name, header, Align::Centre);
+    // Each text takes a row; a longer one takes more lines and the rows under it move down, so
+    // what is left free at the foot of the half is room to grow into.
+    put(page, n.institution, rows.take(), rec.institution_name, header, Align::Centre);
     put(page, n.faculty, rows.take(), QString(), header, Align::Centre).dataColumn =
         TForm4::facultyColumn();
-    put(page, n.title, rows.take(style.titleLines), QString::fromUtf8(n.titlePrefix) + rec.order_no,
+    put(page, n.title, rows.take(), QString::fromUtf8(n.titlePrefix) + rec.order_no,
         times(style.smallPoints, Weight::BoldItalic), Align::Centre);
     captioned(page, rows.take(), captionMm, name("DateCaption", n.suffix), QStringLiteral("Дата:"),
               bold, n.date, v.date, bold);
@@ -131,25 +134,33 @@ void addHalf(report::Page& page, const QRectF& box, const HalfNames& n, const Ha
     table.account2Name = n.account2Name;
     table.sum2 = n.sum2;
     table.account2 = n.account2;
-    table.purposeLines = 2;
     addAmountTable(page, rows, table, rec);
     rows.rule();
     captioned(page, rows.take(), captionMm, name("PayerCaption", n.suffix),
               QStringLiteral("Плательщик:"), regular, n.payer, rec.payer_name, bold);
-    captioned(page, rows.take(2), captionMm, name("BasisCaption", n.suffix),
+    captioned(page, rows.take(), captionMm, name("BasisCaption", n.suffix),
               QStringLiteral("Основание:"), regular, n.basis, rec.basis, bold);
-    captioned(page, rows.take(2), captionMm, name("NoteCaption", n.suffix),
+    captioned(page, rows.take(), captionMm, name("NoteCaption", n.suffix),
               QStringLiteral("Примечание:"), regular, n.note, v.note, bold);
-    put(page, n.transfer, rows.take(), v.transfer, header).enabled =
-        rec.next_year_transfer.has_value();
-    captioned(page, rows.take(2), captionMm, name("WordsCaption", n.suffix),
+    // The transfer line goes on under the note, and takes a row only when it is printed.
+    const bool transfer = rec.next_year_transfer.has_value();
+    const QRectF transferRow = rows.take(transfer ? 1 : 0);
+    put(page, n.transfer, transferRow.adjusted(captionMm, 0, 0, 0), v.transfer, header).enabled =
+        transfer;
+    captioned(page, rows.take(), captionMm, name("WordsCaption", n.suffix),
               QStringLiteral("Сумма прописью:"), regular, n.words, v.words,
               times(style.smallPoints, Weight::Bold));
     rows.rule();
-    addSignature(page, rows.take(style.signatureLines), captionMm, name("ChiefCaption", n.suffix),
-                 QStringLiteral("Главный бухгалтер:"), n.chief, officials.glavBuh, bold);
-    addSignature(page, rows.take(style.signatureLines), captionMm, name("CashierCaption", n.suffix),
-                 QStringLiteral("Кассир:"), n.cashier, officials.kasir, bold);
+    if (style.stampPlace) {
+        put(page, name("StampPlace", n.suffix), rows.take(), QStringLiteral("М.П."), regular);
+    }
+    const Signature chief{name("ChiefCaption", n.suffix), QStringLiteral("Главный бухгалтер:"),
+                          QString::fromUtf8(n.chief), officials.glavBuh};
+    const Signature cashier{name("CashierCaption", n.suffix), QStringLiteral("Кассир:"),
+                            QString::fromUtf8(n.cashier), officials.kasir};
+    const SignatureLines signatures({chief, cashier}, rows.width(), captionMm, bold);
+    signatures.add(page, rows, chief);
+    signatures.add(page, rows, cashier);
 }
 
 Values valuesOf(const TOplataRec& rec, const ReceiptInputs& inputs) {

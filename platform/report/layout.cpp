@@ -30,8 +30,7 @@ Fitted fit(const Label& label, double points, bool anyHeight) {
     for (;; points -= kPointStep) {
         Fitted out;
         out.points = qMax(points, floor);
-        out.block = setText(label.text, label.font, out.points, label.rect.width(), label.indentMm,
-                            label.wrap);
+        out.block = setText(label.text, label.font, out.points, label.rect.width(), label.wrap);
         out.whole = out.block.fitsWidth &&
                     (anyHeight || out.block.heightMm <= label.rect.height() + kEpsilon);
         if (out.whole || out.points <= floor) {

@@ -2,9 +2,22 @@
 
 #include <QPageLayout>
 
+#include "platform/report/page_check.h"
 #include "platform/report/painter.h"
 
 namespace zur::report {
+
+Label textLabel(const QString& name, const QRectF& rect, const QString& text, const TextFont& font,
+                Align align, bool wrap) {
+    Label label;
+    label.name = name;
+    label.rect = rect;
+    label.text = text;
+    label.font = font;
+    label.align = align;
+    label.wrap = wrap;
+    return label;
+}
 
 Page::Page(QString title, QPageSize size, QPageLayout::Orientation orientation, QMarginsF marginsMm)
     : title_(std::move(title)), layout_(size, orientation, marginsMm, QPageLayout::Millimeter) {}
@@ -80,6 +93,18 @@ int Page::bind(const QString& column, const QString& value) {
 
 QSizeF Page::areaMm() const {
     return layout_.paintRect(QPageLayout::Millimeter).size();
+}
+
+QStringList Page::faults() const {
+    const Layout laid = layout();
+    QStringList out;
+    for (const QString& name : laid.overflow) {
+        out.append(Fault{Fault::Kind::Overflow, 0, name, {}, {}}.describe());
+    }
+    for (const Fault& fault : check(laid)) {
+        out.append(fault.describe());
+    }
+    return out;
 }
 
 void Page::paintPage(QPainter& painter, int index, double pixelsPerMm) const {

@@ -39,12 +39,14 @@ struct Label {
     bool wrap = false;
     bool enabled = true;  // a disabled label is kept but not printed
     QString dataColumn;   // non-empty for a data field
-    // The first line starts this much right of the rect's left edge (after a caption or a rule
-    // standing there); further lines use the whole width.
-    double indentMm = 0;
 
     bool isDataField() const { return !dataColumn.isEmpty(); }
 };
+
+// A label of `text` in `rect`; a text longer than its rect goes on over further lines unless
+// `wrap` is off.
+Label textLabel(const QString& name, const QRectF& rect, const QString& text, const TextFont& font,
+                Align align = Align::Left, bool wrap = true);
 
 struct Frame {
     QRectF rect;  // millimetres, as Label::rect
@@ -134,6 +136,10 @@ class Page : public Printable {
     Layout layout() const;
     // The labels whose text does not fit whole; empty on a sound page.
     QStringList overflow() const { return layout().overflow; }
+    // What a reader would find wrong with the page as printed: the texts that overflow, and what
+    // the check of page_check.h finds (overlaps, crossed rules, lone units and numbers), each
+    // said in a line. Empty on a sound page.
+    QStringList faults() const;
 
     QString title() const override { return title_; }
     QPageLayout pageLayout() const override { return layout_; }

@@ -28,11 +28,24 @@ const QFont& layoutFont(const TextFont& font, double points);
 // The distance between the baselines of two lines of `points` type.
 double linePitchMm(double points);
 
-// Sets `text` into a box `widthMm` wide whose first line starts `indentMm` further right. A text
-// that may wrap breaks between words, and inside a word only when the word is wider than the box;
-// when its first word has no room after the indent it starts on the second line. Carriage
-// returns end lines either way.
+// How far a printed line of `points` type reaches below its top: the font's ascent and descent.
+double lineInkMm(const TextFont& font, double points);
+
+// The width `text` takes on one line.
+double textWidthMm(const QString& text, const TextFont& font, double points);
+
+// The width of the widest word of `text`: the narrowest room it takes without a word broken.
+double widestWordMm(const QString& text, const TextFont& font, double points);
+
+// A word that names a unit of what stands before it ("т.", "г.", "сом"): never a line of its own.
+bool isUnit(QStringView word);
+
+// Sets `text` into a box `widthMm` wide; every line starts at the box's left edge, so a wrapped
+// text goes on under its own first line. A text that may wrap breaks between words, and inside a
+// word only when the word is wider than the box; a "№" keeps its number and a unit the word
+// before it on their line. Carriage returns end lines either way; blanks at either end of a line
+// are not printed.
 TextBlock setText(const QString& text, const TextFont& font, double points, double widthMm,
-                  double indentMm, bool wrap);
+                  bool wrap);
 
 }  // namespace zur::report

@@ -6,7 +6,13 @@
 #include "documents/document_record.h"
 #include "documents/expense_order.h"
 #include "documents/receipt_order.h"
+#include "embedded/demo.h"
+#include "embedded/procedures.h"
+#include "platform/db/connection.h"
+#include "platform/report/page_check.h"
 #include "platform/report/painter.h"
+#include "platform/report/text_block.h"
+#include "tests/support/pdf_layout.h"
 #include "tests/support/pdf_text.h"
 
 using namespace zur::documents;
@@ -76,32 +82,6 @@ const QStringList kSecondAccountReceipt = {"QR_Shet2NameLbl",  "QRSum_3_Lbl",
                                            "QRSum_3_Lbl_left", "QR_Shet2Lbl_Left"};
 const QStringList kSecondAccountExpense = {"QR_Shet2NameLbl", "QRSum_3_Lbl", "QR_Shet2Lbl"};
 
-// Texts that may share a place because the caller shows only one of them.
-bool alternatives(const QString& a, const QString& b) {
-    const QStringList header = {"QRLabel10", "QRLabel25", "QR_Faculty_lbl"};
-    return header.contains(a) && header.contains(b);
-}
-
-// Where a label's first line may print: a value after its caption starts past it.
-QRectF firstLineRoom(const zur::report::Label& label) {
-    return label.rect.adjusted(label.indentMm, 0, 0, 0);
-}
-
-void checkLayout(const zur::report::Page& page) {
-    const QRectF area(QPointF(), page.areaMm());
-    const auto& labels = page.labels();
-    for (int i = 0; i < labels.size(); ++i) {
-        QVERIFY2(area.contains(labels[i].rect), qPrintable(labels[i].name));
-        for (int j = i + 1; j < labels.size(); ++j) {
-            const QRectF overlap = firstLineRoom(labels[i]).intersected(firstLineRoom(labels[j]));
-            if (overlap.width() > 0.01 && overlap.height() > 0.01 &&
-                !alternatives(labels[i].name, labels[j].name)) {
-                QFAIL(qPrintable(labels[i].name + " overlaps " + labels[j].name));
-            }
-        }
-    }
-}
-
 // A text of exactly `length` characters made of `phrase` repeated, as long as a column allows.
 QString sized(const char* phrase, int length) {
     QString text;
@@ -129,6 +109,10 @@ TOplataRec longRecord(const Texts& texts) {
     set("purpose", rec.purpose_name);
     set("account2", rec.account2_name);
     set("institution", rec.institution_name);
+    if (texts.contains(QStringLiteral("carried"))) {
+        rec.next_year_transfer =
+            NextYearTransfer{texts.value(QStringLiteral("carried")), QStringLiteral("2016-2017")};
+    }
     if (texts.contains(QStringLiteral("total"))) {
         rec.total_sum = read_amount(texts.value(QStringLiteral("total"))).value_or(0);
         rec.sum1 = rec.total_sum;
@@ -142,36 +126,64 @@ Officials longOfficials(const Texts& texts) {
             texts.value("cashier", QStringLiteral("Токтоева Т."))};
 }
 
-// Every text of the page is set at a legible size and no two printed lines share a place.
-void checkPlaced(const zur::report::Page& page) {
-    QVERIFY2(page.overflow().isEmpty(), qPrintable(page.overflow().join(", ")));
+// The page as printed: every text whole at a legible size, nothing on another text or on a rule,
+// no word alone on its line (in the page model, and read back from the PDF written to `pdf`), and
+// four rules to sign on.
+void checkPrinted(const zur::report::Page& page, const QString& pdf) {
+    QVERIFY2(page.faults().isEmpty(), qPrintable(page.title() + ":\n" + page.faults().join(u'\n')));
     const zur::report::Layout layout = page.layout();
-    QVector<QPair<int, QRectF>> lines;
     for (const zur::report::PlacedText& text : layout.texts) {
         const double designed = page.find(text.name)->font.points;
         QVERIFY2(text.font.points >= qMin(designed, zur::report::kLegiblePoints),
                  qPrintable(text.name));
-        for (const zur::report::TextLine& line : text.lines) {
-            for (const auto& [sheet, other] : lines) {
-                const QRectF overlap = other.intersected(line.rect);
-                QVERIFY2(sheet != text.sheet || overlap.width() < 0.01 || overlap.height() < 0.01,
-                         qPrintable(text.name + ": " + line.text));
-            }
-            lines.append({text.sheet, line.rect});
-        }
     }
     int signatureRules = 0;
     for (const zur::report::PlacedRule& placed : layout.rules) {
         signatureRules += placed.rule.penMm < 0.2 && placed.rule.line.length() >= 30 ? 1 : 0;
     }
     QCOMPARE(signatureRules, 4);
+    QVERIFY(zur::report::renderToPdf(page, pdf));
+    if (zur::test::can_read_pdf()) {
+        const QStringList read = zur::test::pdf_faults(pdf, zur::test::printed_rules(page));
+        QVERIFY2(read.isEmpty(), qPrintable(page.title() + ":\n" + read.join(u'\n')));
+    }
+}
+
+// The first printed line of each of `names`.
+QVector<zur::report::TextLine> firstLines(const zur::report::Page& page, const QStringList& names) {
+    const zur::report::Layout layout = page.layout();
+    QVector<zur::report::TextLine> lines;
+    for (const QString& name : names) {
+        const auto text = std::find_if(layout.texts.begin(), layout.texts.end(),
+                                       [&](const auto& placed) { return placed.name == name; });
+        lines.append(text == layout.texts.end() ? zur::report::TextLine{} : text->lines.first());
+    }
+    return lines;
+}
+
+// The lines of the texts `names`, in order, one after the other.
+QVector<zur::report::TextLine> linesOf(const zur::report::Page& page, const QStringList& names) {
+    const zur::report::Layout layout = page.layout();
+    QVector<zur::report::TextLine> lines;
+    for (const QString& name : names) {
+        for (const zur::report::PlacedText& text : layout.texts) {
+            if (text.name == name) {
+                lines += text.lines;
+            }
+        }
+    }
+    return lines;
 }
 
 }  // namespace
 
 class TestCashOrders : public QObject {
     Q_OBJECT
+
+    Texts demo_;  // the longest texts of the demo database
+
   private slots:
+    void initTestCase();
     void receiptValues();
     void receiptCounterfoilRepeatsOrder();
     void secondAccount_data();
@@ -188,7 +200,56 @@ class TestCashOrders : public QObject {
     void receiptPdfReadsBack();
     void longTextsPrintWhole_data();
     void longTextsPrintWhole();
+    void valuesHangUnderTheirFirstLine_data();
+    void valuesHangUnderTheirFirstLine();
+    void blockLinesEvenlySpaced();
+    void signatureNamesStandAlike_data();
+    void signatureNamesStandAlike();
 };
+
+// The longest texts of the demo database, and the note a stored receipt makes of them.
+void TestCashOrders::initTestCase() {
+    zur::embedded::registerProcedures();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo.db"));
+    zur::embedded::createDemo(path);
+    zur::db::Connection connection;
+    connection.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
+    connection.open();
+    const auto longest = [&](const char* column, const char* table) {
+        return connection
+            .queryNative(QStringLiteral("SELECT %1 FROM %2 ORDER BY length(%1) DESC LIMIT 1")
+                             .arg(QString::fromUtf8(column), QString::fromUtf8(table)))
+            .rows.value(0)
+            .value(0)
+            .toString();
+    };
+    const zur::db::ResultSet kassa =
+        connection.queryNative(QStringLiteral("SELECT rukov, glavBuh, kasir FROM Kassa LIMIT 1"));
+    demo_ = {{"payer", longest("s_fio", "s_fio")},
+             {"basis", longest("osnovanie", "Payment")},
+             {"purpose", longest("uslugi", "uslugi")},
+             {"account2", longest("n_shet2", "shet")},
+             {"institution", longest("v2", "Vuz")},
+             {"faculty", longest("[p23-2]", "faculty")},
+             {"head", kassa.rows.value(0).value(0).toString()},
+             {"chief", kassa.rows.value(0).value(1).toString()},
+             {"cashier", kassa.rows.value(0).value(2).toString()},
+             {"group", longest("p20", "[group]")},
+             {"speciality", longest("p25_2", "specialityRR")},
+             {"total", money_text(connection
+                                      .queryNative(QStringLiteral("SELECT max(p102) FROM "
+                                                                  "Payment"))
+                                      .rows.value(0)
+                                      .value(0)
+                                      .toDouble())
+                           .trimmed()}};
+    demo_.insert("note", QStringLiteral("5 курс гр.%1 за 2026-2027 уч. год. \r%2")
+                             .arg(demo_.value("group"), demo_.value("speciality")));
+    for (const QString& text : demo_) {
+        QVERIFY(!text.isEmpty());
+    }
+}
 
 void TestCashOrders::receiptValues() {
     const TForm4 form(filledRecord(), receiptInputs());
@@ -205,6 +266,11 @@ void TestCashOrders::receiptValues() {
     QVERIFY(!form.find("PayerCaption")->font.bold);
     QCOMPARE(form.find("QRLabel2")->font.points, 9.0);
     QCOMPARE(form.find("QR_StudentLbl_Left")->font.points, 11.0);
+    // The counterfoil, as the paper form, has the place of the stamp above its signatures.
+    QCOMPARE(form.text("StampPlace_left"), QStringLiteral("М.П."));
+    QVERIFY(form.find("StampPlace_left")->rect.bottom() <=
+            form.find("ChiefCaption_left")->rect.top() + 0.01);
+    QVERIFY(!form.contains("StampPlace"));
 }
 
 void TestCashOrders::receiptCounterfoilRepeatsOrder() {
@@ -338,6 +404,28 @@ void TestCashOrders::expenseCashDeskLine() {
     QCOMPARE(desk.text("QR_Faculty_lbl"), QStringLiteral("Касса №1"));
     QVERIFY(desk.text("QRLabel10").isEmpty());
     QCOMPARE(desk.text("QRLabel23"), QStringLiteral("AN1234567 (MKK 50-01) от 01.02.2010 г."));
+    // "Касса: Касса №1" reads as one line centred on the sheet, a blank between the two, also
+    // where long texts set the order smaller.
+    TForm9 small(longRecord({{"basis", sized("Договор о платных образовательных услугах", 200)},
+                             {"payer", sized("Абдыкадырова Гульнара Русланбековна", 100)}}),
+                 expenseInputs({}));
+    small.showCashDesk(QStringLiteral("Касса №1"));
+    for (const TForm9* form : {&desk, &small}) {
+        const zur::report::Layout layout = form->layout();
+        QRectF caption;
+        QRectF value;
+        for (const zur::report::PlacedText& text : layout.texts) {
+            if (text.name == QStringLiteral("QRLabel25")) {
+                caption = zur::report::lineBox(text, text.lines.first());
+            } else if (text.name == QStringLiteral("QR_Faculty_lbl")) {
+                value = zur::report::lineBox(text, text.lines.first());
+            }
+        }
+        const double blank = value.left() - caption.right();
+        QVERIFY2(blank > 0.5 && blank < 1.6, qPrintable(QString::number(blank)));
+        QVERIFY(qAbs((caption.left() + value.right()) / 2 - form->areaMm().width() / 2) < 2);
+        QCOMPARE(caption.top(), value.top());
+    }
 
     TForm9 faculty(filledRecord(), expenseInputs({}));
     faculty.showFacultyHeader(QStringLiteral("Экономический факультет"));
@@ -346,19 +434,29 @@ void TestCashOrders::expenseCashDeskLine() {
     QCOMPARE(faculty.text("QRLabel10"), QStringLiteral("Касса: Экономический факультет"));
 }
 
+// Short texts, a carried overpayment and both headers of the expense order print sound.
 void TestCashOrders::layoutFitsTheSheet() {
-    const TForm4 receipt(filledRecord(50), receiptInputs());
-    const TForm9 expense(filledRecord(50), expenseInputs({}));
-    for (const zur::report::Page* page : {static_cast<const zur::report::Page*>(&receipt),
-                                          static_cast<const zur::report::Page*>(&expense)}) {
+    QTemporaryDir dir;
+    const Officials officials = receiptInputs().officials;
+    TForm4 receipt(filledRecord(50), receiptInputs());
+    receipt.bindFaculty(receiptInputs().faculty_doc_name);
+    TForm4 carrying(carryingRecord(50), receiptInputs());
+    TForm9 desk(filledRecord(50), expenseInputs(officials));
+    desk.showCashDesk(QStringLiteral("Главная касса"));
+    desk.setIdentityDocument(QStringLiteral("AN1234567 (MKK 50-01) от 01.02.2010 г."));
+    TForm9 faculty(filledRecord(), expenseInputs(officials));
+    faculty.showFacultyHeader(QStringLiteral("Экономический факультет"));
+    int index = 0;
+    for (const zur::report::Page* page :
+         std::initializer_list<const zur::report::Page*>{&receipt, &carrying, &desk, &faculty}) {
         QCOMPARE(page->pageLayout().pageSize().id(), QPageSize::A5);
         QCOMPARE(page->pageLayout().orientation(), QPageLayout::Landscape);
-        checkLayout(*page);
+        QCOMPARE(page->pageLayout().margins(), QMarginsF(5, 7, 7, 7));
+        checkPrinted(*page, dir.filePath(QStringLiteral("%1.pdf").arg(++index)));
         if (QTest::currentTestFailed()) {
             return;
         }
     }
-    QCOMPARE(receipt.pageLayout().margins(), QMarginsF(5, 7, 7, 7));
 }
 
 void TestCashOrders::receiptPdfReadsBack() {
@@ -423,6 +521,24 @@ void TestCashOrders::longTextsPrintWhole_data() {
          {"faculty", sized("Факультет экономики, управления и бизнеса", 255)},
          {"total", QStringLiteral("8888888888,00")}});
     QTest::newRow("every text at its longest") << all << QStringList{longest};
+    const QString transfer = QStringLiteral("500,00 сом переводится на 2016-2017 уч.год.");
+    QTest::newRow("carried overpayment")
+        << Texts{{"carried", QStringLiteral("    500,00 сом")}} << QStringList{transfer};
+    Texts carriedLong = all;
+    carriedLong.insert({{"carried", QStringLiteral("8888888888,00 сом")},
+                        {"group", sized("ЭК-21-1", 50)},
+                        {"speciality", sized("Прикладная информатика (очная)", 255)}});
+    QTest::newRow("carried overpayment with every text at its longest")
+        << carriedLong
+        << QStringList{QStringLiteral("8888888888,00 сом переводится на 2016-2017 уч.год.")};
+    QTest::newRow("the longest demo values") << demo_ << QStringList();
+    Texts demoCarried = demo_;
+    demoCarried.insert({{"carried", QStringLiteral(" 31000,00 сом")},
+                        {"group", demo_.value("group")},
+                        {"speciality", demo_.value("speciality")}});
+    QTest::newRow("the longest demo values with a carried overpayment")
+        << demoCarried
+        << QStringList{QStringLiteral("31000,00 сом переводится на 2016-2017 уч.год.")};
 }
 
 // The counterfoil and the order each print every text whole; so does the expense order.
@@ -436,38 +552,167 @@ void TestCashOrders::longTextsPrintWhole() {
     ReceiptInputs in = receiptInputs();
     in.officials = longOfficials(texts);
     in.faculty_doc_name = texts.value("faculty", in.faculty_doc_name);
+    in.group_name = texts.value("group", in.group_name);
+    in.speciality_text = texts.value("speciality", in.speciality_text);
     TForm4 receipt(rec, in);
     receipt.bindFaculty(in.faculty_doc_name);
     TForm9 expense(rec, expenseInputs(in.officials));
     expense.showCashDesk(QStringLiteral("Касса №1"));
-    checkPlaced(receipt);
-    checkPlaced(expense);
+    QTemporaryDir dir;
+    checkPrinted(receipt, dir.filePath("receipt.pdf"));
+    checkPrinted(expense, dir.filePath("expense.pdf"));
     if (QTest::currentTestFailed()) {
         return;
     }
-    QTemporaryDir dir;
-    QVERIFY(zur::report::renderToPdf(receipt, dir.filePath("receipt.pdf")));
-    QVERIFY(zur::report::renderToPdf(expense, dir.filePath("expense.pdf")));
     // The counterfoil is the left part of the sheet, the order the right.
     const QString counterfoil = zur::test::pdf_text(dir.filePath("receipt.pdf"), 0, 91);
     const QString order = zur::test::pdf_text(dir.filePath("receipt.pdf"), 91);
     const QString expenseText = zur::test::pdf_text(dir.filePath("expense.pdf"));
+    const bool carried = texts.contains(QStringLiteral("carried"));
     for (const QString& key : texts.keys()) {
         const QString text = zur::test::normalised(texts.value(key));
-        // The receipt names no head; the total is checked as it prints, in figures and words.
-        if (key != QStringLiteral("total") && key != QStringLiteral("head")) {
+        // The receipt names no head; the total is checked as it prints, in figures and words; a
+        // carried overpayment prints the group and the speciality in place of the note.
+        if (key != QStringLiteral("total") && key != QStringLiteral("head") &&
+            !(carried && key == QStringLiteral("note"))) {
             QVERIFY2(order.contains(text), qPrintable(key + " on the order: " + order));
             QVERIFY2(counterfoil.contains(text),
                      qPrintable(key + " on the counterfoil: " + counterfoil));
         }
-        const bool onExpense = key != QStringLiteral("note") && key != QStringLiteral("faculty");
+        const bool onExpense =
+            !QStringList{"note", "faculty", "carried", "group", "speciality"}.contains(key);
         QVERIFY2(expenseText.contains(text) == onExpense,
                  qPrintable(key + " on the expense order: " + expenseText));
     }
     for (const QString& text : printed) {
         QVERIFY2(order.contains(text), qPrintable(text + " on the order: " + order));
         QVERIFY2(counterfoil.contains(text), qPrintable(text + " on the counterfoil"));
-        QVERIFY2(expenseText.contains(text), qPrintable(text + " on the expense order"));
+        QVERIFY2(expenseText.contains(text) != carried, qPrintable(text + " on the expense order"));
+    }
+}
+
+using Pairs = QList<QPair<QString, QString>>;
+
+void TestCashOrders::valuesHangUnderTheirFirstLine_data() {
+    QTest::addColumn<bool>("receipt");
+    QTest::addColumn<Pairs>("values");  // a value and its caption
+    QTest::newRow("receipt order") << true
+                                   << Pairs{{"QR_StudentLbl", "PayerCaption"},
+                                            {"QR_Osnovanie_Lbl", "BasisCaption"},
+                                            {"QRLabel4", "NoteCaption"},
+                                            {"QR_Oplata_Lbl", "WordsCaption"}};
+    QTest::newRow("counterfoil") << true
+                                 << Pairs{{"QR_StudentLbl_Left", "PayerCaption_left"},
+                                          {"QR_Osnovanie_Lbl_left", "BasisCaption_left"},
+                                          {"QRLabel8", "NoteCaption_left"},
+                                          {"QR_Oplata_Lbl_left", "WordsCaption_left"}};
+    QTest::newRow("expense order") << false
+                                   << Pairs{{"QR_StudentLbl", "RecipientCaption"},
+                                            {"QR_Osnovanie_Lbl", "BasisCaption"},
+                                            {"QR_Oplata_Lbl", "WordsCaption"},
+                                            {"QR_Oplata_Lbl2", "ReceivedCaption"}};
+}
+
+// A value that wraps goes on under its own first line, right of its caption, never under it.
+void TestCashOrders::valuesHangUnderTheirFirstLine() {
+    QFETCH(bool, receipt);
+    QFETCH(Pairs, values);
+    const TOplataRec rec =
+        longRecord({{"payer", sized("Абдыкадырова Гульнара Русланбековна", 100)},
+                    {"basis", sized("Договор о платных образовательных услугах", 200)},
+                    {"note", sized("Оплата за 2 курс гр.ЭК-21 за 2015-2016 уч. год.", 200)},
+                    {"total", QStringLiteral("8888888888,00")}});
+    const TForm4 receiptForm(rec, receiptInputs());
+    const TForm9 expenseForm(rec, expenseInputs({}));
+    const zur::report::Page& page =
+        receipt ? static_cast<const zur::report::Page&>(receiptForm) : expenseForm;
+    const zur::report::Layout layout = page.layout();
+    const auto placed = [&](const QString& name) {
+        return *std::find_if(layout.texts.begin(), layout.texts.end(),
+                             [&](const auto& text) { return text.name == name; });
+    };
+    for (const auto& [valueName, captionName] : values) {
+        const zur::report::PlacedText value = placed(valueName);
+        const zur::report::PlacedText caption = placed(captionName);
+        QVERIFY2(value.lines.size() > 1, qPrintable(valueName));
+        const double captionEnd = zur::report::lineBox(caption, caption.lines.first()).right();
+        for (const zur::report::TextLine& line : value.lines) {
+            const QRectF box = zur::report::lineBox(value, line);
+            QCOMPARE(box.left(), value.lines.first().rect.left());
+            QVERIFY2(box.left() > captionEnd, qPrintable(valueName + ": " + line.text));
+        }
+    }
+}
+
+// The lines of one block follow each other at one pitch: the payer, the basis and the note with
+// the transfer line of a carried overpayment, on both halves; the signature lines of the
+// expense order.
+void TestCashOrders::blockLinesEvenlySpaced() {
+    TOplataRec rec = carryingRecord(50);
+    rec.payer_name = QStringLiteral("Рахманов Мирлан Русланович Рахманов Мирлан Русланович");
+    rec.basis = sized("Договор о платных образовательных услугах", 120);
+    const TForm4 receipt(rec, receiptInputs());
+    TForm9 expense(rec, expenseInputs(receiptInputs().officials));
+    expense.setIdentityDocument(QStringLiteral("AN1234567 (MKK 50-01) от 01.02.2010 г."));
+    const QList<std::tuple<const zur::report::Page*, double, QStringList>> blocks = {
+        {&receipt, 13, {"QR_StudentLbl", "QR_Osnovanie_Lbl", "QRLabel4", "QRLabel30"}},
+        {&receipt, 11, {"QR_StudentLbl_Left", "QR_Osnovanie_Lbl_left", "QRLabel8", "QRLabel33"}},
+        {&expense, 13, {"QR_StudentLbl", "QR_Osnovanie_Lbl", "NoteCaption"}},
+        {&expense,
+         13,
+         {"HeadCaption", "ChiefCaption", "ReceivedCaption", "SignDateCaption", "DocumentCaption",
+          "CashierCaption"}}};
+    for (const auto& [page, points, names] : blocks) {
+        const QVector<zur::report::TextLine> lines = linesOf(*page, names);
+        QCOMPARE(lines.size() >= names.size(), true);
+        // A half set smaller to fit its box keeps its lines at the smaller pitch.
+        const double pitch = lines.first().rect.height();
+        QVERIFY(pitch <= zur::report::linePitchMm(points) + 0.01);
+        for (int i = 1; i < lines.size(); ++i) {
+            QVERIFY2(qAbs(lines[i].rect.top() - lines[i - 1].rect.top() - pitch) < 0.01,
+                     qPrintable(names.join(u',') + ": " + lines[i].text));
+        }
+    }
+}
+
+void TestCashOrders::signatureNamesStandAlike_data() {
+    QTest::addColumn<Officials>("officials");
+    QTest::newRow("the demo's officials") << receiptInputs().officials;
+    QTest::newRow("officials of 100 characters") << Officials{
+        sized("Асанова Айнура Маратовна", 100), sized("Токтогулова Айнура Маратовна", 100),
+        sized("Бекмуратова Чолпон Асановна", 100)};
+    QTest::newRow("short names") << Officials{
+        QStringLiteral("Асанов А."), QStringLiteral("Бекова Б."), QStringLiteral("Токтоева Т.")};
+}
+
+// Every signer's name of an order stands alike: on its caption's base line after the rule, or
+// for every name of the order on the line under its rule, where the rule begins.
+void TestCashOrders::signatureNamesStandAlike() {
+    QFETCH(Officials, officials);
+    ReceiptInputs in = receiptInputs();
+    in.officials = officials;
+    const TForm4 receipt(filledRecord(), in);
+    const TForm9 expense(filledRecord(), expenseInputs(officials));
+    const QList<std::pair<const zur::report::Page*, Pairs>> orders = {
+        {&receipt, {{"QRLabel27", "ChiefCaption"}, {"QRLabel24", "CashierCaption"}}},
+        {&receipt, {{"QRLabel28", "ChiefCaption_left"}, {"QRLabel29", "CashierCaption_left"}}},
+        {&expense,
+         {{"QRLabel24", "HeadCaption"},
+          {"QRLabel13", "ChiefCaption"},
+          {"QRLabel12", "CashierCaption"}}}};
+    for (const auto& [page, signatures] : orders) {
+        QSet<double> drops;  // how far under its caption's line each name stands
+        QSet<double> lefts;
+        for (const auto& [name, caption] : signatures) {
+            const auto lines = firstLines(*page, {name, caption});
+            drops.insert(qRound((lines[0].rect.top() - lines[1].rect.top()) * 100) / 100.0);
+            lefts.insert(qRound(lines[0].rect.left() * 100) / 100.0);
+        }
+        QCOMPARE(drops.size(), 1);
+        const double drop = *drops.begin();
+        const double pitch = firstLines(*page, {signatures[0].second})[0].rect.height();
+        QVERIFY2(drop == 0 || qAbs(drop - pitch) < 0.02, qPrintable(QString::number(drop)));
+        QCOMPARE(lefts.size(), 1);
     }
 }
 

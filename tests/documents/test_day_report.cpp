@@ -11,6 +11,7 @@
 #include "embedded/procedures.h"
 #include "platform/db/connection.h"
 #include "platform/report/painter.h"
+#include "tests/support/pdf_layout.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/xlsx_reader.h"
 
@@ -144,18 +145,18 @@ class TestDayReport : public QObject {
         const DayReport report = load_day_report(connection_, 1, kDay);
         QCOMPARE(report.cashDeskName, QStringLiteral("Главная касса"));
         QCOMPARE(printedNumbers(report.receipts), (QStringList{"1", "2", "2", "5/1", "6"}));
-        const QString student = scalar(
-                                    "SELECT '[ ' || idid || ' ] - ' || s_fio || '- [студент]' "
-                                    "FROM s_fio WHERE id_student = 1")
-                                    .toString();
-        QCOMPARE(report.receipts.orders[0].person, student);
+        const auto name = [this](const char* sql) { return scalar(sql).toString(); };
+        // As a person writes a payer: the name and what the payer is; a typed payer as typed.
+        QCOMPARE(report.receipts.orders[0].person,
+                 name("SELECT s_fio FROM s_fio WHERE id_student = 1") + ", студент");
         QCOMPARE(report.receipts.orders[0].kind, QStringLiteral("Наличными"));
-        QCOMPARE(report.receipts.orders[0].time, QTime(9, 0));
-        QVERIFY(report.receipts.orders[1].person.endsWith(QStringLiteral("- [сотрудник]")));
-        QCOMPARE(report.receipts.orders[2].person, QStringLiteral("Иванов Иван- [дополнительно]"));
-        QVERIFY(report.receipts.orders[3].person.startsWith(QStringLiteral("[ ")));
+        QCOMPARE(report.receipts.orders[1].person,
+                 name("SELECT t_fio FROM t_fio WHERE id_teacher = 1") + ", сотрудник");
+        QCOMPARE(report.receipts.orders[2].person, QStringLiteral("Иванов Иван"));
+        QCOMPARE(report.receipts.orders[3].person,
+                 name("SELECT ab_fio FROM ab_fio WHERE id_student = 1") + ", абитуриент");
         QCOMPARE(report.receipts.orders[4].person,
-                 scalar("SELECT s_fio FROM s_fio WHERE id_student = 151").toString());
+                 name("SELECT s_fio FROM s_fio WHERE id_student = 151") + ", слушатель");
         QCOMPARE(printedNumbers(report.expenses), (QStringList{"1", "3", "4"}));
         QVERIFY(report.expenses.orders[1].annulled);
     }
@@ -218,15 +219,23 @@ class TestDayReport : public QObject {
         const DayReport report = load_day_report(connection_, 1, kDay);
         const report::PageBook book = day_report_document(report, QDateTime(kDay, QTime(18, 0)));
         for (const report::Page& page : book.pages()) {
-            QVERIFY2(page.overflow().isEmpty(), qPrintable(page.overflow().join(u',')));
+            QVERIFY2(page.faults().isEmpty(), qPrintable(page.faults().join(u'\n')));
         }
         const QString text = pdfOf(report, QStringLiteral("day.pdf"));
+        const QStringList read =
+            test::pdf_faults(dir_.filePath(QStringLiteral("day.pdf")), test::printed_rules(book));
+        QVERIFY2(read.isEmpty(), qPrintable(read.join(u'\n')));
+        // No time of day is invented for an order: the stored date of a desk order carries the
+        // date picker's time, not the moment it was registered.
+        QVERIFY(!text.contains(QStringLiteral("Время")));
+        for (const char* time : {"09:00", "09:10", "09:20", "09:30", "09:40", "10:00", "10:20"}) {
+            QVERIFY2(!text.contains(QString::fromLatin1(time)), time);
+        }
         for (const QString& expected :
              {QStringLiteral("Отчёт кассира за 15.01.2030"),
               QStringLiteral("Лист 1 из %1").arg(book.pageCount()),
-              QStringLiteral("Касса: Главная касса"),
-              QStringLiteral("Иванов Иван- [дополнительно]"),
-              QStringLiteral("Петров Пётр- [дополнительно]"), QStringLiteral("(аннулирован)"),
+              QStringLiteral("Касса: Главная касса"), QStringLiteral("Иванов Иван"),
+              QStringLiteral("Петров Пётр"), QStringLiteral("(аннулирован)"),
               QStringLiteral("Итого приход: 3650,49"),
               test::normalised(amount_line(3650.49, WordsVariant::Receipt)),
               QStringLiteral("Итого расход: 530,00"),
@@ -271,8 +280,8 @@ class TestDayReport : public QObject {
                 rows.append({order.printed == QStringLiteral("5/1")
                                  ? Cell::text(order.printed)
                                  : Cell::integer(order.printed.toLongLong()),
-                             Cell::time(order.time), Cell::text(person), Cell::text(order.purpose),
-                             Cell::text(order.kind), Cell::money(order.amount)});
+                             Cell::text(person), Cell::text(order.purpose), Cell::text(order.kind),
+                             Cell::money(order.amount)});
             }
             return rows;
         };
@@ -283,20 +292,16 @@ class TestDayReport : public QObject {
             for (int column = 0; column < 6; ++column) {
                 titles.append(read[index].at(4, column).value.toString());
             }
-            QCOMPARE(titles, (QStringList{"№", "Время", person, "Целевое назначение", "Вид оплаты",
-                                          "Сумма"}));
-            const QString mismatch = tableMismatch(read[index], ordersOf(*direction),
-                                                   {Cell::text(QStringLiteral("Итого")),
-                                                    {},
-                                                    {},
-                                                    {},
-                                                    {},
-                                                    Cell::money(direction->total)});
+            QCOMPARE(titles,
+                     (QStringList{"№", person, "Целевое назначение", "Вид оплаты", "Сумма", ""}));
+            const QString mismatch = tableMismatch(
+                read[index], ordersOf(*direction),
+                {Cell::text(QStringLiteral("Итого")), {}, {}, {}, Cell::money(direction->total)});
             QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
             QCOMPARE(read[index].rows.last().value(0).value.toString(),
                      QStringLiteral("Проверка нумерации: ") + numbering_finding(*direction));
         }
-        QVERIFY(read[1].at(6, 2).value.toString().endsWith(QStringLiteral(" (аннулирован)")));
+        QVERIFY(read[1].at(6, 1).value.toString().endsWith(QStringLiteral(" (аннулирован)")));
 
         const QString kinds = tableMismatch(
             read[2],
@@ -355,6 +360,44 @@ class TestDayReport : public QObject {
         QVERIFY(text.contains(QStringLiteral("Лист %1 из %1").arg(sheets)));
         // The title row comes again on every sheet the list runs onto.
         QVERIFY(text.count(QStringLiteral("Плательщик")) >= sheets - 1);
+    }
+
+    // However many orders the day has, the totals and the signatures stand on the last sheet
+    // with at least the last three lines of the order list; no sheet holds one line and the
+    // signatures.
+    void lastSheetKeepsTheLastLines() {
+        const DayReport day = load_day_report(connection_, 1, kDay);
+        for (int count = 20; count <= 110; ++count) {
+            QVector<DayOrder> orders;
+            for (int i = 1; i <= count; ++i) {
+                DayOrder order;
+                order.number = i;
+                order.printed = QString::number(i);
+                order.person = i % 9 ? QStringLiteral("Рахманов Мирлан Русланович, студент")
+                                     : QStringLiteral(
+                                           "Абдыкадырова Гульнара Русланбековна "
+                                           "Абдыкадырова Гульнара, сотрудник");
+                order.purpose = QStringLiteral("Оплата за обучение (контракт)");
+                order.kind = i % 2 ? QStringLiteral("Наличными") : QStringLiteral("Через банк");
+                order.amount = 1000 + i;
+                orders.append(order);
+            }
+            DayReport report = day;
+            report.receipts = summarize_day(orders);
+            report.expenses = summarize_day(count % 3 ? day.expenses.orders : QVector<DayOrder>{});
+            const report::PageBook book =
+                day_report_document(report, QDateTime(kDay, QTime(18, 0)));
+            const report::Page& last = book.pages().back();
+            QVERIFY(last.contains(QStringLiteral("kinds.title")));
+            QVERIFY(last.contains(QStringLiteral("CashierSignName")));
+            int lines = 0;
+            for (const report::Label& label : last.labels()) {
+                lines += label.name.endsWith(QStringLiteral(".number")) &&
+                         !label.name.contains(QStringLiteral(".head."));
+            }
+            QVERIFY2(lines >= 3, qPrintable(QStringLiteral("%1 orders: %2").arg(count).arg(lines)));
+            QVERIFY2(last.faults().isEmpty(), qPrintable(last.faults().join(u'\n')));
+        }
     }
 };
 

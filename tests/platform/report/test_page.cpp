@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "platform/report/page.h"
+#include "platform/report/page_check.h"
 #include "platform/report/painter.h"
+#include "platform/report/text_block.h"
 
 using namespace zur::report;
 
@@ -24,15 +26,15 @@ Label textAt(const QString& name, double y, const QString& text) {
 Page samplePage() {
     Page page(QStringLiteral("Проба"), QPageSize(QPageSize::A5), QPageLayout::Landscape,
               QMarginsF(5, 7, 7, 7));
-    page.add(textAt("shown", 0, QStringLiteral("Видимый текст")));
-    page.add(textAt("disabled", 10, QStringLiteral("Выключенный текст"))).enabled = false;
-    page.add(textAt("removed", 20, QStringLiteral("Удалённый текст")));
+    page.add(textAt("shown", 2, QStringLiteral("Видимый текст")));
+    page.add(textAt("disabled", 12, QStringLiteral("Выключенный текст"))).enabled = false;
+    page.add(textAt("removed", 22, QStringLiteral("Удалённый текст")));
     page.remove("removed");
-    Label field = textAt("field", 30, QString());
+    Label field = textAt("field", 32, QString());
     field.dataColumn = QStringLiteral("p23-2");
     page.add(field);
     page.bind(QStringLiteral("P23-2"), QStringLiteral("Привязанное поле"));
-    Label wrapped = textAt("wrapped", 40, QStringLiteral("Первая строка\rВторая строка"));
+    Label wrapped = textAt("wrapped", 42, QStringLiteral("Первая строка\rВторая строка"));
     wrapped.rect.setHeight(16);
     wrapped.wrap = true;
     page.add(wrapped);
@@ -88,6 +90,11 @@ class TestPage : public QObject {
     void flowGivesWayToLongTexts();
     void overflowReported_data();
     void overflowReported();
+    void checkFindsFaults_data();
+    void checkFindsFaults();
+    void numbersAndUnitsKeepTheirWord_data();
+    void numbersAndUnitsKeepTheirWord();
+    void wrappedTextHangsUnderItsFirstLine();
 };
 
 void TestPage::labelsByName() {
@@ -249,6 +256,117 @@ void TestPage::overflowReported() {
     label.wrap = wrap;
     page.add(label);
     QCOMPARE(page.overflow(), overflows ? QStringList{"probe"} : QStringList());
+}
+
+using Kinds = QVector<Fault::Kind>;
+
+void TestPage::checkFindsFaults_data() {
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Kinds>("found");
+    const QString shown = QStringLiteral("Видимый текст");
+    QTest::newRow("clear of everything") << QRectF(10, 80, 120, 8) << shown << Kinds{};
+    QTest::newRow("a title «№» of a column")
+        << QRectF(10, 80, 120, 8) << QStringLiteral("№") << Kinds{};
+    QTest::newRow("on another text")
+        << QRectF(12, 2, 120, 8) << QStringLiteral("Другой текст") << Kinds{Fault::Kind::Overlap};
+    QTest::newRow("beside another text on its line")
+        << QRectF(60, 2, 60, 8) << QStringLiteral("Рядом") << Kinds{};
+    QTest::newRow("through a rule")
+        << QRectF(10, 57, 120, 8) << shown << Kinds{Fault::Kind::Crossing};
+    QTest::newRow("touching a rule from above")
+        << QRectF(10, 54.8, 120, 8) << shown << Kinds{Fault::Kind::Crossing};
+    QTest::newRow("clear above a rule") << QRectF(10, 54, 120, 8) << shown << Kinds{};
+    QTest::newRow("across the frame")
+        << QRectF(185, 100, 40, 8) << QStringLiteral("Край листа") << Kinds{Fault::Kind::Crossing};
+    QTest::newRow("a unit alone on its line")
+        << QRectF(10, 80, 120, 12) << QStringLiteral("СОМОВ 00\rт.") << Kinds{Fault::Kind::Orphan};
+    QTest::newRow("a number gone on from its №")
+        << QRectF(10, 80, 120, 12) << QStringLiteral("ОРДЕРУ №\r205") << Kinds{Fault::Kind::Orphan};
+}
+
+// Every kind of fault the check looks for, next to its sound neighbours; the sample page itself
+// (texts, a frame round the sheet, a rule) is sound.
+void TestPage::checkFindsFaults() {
+    QFETCH(QRectF, rect);
+    QFETCH(QString, text);
+    QFETCH(Kinds, found);
+    Page page = samplePage();
+    QVERIFY2(page.faults().isEmpty(), qPrintable(page.faults().join(u'\n')));
+    Label label = textAt("probe", 0, text);
+    label.rect = rect;
+    label.wrap = true;
+    page.add(label);
+    Kinds kinds;
+    for (const Fault& fault : check(page.layout())) {
+        QVERIFY2(fault.name == "probe" || fault.other == "probe", qPrintable(fault.describe()));
+        kinds.append(fault.kind);
+    }
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    QCOMPARE(kinds, found);
+    QCOMPARE(page.faults().isEmpty(), found.isEmpty());
+}
+
+void TestPage::numbersAndUnitsKeepTheirWord_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("together");
+    QTest::newRow("title") << QStringLiteral("КВИТАНЦИЯ К ПРИХОДНОМУ КАССОВОМУ ОРДЕРУ № 205")
+                           << QStringLiteral("№ 205");
+    QTest::newRow("amount in words")
+        << QStringLiteral("ДВАДЦАТЬ ПЯТЬ ТЫСЯЧ  СОМОВ 00 т.") << QStringLiteral("00 т.");
+    QTest::newRow("short date") << QStringLiteral("12 Декабря 2026 г.")
+                                << QStringLiteral("2026 г.");
+    QTest::newRow("carried amount")
+        << QStringLiteral("   5000,00 сом переводится на 2027-2028 уч.год.")
+        << QStringLiteral("5000,00 сом");
+}
+
+// However narrow the room, a "№" keeps its number and a unit the word before it, and the check
+// finds nothing to report.
+void TestPage::numbersAndUnitsKeepTheirWord() {
+    QFETCH(QString, text);
+    QFETCH(QString, together);
+    TextFont font;
+    font.bold = true;
+    const double whole = textWidthMm(text, font, font.points);
+    for (double width = textWidthMm(together, font, font.points) + 0.5; width < whole + 2;
+         width += 0.5) {
+        const TextBlock block = setText(text, font, font.points, width, true);
+        QStringList lines;
+        for (const TextLine& line : block.lines) {
+            lines.append(line.text);
+        }
+        QVERIFY2(lines.join(u'|').contains(together), qPrintable(lines.join(u'|')));
+        Page page(QStringLiteral("Проба"), QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                  QMarginsF(5, 7, 7, 7));
+        Label label = textAt("probe", 0, text);
+        label.rect = QRectF(0, 0, width, 60);
+        label.font = font;
+        label.wrap = true;
+        page.add(label);
+        QVERIFY2(page.faults().isEmpty(), qPrintable(page.faults().join(u'\n')));
+    }
+}
+
+// A wrapped text goes on under its own first line, at one pitch, blanks at its line ends unprinted.
+void TestPage::wrappedTextHangsUnderItsFirstLine() {
+    Page page = samplePage();
+    Label label = textAt("value", 70, QStringLiteral("  Рахманов Мирлан Русланович, студент  "));
+    label.rect = QRectF(50, 70, 40, 20);
+    label.wrap = true;
+    page.add(label);
+    const Layout layout = page.layout();
+    const auto placed = std::find_if(layout.texts.begin(), layout.texts.end(),
+                                     [](const PlacedText& text) { return text.name == "value"; });
+    QVERIFY(placed != layout.texts.end());
+    QVERIFY(placed->lines.size() >= 2);
+    for (int i = 0; i < placed->lines.size(); ++i) {
+        const TextLine& line = placed->lines[i];
+        QCOMPARE(line.rect.left(), 50.0);
+        QCOMPARE(line.rect.top(), 70 + i * linePitchMm(13));
+        QCOMPARE(line.text, line.text.trimmed());
+    }
+    QCOMPARE(placed->lines.first().text, QStringLiteral("Рахманов Мирлан"));
 }
 
 QTEST_MAIN(TestPage)
