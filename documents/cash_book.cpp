@@ -10,22 +10,23 @@ namespace zur::documents {
 
 namespace {
 
-const QStringList kTables{QStringLiteral("CashKind"), QStringLiteral("CashOpening"),
-                          QStringLiteral("CashCount"), QStringLiteral("CashBookDay")};
+const QStringList kTables{QStringLiteral("CashKind"),        QStringLiteral("CashOpening"),
+                          QStringLiteral("CashCount"),       QStringLiteral("CashBookDay"),
+                          QStringLiteral("CashDayReceipts"), QStringLiteral("CashDayExpenses")};
 
-// The cash of `table`'s orders of a cash desk from `from` up to (not including) `to`, in tyiyn;
-// `condition` leaves out what does not count.
-qint64 cashSum(db::Connection& connection, const QString& table, const QString& condition,
-               qlonglong cashDesk, const QDate& from, const QDate& to) {
+// The cash of the days of `table` (CashDayReceipts or CashDayExpenses) of a cash desk from
+// `from` up to (not including) `to`, in tyiyn.
+qint64 cashSum(db::Connection& connection, const QString& table, qlonglong cashDesk,
+               const QDate& from, const QDate& to) {
     const db::ResultSet result = connection.query(
-        QStringLiteral("SELECT SUM(ROUND(o.p102 * 100, 0)) AS total FROM %1 o "
-                       "INNER JOIN CashKind c ON c.id_v_opl = o.id_v_opl "
-                       "WHERE o.id_kassa = :kassa AND o.p103 >= :from AND o.p103 < :to%2")
-            .arg(table, condition),
+        QStringLiteral("SELECT SUM(t.tyiyn) AS total FROM %1 t "
+                       "INNER JOIN CashKind c ON c.id_v_opl = t.id_v_opl "
+                       "WHERE t.id_kassa = :kassa AND t.ondate >= :from AND t.ondate < :to")
+            .arg(table),
         {{QStringLiteral("kassa"), cashDesk},
          {QStringLiteral("from"), from},
          {QStringLiteral("to"), to}});
-    return std::llround(result.first(QStringLiteral("total")).toDouble());
+    return result.first(QStringLiteral("total")).toLongLong();
 }
 
 // The corresponding account of an order: the purpose's account, or both accounts of a split
@@ -79,9 +80,8 @@ qint64 opening_balance(db::Connection& connection, qlonglong cashDesk, const QDa
         set.rows.isEmpty() ? QDate(1900, 1, 1) : set.first(QStringLiteral("ondate")).toDate();
     const qint64 start =
         set.rows.isEmpty() ? 0 : to_tyiyn(set.first(QStringLiteral("amount")).toDouble());
-    return start + cashSum(connection, QStringLiteral("Payment"), QString(), cashDesk, from, day) -
-           cashSum(connection, QStringLiteral("Expense"), QStringLiteral(" AND o.Onul = 0"),
-                   cashDesk, from, day);
+    return start + cashSum(connection, QStringLiteral("CashDayReceipts"), cashDesk, from, day) -
+           cashSum(connection, QStringLiteral("CashDayExpenses"), cashDesk, from, day);
 }
 
 CashBookDay load_cash_book_day(db::Connection& connection, qlonglong cashDesk, const QDate& day) {

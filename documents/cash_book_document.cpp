@@ -183,13 +183,14 @@ QDate dayOf(const QVariant& value) {
 QDate nextCashDay(db::Connection& connection, qlonglong cashDesk, const QDate& from,
                   const QDate& to) {
     QDate first;
-    for (const QString& table : {QStringLiteral("Payment"), QStringLiteral("Expense")}) {
+    for (const QString& table :
+         {QStringLiteral("CashDayReceipts"), QStringLiteral("CashDayExpenses")}) {
         const QDate day =
             dayOf(connection
-                      .query(QStringLiteral("SELECT MIN(o.p103) AS first FROM %1 o "
-                                            "INNER JOIN CashKind c ON c.id_v_opl = o.id_v_opl "
-                                            "WHERE o.id_kassa = :kassa AND o.p103 >= :from AND "
-                                            "o.p103 < :to")
+                      .query(QStringLiteral("SELECT MIN(t.ondate) AS first FROM %1 t "
+                                            "INNER JOIN CashKind c ON c.id_v_opl = t.id_v_opl "
+                                            "WHERE t.id_kassa = :kassa AND t.ondate >= :from AND "
+                                            "t.ondate < :to AND t.orders > 0")
                                  .arg(table),
                              {{QStringLiteral("kassa"), cashDesk},
                               {QStringLiteral("from"), from},

@@ -53,9 +53,86 @@ CREATE TABLE IF NOT EXISTS CashBookDay (
     PRIMARY KEY (id_kassa, ondate)
 );
 
--- The balance of a day adds up the cash desk's orders since its opening balance.
-CREATE INDEX IF NOT EXISTS Payment_kassa_date ON Payment (id_kassa, p103);
-CREATE INDEX IF NOT EXISTS Expense_kassa_date ON Expense (id_kassa, p103);
+-- The orders of each cash desk, day and payment kind, and their amount in tyiyn (an annulled
+-- expense counts as an order of no amount), kept by the triggers below whatever writes the
+-- orders: the balance of a day adds up days, not orders.
+CREATE TABLE IF NOT EXISTS CashDayReceipts (
+    id_kassa INTEGER NOT NULL,
+    ondate DATETIME NOT NULL,
+    id_v_opl INTEGER NOT NULL,
+    orders INTEGER NOT NULL,
+    tyiyn INTEGER NOT NULL,
+    PRIMARY KEY (id_kassa, ondate, id_v_opl)
+);
+CREATE TABLE IF NOT EXISTS CashDayExpenses (
+    id_kassa INTEGER NOT NULL,
+    ondate DATETIME NOT NULL,
+    id_v_opl INTEGER NOT NULL,
+    orders INTEGER NOT NULL,
+    tyiyn INTEGER NOT NULL,
+    PRIMARY KEY (id_kassa, ondate, id_v_opl)
+);
+
+INSERT INTO CashDayReceipts (id_kassa, ondate, id_v_opl, orders, tyiyn)
+    SELECT ifnull(o.id_kassa, 0), substr(o.p103, 1, 10) || ' 00:00:00', ifnull(o.id_v_opl, 0), COUNT(*), SUM(CAST(round(ifnull(o.p102, 0) * 100) AS INTEGER))
+    FROM Payment o WHERE o.p103 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM CashDayReceipts)
+    GROUP BY 1, 2, 3;
+CREATE TRIGGER IF NOT EXISTS Payment_cash_day_insert AFTER INSERT ON Payment BEGIN
+    INSERT INTO CashDayReceipts (id_kassa, ondate, id_v_opl, orders, tyiyn)
+        SELECT ifnull(NEW.id_kassa, 0), substr(NEW.p103, 1, 10) || ' 00:00:00', ifnull(NEW.id_v_opl, 0), 1, CAST(round(ifnull(NEW.p102, 0) * 100) AS INTEGER)
+        WHERE NEW.p103 IS NOT NULL
+        ON CONFLICT (id_kassa, ondate, id_v_opl) DO UPDATE
+        SET orders = orders + excluded.orders, tyiyn = tyiyn + excluded.tyiyn;
+END;
+CREATE TRIGGER IF NOT EXISTS Payment_cash_day_update AFTER UPDATE OF p102, p103, id_kassa, id_v_opl ON Payment BEGIN
+    INSERT INTO CashDayReceipts (id_kassa, ondate, id_v_opl, orders, tyiyn)
+        SELECT ifnull(OLD.id_kassa, 0), substr(OLD.p103, 1, 10) || ' 00:00:00', ifnull(OLD.id_v_opl, 0), -1, -CAST(round(ifnull(OLD.p102, 0) * 100) AS INTEGER)
+        WHERE OLD.p103 IS NOT NULL
+        ON CONFLICT (id_kassa, ondate, id_v_opl) DO UPDATE
+        SET orders = orders + excluded.orders, tyiyn = tyiyn + excluded.tyiyn;
+    INSERT INTO CashDayReceipts (id_kassa, ondate, id_v_opl, orders, tyiyn)
+        SELECT ifnull(NEW.id_kassa, 0), substr(NEW.p103, 1, 10) || ' 00:00:00', ifnull(NEW.id_v_opl, 0), 1, CAST(round(ifnull(NEW.p102, 0) * 100) AS INTEGER)
+        WHERE NEW.p103 IS NOT NULL
+        ON CONFLICT (id_kassa, ondate, id_v_opl) DO UPDATE
+        SET orders = orders + excluded.orders, tyiyn = tyiyn + excluded.tyiyn;
+END;
+CREATE TRIGGER IF NOT EXISTS Payment_cash_day_delete AFTER DELETE ON Payment BEGIN
+    INSERT INTO CashDayReceipts (id_kassa, ondate, id_v_opl, orders, tyiyn)
+        SELECT ifnull(OLD.id_kassa, 0), substr(OLD.p103, 1, 10) || ' 00:00:00', ifnull(OLD.id_v_opl, 0), -1, -CAST(round(ifnull(OLD.p102, 0) * 100) AS INTEGER)
+        WHERE OLD.p103 IS NOT NULL
+        ON CONFLICT (id_kassa, ondate, id_v_opl) DO UPDATE
+        SET orders = orders + excluded.orders, tyiyn = tyiyn + excluded.tyiyn;
+END;
+INSERT INTO CashDayExpenses (id_kassa, ondate, id_v_opl, orders, tyiyn)
+    SELECT ifnull(o.id_kassa, 0), substr(o.p103, 1, 10) || ' 00:00:00', ifnull(o.id_v_opl, 0), COUNT(*), SUM(CAST(round(ifnull(CASE WHEN o.Onul THEN 0 ELSE o.p102 END, 0) * 100) AS INTEGER))
+    FROM Expense o WHERE o.p103 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM CashDayExpenses)
+    GROUP BY 1, 2, 3;
+CREATE TRIGGER IF NOT EXISTS Expense_cash_day_insert AFTER INSERT ON Expense BEGIN
+    INSERT INTO CashDayExpenses (id_kassa, ondate, id_v_opl, orders, tyiyn)
+        SELECT ifnull(NEW.id_kassa, 0), substr(NEW.p103, 1, 10) || ' 00:00:00', ifnull(NEW.id_v_opl, 0), 1, CAST(round(ifnull(CASE WHEN NEW.Onul THEN 0 ELSE NEW.p102 END, 0) * 100) AS INTEGER)
+        WHERE NEW.p103 IS NOT NULL
+        ON CONFLICT (id_kassa, ondate, id_v_opl) DO UPDATE
+        SET orders = orders + excluded.orders, tyiyn = tyiyn + excluded.tyiyn;
+END;
+CREATE TRIGGER IF NOT EXISTS Expense_cash_day_update AFTER UPDATE OF p102, p103, id_kassa, id_v_opl, Onul ON Expense BEGIN
+    INSERT INTO CashDayExpenses (id_kassa, ondate, id_v_opl, orders, tyiyn)
+        SELECT ifnull(OLD.id_kassa, 0), substr(OLD.p103, 1, 10) || ' 00:00:00', ifnull(OLD.id_v_opl, 0), -1, -CAST(round(ifnull(CASE WHEN OLD.Onul THEN 0 ELSE OLD.p102 END, 0) * 100) AS INTEGER)
+        WHERE OLD.p103 IS NOT NULL
+        ON CONFLICT (id_kassa, ondate, id_v_opl) DO UPDATE
+        SET orders = orders + excluded.orders, tyiyn = tyiyn + excluded.tyiyn;
+    INSERT INTO CashDayExpenses (id_kassa, ondate, id_v_opl, orders, tyiyn)
+        SELECT ifnull(NEW.id_kassa, 0), substr(NEW.p103, 1, 10) || ' 00:00:00', ifnull(NEW.id_v_opl, 0), 1, CAST(round(ifnull(CASE WHEN NEW.Onul THEN 0 ELSE NEW.p102 END, 0) * 100) AS INTEGER)
+        WHERE NEW.p103 IS NOT NULL
+        ON CONFLICT (id_kassa, ondate, id_v_opl) DO UPDATE
+        SET orders = orders + excluded.orders, tyiyn = tyiyn + excluded.tyiyn;
+END;
+CREATE TRIGGER IF NOT EXISTS Expense_cash_day_delete AFTER DELETE ON Expense BEGIN
+    INSERT INTO CashDayExpenses (id_kassa, ondate, id_v_opl, orders, tyiyn)
+        SELECT ifnull(OLD.id_kassa, 0), substr(OLD.p103, 1, 10) || ' 00:00:00', ifnull(OLD.id_v_opl, 0), -1, -CAST(round(ifnull(CASE WHEN OLD.Onul THEN 0 ELSE OLD.p102 END, 0) * 100) AS INTEGER)
+        WHERE OLD.p103 IS NOT NULL
+        ON CONFLICT (id_kassa, ondate, id_v_opl) DO UPDATE
+        SET orders = orders + excluded.orders, tyiyn = tyiyn + excluded.tyiyn;
+END;
 
 -- A database made before the cash book takes its kind "Наличными" as cash.
 INSERT OR IGNORE INTO CashKind (id_v_opl) SELECT id_v_opl FROM v_opl WHERE trim(p105) = 'Наличными';

@@ -1,9 +1,19 @@
 -- The cash book's tables on a site's SQL Server database ("Кассовая книга", "Сверка кассы").
--- Run once on the desk database, for example:
+-- The same tables as the embedded database's (embedded/cash_book.sql). Run once on the desk
+-- database as its owner, for example:
 --   sqlcmd -S <сервер> -d ZUR -i cash_book.sql
 -- The cash kinds: the kind "Наличными" is taken as cash; add the site's other cash kinds to
 -- CashKind. The opening balance of a cash desk: a row of CashOpening (id_kassa, the day, the
 -- amount in the till at the start of that day).
+
+SET ANSI_NULLS ON;
+SET QUOTED_IDENTIFIER ON;
+SET ANSI_PADDING ON;
+SET ANSI_WARNINGS ON;
+SET ARITHABORT ON;
+SET CONCAT_NULL_YIELDS_NULL ON;
+SET NUMERIC_ROUNDABORT OFF;
+GO
 
 IF OBJECT_ID(N'dbo.CashKind', N'U') IS NULL
 CREATE TABLE dbo.CashKind (
@@ -59,12 +69,33 @@ CREATE TABLE dbo.CashBookDay (
 );
 GO
 
-IF NOT EXISTS (SELECT * FROM sys.indexes WHERE name = N'Payment_kassa_date')
-CREATE INDEX Payment_kassa_date ON dbo.Payment (id_kassa, p103);
+-- The orders of each cash desk, day and payment kind and their amount in tyiyn (an annulled
+-- expense counts as an order of no amount), kept by the server as the orders change (indexed
+-- views): the balance of a day adds up days, not orders. The sessions that write Payment and
+-- Expense need the SET options of indexed views (the ODBC driver's defaults).
+IF OBJECT_ID(N'dbo.CashDayReceipts', N'V') IS NULL
+EXEC (N'CREATE VIEW dbo.CashDayReceipts WITH SCHEMABINDING AS
+SELECT id_kassa, CONVERT(DATE, p103) AS ondate, id_v_opl, COUNT_BIG(*) AS orders,
+       SUM(CONVERT(BIGINT, ROUND(ISNULL(p102, 0) * 100, 0))) AS tyiyn
+FROM dbo.Payment
+GROUP BY id_kassa, CONVERT(DATE, p103), id_v_opl');
 GO
 
-IF NOT EXISTS (SELECT * FROM sys.indexes WHERE name = N'Expense_kassa_date')
-CREATE INDEX Expense_kassa_date ON dbo.Expense (id_kassa, p103);
+IF NOT EXISTS (SELECT * FROM sys.indexes WHERE name = N'CashDayReceipts_key')
+CREATE UNIQUE CLUSTERED INDEX CashDayReceipts_key ON dbo.CashDayReceipts (id_kassa, ondate, id_v_opl);
+GO
+
+IF OBJECT_ID(N'dbo.CashDayExpenses', N'V') IS NULL
+EXEC (N'CREATE VIEW dbo.CashDayExpenses WITH SCHEMABINDING AS
+SELECT id_kassa, CONVERT(DATE, p103) AS ondate, id_v_opl, COUNT_BIG(*) AS orders,
+       SUM(CONVERT(BIGINT, ROUND(CASE WHEN Onul = 1 THEN 0 ELSE ISNULL(p102, 0) END * 100, 0)))
+           AS tyiyn
+FROM dbo.Expense
+GROUP BY id_kassa, CONVERT(DATE, p103), id_v_opl');
+GO
+
+IF NOT EXISTS (SELECT * FROM sys.indexes WHERE name = N'CashDayExpenses_key')
+CREATE UNIQUE CLUSTERED INDEX CashDayExpenses_key ON dbo.CashDayExpenses (id_kassa, ondate, id_v_opl);
 GO
 
 INSERT INTO dbo.CashKind (id_v_opl)

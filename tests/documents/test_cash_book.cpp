@@ -299,6 +299,41 @@ class TestCashBook : public QObject {
         }
     }
 
+    // An order corrected, annulled, moved to another day or deleted after its day carries into
+    // every later day, and the days' sums stay those of the orders.
+    void changedOrdersCarryOn_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<double>("opening");  // at the start of the busy day
+        QTest::newRow("as stored") << "" << 4050.6;
+        QTest::newRow("amount corrected")
+            << "UPDATE Expense SET p102 = 1500 WHERE id_kassa = 7 AND p104 = 4" << 4550.6;
+        QTest::newRow("annulled") << "UPDATE Expense SET Onul = 1 WHERE id_kassa = 7 AND p104 = 4"
+                                  << 6050.6;
+        QTest::newRow("another kind")
+            << "UPDATE Payment SET id_v_opl = 2 WHERE id_kassa = 7 AND p104 = 4" << 5950.5;
+        QTest::newRow("moved after the day")
+            << "UPDATE Payment SET p103 = '2031-12-31 08:00:00' WHERE id_kassa = 7 AND p104 = 3"
+            << 5700.0;
+        QTest::newRow("deleted") << "DELETE FROM Payment WHERE id_kassa = 7 AND p104 = 1" << 4700.0;
+    }
+    void changedOrdersCarryOn() {
+        QFETCH(QString, change);
+        QFETCH(double, opening);
+        if (!change.isEmpty()) {
+            connection_.runNativeScript(change);
+        }
+        QCOMPARE(opening_balance(connection_, kDesk, kBusyDay), to_tyiyn(opening));
+        for (const auto& [days, orders, amount] :
+             {std::tuple{"CashDayReceipts", "Payment", "p102"},
+              std::tuple{"CashDayExpenses", "Expense",
+                         "CASE WHEN Onul = 1 THEN 0 ELSE p102 END"}}) {
+            QCOMPARE(
+                scalar(QStringLiteral("SELECT SUM(tyiyn) FROM %1").arg(days)).toLongLong(),
+                scalar(QStringLiteral("SELECT SUM(ROUND(%2 * 100, 0)) FROM %1").arg(orders, amount))
+                    .toLongLong());
+        }
+    }
+
     // A database made before the cash book: the rest works as before, the cash book says what
     // is missing and how to add it, and adding it keeps the orders.
     void databaseWithoutTheCashBook() {
