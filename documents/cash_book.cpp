@@ -119,13 +119,20 @@ CashBookDay load_cash_book_day(db::Connection& connection, qlonglong cashDesk, c
 
 void set_opening_balance(db::Connection& connection, qlonglong cashDesk, const QDate& day,
                          double amount) {
+    replace_day_value(connection, QStringLiteral("CashOpening"), QStringLiteral("amount"), cashDesk,
+                      day, round_money(amount));
+}
+
+void replace_day_value(db::Connection& connection, const QString& table, const QString& column,
+                       qlonglong cashDesk, const QDate& day, const QVariant& value) {
     const db::Params key{{QStringLiteral("kassa"), cashDesk}, {QStringLiteral("day"), day}};
     db::Transaction transaction(connection);
     connection.execute(
-        QStringLiteral("DELETE FROM CashOpening WHERE id_kassa = :kassa AND ondate = :day"), key);
-    connection.execute(QStringLiteral("INSERT INTO CashOpening (id_kassa, ondate, amount) "
-                                      "VALUES (:kassa, :day, :amount)"),
-                       key + db::Params{{QStringLiteral("amount"), round_money(amount)}});
+        QStringLiteral("DELETE FROM %1 WHERE id_kassa = :kassa AND ondate = :day").arg(table), key);
+    connection.execute(QStringLiteral("INSERT INTO %1 (id_kassa, ondate, %2) "
+                                      "VALUES (:kassa, :day, :value)")
+                           .arg(table, column),
+                       key + db::Params{{QStringLiteral("value"), value}});
     transaction.commit();
 }
 

@@ -63,4 +63,9 @@ CashBookDay load_cash_book_day(db::Connection& connection, qlonglong cashDesk, c
 void set_opening_balance(db::Connection& connection, qlonglong cashDesk, const QDate& day,
                          double amount);
 
+// Replaces the row of `table` (CashOpening, CashBookDay) of a cash desk and day by one holding
+// `value` in `column`, in one transaction. Throws db::DbError.
+void replace_day_value(db::Connection& connection, const QString& table, const QString& column,
+                       qlonglong cashDesk, const QDate& day, const QVariant& value);
+
 }  // namespace zur::documents

@@ -20,6 +20,7 @@ constexpr double kBookHeaderMm = 21;           // the heading of every sheet, it
 constexpr double kBookFootMm = 7;              // "Перенос" under the body
 constexpr double kBookPoints = 10;
 const QString kBookTable = QStringLiteral("book");
+const QString kSheets = QStringLiteral("CashBookDay");  // the sheets each printed day took
 
 report::TextFont bookFont() {
     return times(kBookPoints, Weight::Regular);
@@ -208,24 +209,13 @@ QDate nextCashDay(db::Connection& connection, qlonglong cashDesk, const QDate& f
 QVariant recorded(db::Connection& connection, const QString& what, qlonglong cashDesk,
                   const QDate& from, const QDate& to) {
     return connection
-        .query(QStringLiteral("SELECT %1 AS value FROM CashBookDay WHERE id_kassa = :kassa AND "
+        .query(QStringLiteral("SELECT %1 AS value FROM %2 WHERE id_kassa = :kassa AND "
                               "ondate >= :from AND ondate < :to")
-                   .arg(what),
+                   .arg(what, kSheets),
                {{QStringLiteral("kassa"), cashDesk},
                 {QStringLiteral("from"), from},
                 {QStringLiteral("to"), to}})
         .first(QStringLiteral("value"));
-}
-
-void recordSheets(db::Connection& connection, qlonglong cashDesk, const QDate& day, int sheets) {
-    const db::Params key{{QStringLiteral("kassa"), cashDesk}, {QStringLiteral("day"), day}};
-    db::Transaction transaction(connection);
-    connection.execute(
-        QStringLiteral("DELETE FROM CashBookDay WHERE id_kassa = :kassa AND ondate = :day"), key);
-    connection.execute(QStringLiteral("INSERT INTO CashBookDay (id_kassa, ondate, sheets) "
-                                      "VALUES (:kassa, :day, :sheets)"),
-                       key + db::Params{{QStringLiteral("sheets"), sheets}});
-    transaction.commit();
 }
 
 }  // namespace
@@ -261,8 +251,8 @@ report::PageBook print_cash_book(db::Connection& connection, qlonglong cashDesk,
     QDate from = last.isValid() ? last.addDays(1) : yearStart;
     for (QDate earlier = nextCashDay(connection, cashDesk, from, day); earlier.isValid();
          earlier = nextCashDay(connection, cashDesk, from, day)) {
-        recordSheets(
-            connection, cashDesk, earlier,
+        replace_day_value(
+            connection, kSheets, QStringLiteral("sheets"), cashDesk, earlier,
             cash_book_document(load_cash_book_day(connection, cashDesk, earlier)).pageCount());
         from = earlier.addDays(1);
     }
@@ -270,7 +260,8 @@ report::PageBook print_cash_book(db::Connection& connection, qlonglong cashDesk,
     book.firstSheet =
         1 + recorded(connection, QStringLiteral("SUM(sheets)"), cashDesk, yearStart, day).toInt();
     report::PageBook pages = cash_book_document(book);
-    recordSheets(connection, cashDesk, day, pages.pageCount());
+    replace_day_value(connection, kSheets, QStringLiteral("sheets"), cashDesk, day,
+                      pages.pageCount());
     return pages;
 }
 
