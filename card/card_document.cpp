@@ -61,16 +61,20 @@ CardTable payments(db::Connection& connection, int student, int user) {
                 student, user)};
 }
 
+// The columns of payments or refunds without a course, the amount titled `amountTitle`.
+QVector<CardColumn> recordColumns(const QString& amountTitle) {
+    return {{QStringLiteral("Целевое назначение"), QStringLiteral("uslugi")},
+            {QStringLiteral("№ ордера"), QStringLiteral("p104"), Align::Right},
+            {QStringLiteral("Уч. Год"), QStringLiteral("p32"), Align::Centre},
+            {QStringLiteral("Дата"), QStringLiteral("p103"), Align::Centre, CellKind::Date},
+            {amountTitle, QStringLiteral("p102"), Align::Right, CellKind::Money},
+            {QStringLiteral("Вид оплаты"), QStringLiteral("p105"), Align::Centre},
+            {QStringLiteral("Специальность"), QStringLiteral("p25_2")}};
+}
+
 CardTable refunds(db::Connection& connection, int student) {
-    return {QStringLiteral("refunds"),
-            QStringLiteral("Возвраты"),
-            {{QStringLiteral("Целевое назначение"), QStringLiteral("uslugi")},
-             {QStringLiteral("№ ордера"), QStringLiteral("p104"), Align::Right},
-             {QStringLiteral("Уч. Год"), QStringLiteral("p32"), Align::Centre},
-             {QStringLiteral("Дата"), QStringLiteral("p103"), Align::Centre, CellKind::Date},
-             {QStringLiteral("Расход"), QStringLiteral("p102"), Align::Right, CellKind::Money},
-             {QStringLiteral("Вид оплаты"), QStringLiteral("p105"), Align::Centre},
-             {QStringLiteral("Специальность"), QStringLiteral("p25_2")}},
+    return {QStringLiteral("refunds"), QStringLiteral("Возвраты"),
+            recordColumns(QStringLiteral("Расход")),
             run(connection,
                 QStringLiteral("SELECT uslugi, p104, p32, p103, p102, p105, p25_2 FROM Payment3V "
                                "WHERE id_student = :id_student ORDER BY p103"),
@@ -82,6 +86,41 @@ QString personName(db::Connection& connection, int student) {
         run(connection, QStringLiteral("SELECT s_fio FROM s_fio WHERE id_student = :id_student"),
             student);
     return name.rows.isEmpty() ? QString() : name.rows.first().value(0).toString();
+}
+
+// An applicant's name as the desk lists applicants: followed by " - [ code ]" when there is one.
+QString applicantName(db::Connection& connection, int applicant) {
+    const db::ResultSet name = run(
+        connection,
+        QStringLiteral("SELECT ab_fio + CASE WHEN idid IS NULL THEN '' ELSE ' - [ ' + idid + ' ]' "
+                       "END FROM ab_fio WHERE id_student = :id_student"),
+        applicant);
+    return name.rows.isEmpty() ? QString() : name.rows.first().value(0).toString();
+}
+
+// The payments ("Payment") or refunds ("Expense") whose column `payer` names the person.
+db::ResultSet recordsOf(db::Connection& connection, const QString& table, const QString& payer,
+                        int person) {
+    return run(connection,
+               QStringLiteral("SELECT u.uslugi, r.p104, y.p32, r.p103, r.p102, v.p105, sp.p25_2 "
+                              "FROM %1 r LEFT JOIN uslugi u ON u.id_uslug = r.id_uslug LEFT JOIN "
+                              "a_year y ON y.id_a_year = r.id_a_year LEFT JOIN v_opl v ON "
+                              "v.id_v_opl = r.id_v_opl LEFT JOIN specialityRR sp ON "
+                              "sp.id_speciality = r.id_speciality WHERE r.%2 = :id_student "
+                              "ORDER BY r.p103")
+                   .arg(table, payer),
+               person);
+}
+
+CardTable movementTable(db::ResultSet rows) {
+    return {QStringLiteral("movement"),
+            QStringLiteral("Движение студента"),
+            {{QStringLiteral("Группа"), QStringLiteral("p20")},
+             {QStringLiteral("Курс"), QStringLiteral("p22"), Align::Centre},
+             {QStringLiteral("Уч. Год"), QStringLiteral("p32"), Align::Centre},
+             {QStringLiteral("Прибыл"), QStringLiteral("come_date"), Align::Centre, CellKind::Date},
+             {QStringLiteral("Выбыл"), QStringLiteral("id_leave"), Align::Centre, CellKind::Left}},
+            std::move(rows)};
 }
 
 // The table of the document: its title above it, a frame round its title row.
@@ -132,23 +171,41 @@ CardContents load_card(db::Connection& connection, int student, int user) {
 }
 
 CardContents load_movement(db::Connection& connection, int student) {
-    CardTable movement{
-        QStringLiteral("movement"),
-        QStringLiteral("Движение студента"),
-        {{QStringLiteral("Группа"), QStringLiteral("p20")},
-         {QStringLiteral("Курс"), QStringLiteral("p22"), Align::Centre},
-         {QStringLiteral("Уч. Год"), QStringLiteral("p32"), Align::Centre},
-         {QStringLiteral("Прибыл"), QStringLiteral("come_date"), Align::Centre, CellKind::Date},
-         {QStringLiteral("Выбыл"), QStringLiteral("id_leave"), Align::Centre, CellKind::Left}},
-        run(connection,
-            QStringLiteral(
-                "SELECT g.p20, r.p22, a.p32, m.come_date, m.id_leave FROM movement_t m LEFT JOIN "
-                "[group] g ON g.id_group = m.id_group LEFT JOIN rate r ON r.id_rate = m.id_rate "
-                "LEFT JOIN g_r_y y ON y.id_group = m.id_group AND y.id_rate = m.id_rate LEFT JOIN "
-                "a_year a ON a.id_a_year = y.id_a_year WHERE m.id_student = :id_student ORDER BY "
-                "m.come_date"),
-            student)};
-    return {QStringLiteral("Движение студента"), personName(connection, student), {movement}};
+    return {QStringLiteral("Движение студента"),
+            personName(connection, student),
+            {movementTable(run(
+                connection,
+                QStringLiteral("SELECT g.p20, r.p22, a.p32, m.come_date, m.id_leave FROM "
+                               "movement_t m LEFT JOIN [group] g ON g.id_group = m.id_group LEFT "
+                               "JOIN rate r ON r.id_rate = m.id_rate LEFT JOIN g_r_y y ON "
+                               "y.id_group = m.id_group AND y.id_rate = m.id_rate LEFT JOIN a_year "
+                               "a ON a.id_a_year = y.id_a_year WHERE m.id_student = :id_student "
+                               "ORDER BY m.come_date"),
+                student))}};
+}
+
+CardContents load_chooser_card(db::Connection& connection, ChooserPerson kind, int person) {
+    const bool applicant = kind == ChooserPerson::Applicant;
+    const QString payer =
+        applicant ? QStringLiteral("id_abiturient") : QStringLiteral("id_slushatel");
+    return {
+        applicant ? QStringLiteral("Карточка абитуриента") : QStringLiteral("Карточка слушателя"),
+        applicant ? applicantName(connection, person) : personName(connection, person),
+        {{QStringLiteral("payments"), QStringLiteral("Оплаты"),
+          recordColumns(QStringLiteral("Оплатил")),
+          recordsOf(connection, QStringLiteral("Payment"), payer, person)},
+         {QStringLiteral("refunds"), QStringLiteral("Возвраты"),
+          recordColumns(QStringLiteral("Расход")),
+          recordsOf(connection, QStringLiteral("Expense"), payer, person)}}};
+}
+
+CardContents load_chooser_movement(db::Connection& connection, ChooserPerson kind, int person) {
+    if (kind == ChooserPerson::Listener) {
+        return load_movement(connection, person);
+    }
+    return {QStringLiteral("Движение студента"),
+            applicantName(connection, person),
+            {movementTable({})}};
 }
 
 int first_user_seeing(db::Connection& connection, int student) {

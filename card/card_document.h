@@ -39,6 +39,17 @@ struct CardContents {
     QVector<CardTable> tables;
 };
 
+// The payers of the name search's choosers: an applicant (a row of Abiturient) or a listener of
+// short courses (a row of Student).
+enum class ChooserPerson { Applicant, Listener };
+
+// The card of an applicant or a listener: the name as the chooser lists it, the payments and the
+// refunds recorded for that person ("payments", "refunds").
+CardContents load_chooser_card(db::Connection& connection, ChooserPerson kind, int person);
+// The movement of an applicant or a listener: an applicant has no student movement, a listener
+// the movement of the student row they are.
+CardContents load_chooser_movement(db::Connection& connection, ChooserPerson kind, int person);
+
 // The card of `student` as the user `user` sees it: the contract lines with the contract sum,
 // the amount paid and the remainder ("lines"), the payments ("payments") and the refunds
 // ("refunds").

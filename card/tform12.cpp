@@ -69,6 +69,7 @@ TForm12::TForm12(CardLayout layout, QWidget* parent) : QDialog(parent), layout_(
     transfersSource_ = new db::DataSource(dm.ADOQ_V_PaymentTransferVirtual, this);
     setWindowTitle(kCaption);
     createControls();
+    SpeedButton3->setEnabled(false);
     connectSteps();
     if (layout_ != CardLayout::Full) {
         cutDown();
@@ -217,6 +218,14 @@ void TForm12::connectSteps() {
     ui::connect_guarded(SpeedButton3, &QToolButton::clicked, this, &TForm12::SpeedButton3Click);
     ui::connect_guarded(DBGridEh2, &QAbstractItemView::doubleClicked, this,
                         &TForm12::SpeedButton3Click);
+    // The transfer moves the money of the payment the cashier has clicked, never of the one the
+    // card happens to stand on.
+    connect(DBGridEh2, &QAbstractItemView::clicked, this,
+            [this] { SpeedButton3->setEnabled(true); });
+    for (ui::DBGridEh* other : {DBGridEh1, DBGridEh3, DBGridEh4}) {
+        connect(other, &QAbstractItemView::clicked, this,
+                [this] { SpeedButton3->setEnabled(false); });
+    }
     ui::connect_guarded(SpeedButton1111, &QToolButton::clicked, this,
                         &TForm12::SpeedButton1111Click);
     ui::connect_guarded(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);

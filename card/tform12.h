@@ -55,7 +55,9 @@ class TForm12 : public QDialog {
     ui::DBGridEh* DBGridEh4 = nullptr;  // refunds
     ui::DBGridEh* DBGridEh5 = nullptr;  // virtual transfers
     QWidget* Panel1 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;  // "Дополнительные параметры прихода"
+    // "Дополнительные параметры прихода": disabled until the cashier clicks a payment, disabled
+    // again by a click in another grid or another person loaded.
+    QToolButton* SpeedButton3 = nullptr;
     QToolButton* SpeedButton1111 = nullptr;  // "Виртуальный перенос денег"
     QToolButton* SpeedButton4 = nullptr;     // "Особая оплата"
     QPushButton* Button1 = nullptr;          // "Особая оплата на группу"
@@ -101,7 +103,8 @@ class TForm12 : public QDialog {
     QString reportServer();
     // The print commands: the report `reportPath` of the current person on the report server,
     // or, without a server, the card (with `movement`: the movement) in the print preview;
-    // nothing without a person.
+    // nothing without a person. The choosers of applicants and listeners print their person's
+    // own card or movement in the preview, whether or not there is a server.
     void printCard(const QString& reportPath, bool movement);
 
     CardLayout layout_;

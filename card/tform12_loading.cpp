@@ -7,6 +7,7 @@
 #include "data/session_context.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 namespace zur::card {
 
@@ -45,6 +46,7 @@ void TForm12::ADOQ_LookupAfterScroll() {
     if (layout_ != CardLayout::Full) {
         return;  // applicants and listeners have no card
     }
+    SpeedButton3->setEnabled(false);  // no payment of this person clicked yet
     data::TDM_Smeta& dm = data::dm();
     const db::DataSet& persons = *dm.ADOQ_Lookup;
     if (persons.isEmpty()) {

@@ -53,12 +53,22 @@ void TForm12::printCard(const QString& reportPath, bool movement) {
     if (!person) {
         return;
     }
+    db::Connection& connection = data::dm().ADOCon;
+    if (layout_ != CardLayout::Full) {
+        // The chooser lists applicants or listeners, whose ids are not those of the students the
+        // report server's cards are keyed by: the desk prints the person it shows.
+        const ChooserPerson kind =
+            layout_ == CardLayout::Applicants ? ChooserPerson::Applicant : ChooserPerson::Listener;
+        ui::Dialogs::instance().printPreview(
+            *card_document(movement ? load_chooser_movement(connection, kind, *person)
+                                    : load_chooser_card(connection, kind, *person)));
+        return;
+    }
     const QString server = reportServer();
     if (!server.isEmpty()) {
         openReport(server, reportPath, *person);
         return;
     }
-    db::Connection& connection = data::dm().ADOCon;
     const CardContents contents =
         movement ? load_movement(connection, *person)
                  : load_card(connection, *person, data::SessionContext::instance().current_user_id);

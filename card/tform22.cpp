@@ -7,6 +7,7 @@
 #include "card/tform23.h"
 #include "card/transfer_rules.h"
 #include "data/dm_smeta.h"
+#include "documents/money.h"
 #include "platform/db/db_error.h"
 #include "platform/notice/notices.h"
 #include "platform/ui/db_grid_eh.h"
@@ -76,7 +77,10 @@ void TForm22::createControls() {
     setFixedSize(kTransfersSize);
     auto* layout = new QGridLayout(this);
     Label1 = bold_label(QStringLiteral("Перенос оплаты [часть или полностью]"), this);
-    layout->addWidget(Label1, 0, 0, 1, 4);
+    layout->addWidget(Label1, 0, 0, 1, 2);
+    Payment_Label = bold_label(QString(), this);
+    Payment_Label->setStyleSheet(QStringLiteral("QLabel { color: navy; }"));
+    layout->addWidget(Payment_Label, 0, 2, 1, 2);
     DBLookupComboBox1 = listBox(this, data::dm().DS_adot_a_year2, "id_a_year", "p32");
     DBLookupComboBox2 =
         listBox(this, new db::DataSource(data::dm().ADOT_Rate, this), "id_rate", "p22");
@@ -169,12 +173,20 @@ QString TForm22::GetTransferTableName() const {
 }
 
 void TForm22::ActivateTransferPayment() {
+    const db::DataSet& payment = *data::dm().ADOQ_Payment2V;
+    Payment_Label->setText(
+        QStringLiteral("Оплата по ордеру № %1 от %2 на сумму %3")
+            .arg(
+                payment.value(QStringLiteral("p104")).toString(),
+                payment.value(QStringLiteral("p103"))
+                    .toDateTime()
+                    .toString(QStringLiteral("dd.MM.yyyy")),
+                documents::money_text(payment.value(QStringLiteral("p102")).toDouble()).trimmed()));
     db::DataSet& transfers = *data::dm().ADOQ_PayTransfer;
     transfers.close();
-    transfers.setSql(
-        QStringLiteral("SELECT *  FROM [ZUR].[dbo].[") + GetTransferTableName() +
-        QStringLiteral("] Where id_payment=") +
-        QString::number(data::dm().ADOQ_Payment2V->value(QStringLiteral("id_payment")).toInt()));
+    transfers.setSql(QStringLiteral("SELECT *  FROM [ZUR].[dbo].[") + GetTransferTableName() +
+                     QStringLiteral("] Where id_payment=") +
+                     QString::number(payment.value(QStringLiteral("id_payment")).toInt()));
     transfers.setUpdateTable(GetTransferTableName(), {QStringLiteral("id_PaymentTransfer")});
     transfers.open();
     FormShow();

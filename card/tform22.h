@@ -35,6 +35,7 @@ class TForm22 : public QDialog {
 
     // ---- controls
     QLabel* Label1 = nullptr;
+    QLabel* Payment_Label = nullptr;  // the payment whose money is moved: order, date, amount
     ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;    // year
     ui::DBLookupComboBox* DBLookupComboBox2 = nullptr;    // course
     ui::DBLookupComboBox* DBLookupComboboxEh1 = nullptr;  // speciality
@@ -48,6 +49,7 @@ class TForm22 : public QDialog {
 
     // ---- steps
     QString GetTransferTableName() const;
+    // The transfers of the card's current payment listed, and the payment named above them.
     void ActivateTransferPayment();
     void FormShow();
     void DBLookupComboBox1Click();

@@ -146,6 +146,8 @@ class TDM_Smeta : public QObject {
     // 0: Expense). Refuses the post otherwise.
     void checkOrderNumber(db::DataSet& record, int direction);
     void expenseBeforePost();
+    // The expense posted last was a row the expenses grid appended (data/appended_expense.h).
+    bool expenseAppended_ = false;
     void paymentBeforeEdit();
     void stampRecord(db::DataSet& record);
     // Announces that `record` is about to be written, when it is being edited.

@@ -1,5 +1,6 @@
 // The record rules of the data module.
 
+#include "data/appended_expense.h"
 #include "data/dm_smeta.h"
 #include "data/order_number_series.h"
 #include "data/record_refusal.h"
@@ -9,6 +10,7 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <utility>
 
 namespace zur::data {
 
@@ -36,6 +38,13 @@ void TDM_Smeta::attachRules() {
     ADOQ_Expense->beforePost = [this](DataSet&) {
         expenseBeforePost();
         announceWriting(*ADOQ_Expense);
+    };
+    // An appended expense takes the cashier's cash desk before its insert is committed.
+    ADOQ_Expense->afterPost = [this](DataSet& set) {
+        if (std::exchange(expenseAppended_, false)) {
+            assign_cash_desk(ADOCon, set.value(QStringLiteral("id_expense")).toLongLong(),
+                             SessionContext::instance().cash_desk_id);
+        }
     };
     ADOQ_Payment->beforeEdit = [this](DataSet&) { paymentBeforeEdit(); };
     // A transfer always belongs to the payment the card has selected.
@@ -139,13 +148,18 @@ void TDM_Smeta::checkOrderNumber(DataSet& record, int direction) {
     const QDate day = date.value().toDate();
     bool taken = false;
     try {
-        const db::ResultSet cashDesk = ADOCon.query(
-            receipt ? QStringLiteral("SELECT id_kassa FROM Payment WHERE id_payment = :id")
-                    : QStringLiteral("SELECT id_kassa FROM Expense WHERE id_expense = :id"),
-            {{QStringLiteral("id"), id}});
-        taken = !cashDesk.rows.isEmpty() &&
-                OrderNumberSeries{ADOCon, cashDesk.rows[0][0].toLongLong(), direction, day}.taken(
-                    *wanted, id);
+        // A new record is of the cashier's cash desk; a stored one of its own.
+        qint64 cashDesk = SessionContext::instance().cash_desk_id;
+        bool known = true;
+        if (record.state() != db::DataSetState::Insert) {
+            const db::ResultSet stored = ADOCon.query(
+                receipt ? QStringLiteral("SELECT id_kassa FROM Payment WHERE id_payment = :id")
+                        : QStringLiteral("SELECT id_kassa FROM Expense WHERE id_expense = :id"),
+                {{QStringLiteral("id"), id}});
+            known = !stored.rows.isEmpty();
+            cashDesk = known ? stored.rows[0][0].toLongLong() : 0;
+        }
+        taken = known && OrderNumberSeries{ADOCon, cashDesk, direction, day}.taken(*wanted, id);
     } catch (const db::DbError& error) {
         report_and_abort(error);
     }
@@ -155,6 +169,10 @@ void TDM_Smeta::checkOrderNumber(DataSet& record, int direction) {
 }
 
 void TDM_Smeta::expenseBeforePost() {
+    expenseAppended_ = ADOQ_Expense->state() == db::DataSetState::Insert;
+    if (expenseAppended_) {
+        check_appended_expense(*ADOQ_Expense);
+    }
     checkOrderNumber(*ADOQ_Expense, 0);
     notices.unsavedEdit(false);
     notices.recordPosting(*ADOQ_Expense, QStringLiteral("Expense"), QStringLiteral("id_expense"));

@@ -59,6 +59,11 @@ void TDM_Smeta::attachReferenceRules() {
                 field.setValue(0.0);
             }
         }
+        // "Показывать" left unticked is stored as it is shown, not as the column's default.
+        db::Field& visible = set.fieldByName(QStringLiteral("is_visible"));
+        if (visible.isNull()) {
+            visible.setValue(false);
+        }
     };
 
     // A purpose or an account that stored records use stays: a deleted one would leave payments

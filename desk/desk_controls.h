@@ -129,9 +129,19 @@ struct ExpensePage {
     QRadioButton* Expense_slushatel_RBtn = nullptr;  // tag 5
     ui::DBLookupComboboxEh* Expense_SlushatelComboBox = nullptr;
 
+    // Shown in return mode only: what the page refunds, and the command that abandons it.
+    QWidget* Return_Panel = nullptr;
+    QLabel* Return_Label = nullptr;  // "Возврат оплаты по ордеру № … от …"
+    QPushButton* CancelReturn_Btn = nullptr;  // "Отменить возврат" (also Esc on the page)
+
     // Return mode: the expense being prepared refunds the payment return_payment_id.
     bool return_mode = false;
     int return_payment_id = 0;
+
+    // Return mode set for the payment `paymentId` of the order `orderNo` of `payDate`, and said.
+    void enterReturnMode(int paymentId, const QString& orderNo, const QDateTime& payDate);
+    // Return mode left: the page no longer refunds a payment.
+    void leaveReturnMode();
 };
 
 // The payment group shared by the three pages: kind, amount, date, order numbers, basis, remark

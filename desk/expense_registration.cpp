@@ -57,7 +57,7 @@ void ExpenseRegistration::run() {
     const documents::TOplataRec order = orderRecord(start->document);
     payment_.AddBtn->setEnabled(false);
     showOrder(order);
-    reset();
+    reset_expense_page(page_, payment_);
 }
 
 bool ExpenseRegistration::formComplete() const {
@@ -142,8 +142,7 @@ bool ExpenseRegistration::storeExpense(double total) {
     }
     // The return is recorded: the window leaves return mode only now, so that a refused
     // expense can be registered again as the same return.
-    page_.return_mode = false;
-    page_.return_payment_id = 0;
+    page_.leaveReturnMode();
     return true;
 }
 
@@ -213,29 +212,43 @@ void ExpenseRegistration::setIdentityDocument(documents::TForm9& order) {
     order.setIdentityDocument(dialog.text());
 }
 
-void ExpenseRegistration::reset() {
+void reset_expense_page(ExpensePage& page, PaymentGroup& payment) {
     for (ui::DBLookupComboBox* list : std::initializer_list<ui::DBLookupComboBox*>{
-             page_.DBLookupComboBox4, page_.Expense_FacultyComboBox,
-             page_.Expense_CellNaznachenie_ComboBox, page_.Expense_StudentComboBox,
-             page_.Expense_TeacherComboBox}) {
+             page.DBLookupComboBox4, page.Expense_FacultyComboBox,
+             page.Expense_CellNaznachenie_ComboBox, page.Expense_StudentComboBox,
+             page.Expense_TeacherComboBox}) {
         list->clear();
     }
     // Selecting the student button runs its step, which opens the student list: select first,
     // then close the lists, so that the page is back at its start.
-    page_.Expense_Student_RBtn->setChecked(true);
-    page_.Expense_CellNaznachenie_ComboBox->setEnabled(false);
-    page_.Expense_StudentComboBox->setEnabled(false);
-    page_.Expense_DopolEdit->clear();
+    page.Expense_Student_RBtn->setChecked(true);
+    page.Expense_CellNaznachenie_ComboBox->setEnabled(false);
+    page.Expense_StudentComboBox->setEnabled(false);
+    page.Expense_DopolEdit->clear();
     for (QRadioButton* button :
-         {page_.Expense_Student_RBtn, page_.Expense_Teacher_RBtn, page_.Expense_Dopol_RBtn}) {
+         {page.Expense_Student_RBtn, page.Expense_Teacher_RBtn, page.Expense_Dopol_RBtn}) {
         button->setEnabled(false);
     }
-    if (page_.Expense_FacultyComboBox->isEnabled() && page_.Expense_FacultyComboBox->isVisible()) {
-        page_.Expense_FacultyComboBox->setFocus();
+    if (page.Expense_FacultyComboBox->isEnabled() && page.Expense_FacultyComboBox->isVisible()) {
+        page.Expense_FacultyComboBox->setFocus();
     }
-    payment_.clearAfterRegistration();
-    page_.DBLookupComboBox1->clear();
-    page_.DBLookupComboBox1->setEnabled(false);
+    payment.clearAfterRegistration();
+    page.DBLookupComboBox1->clear();
+    page.DBLookupComboBox1->setEnabled(false);
+}
+
+void ExpensePage::enterReturnMode(int paymentId, const QString& orderNo, const QDateTime& payDate) {
+    return_mode = true;
+    return_payment_id = paymentId;
+    Return_Label->setText(QStringLiteral("Возврат оплаты по ордеру № %1 от %2")
+                              .arg(orderNo, payDate.toString(QStringLiteral("dd.MM.yyyy"))));
+    Return_Panel->show();
+}
+
+void ExpensePage::leaveReturnMode() {
+    return_mode = false;
+    return_payment_id = 0;
+    Return_Panel->hide();
 }
 
 }  // namespace zur::desk

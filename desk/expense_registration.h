@@ -28,6 +28,10 @@ namespace zur::desk {
 struct ExpensePage;
 struct PaymentGroup;
 
+// The expense page back at its start, as after a registration: the cash desk, year, purpose and
+// recipient emptied and closed, the payment group emptied and closed.
+void reset_expense_page(ExpensePage& page, PaymentGroup& payment);
+
 class ExpenseRegistration {
   public:
     ExpenseRegistration(ExpensePage& page, PaymentGroup& payment, data::TDM_Smeta& dm,
@@ -49,7 +53,6 @@ class ExpenseRegistration {
     void showOrder(const documents::TOplataRec& record);
     void setHeader(documents::TForm9& order);
     void setIdentityDocument(documents::TForm9& order);
-    void reset();
 
     ExpensePage& page_;
     PaymentGroup& payment_;

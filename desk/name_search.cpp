@@ -1,5 +1,6 @@
 #include "desk/name_search.h"
 
+#include "documents/money.h"
 #include "platform/db/sql_text.h"
 
 #include <QRegularExpression>
@@ -91,6 +92,15 @@ QString listener_remainder_statement(int listenerGroup, int listener) {
            group + QStringLiteral(") - ") + QStringLiteral(" (case when ") + paid +
            QStringLiteral(" ") + QStringLiteral(" IS null then 0 else ") + paid +
            QStringLiteral(" end) as ostatok");
+}
+
+QString no_debt_notice(double remainder) {
+    const QString notice = QStringLiteral("По этой строке договора долга нет");
+    if (documents::round_money(remainder) == 0) {
+        return notice + u'.';
+    }
+    return notice + QStringLiteral(": переплата ") + documents::money_text(-remainder).trimmed() +
+           u'.';
 }
 
 QString amount_field_text(double amount) {

@@ -32,7 +32,12 @@ struct PayerChoice {
     QVariant group;       // the student's group or the listener's group
     QVariant person;      // id_student of the student, applicant or listener
     QString amount;       // proposed amount (students and listeners); empty: none
+    QString notice;       // said once the page is set: why no amount is proposed; empty: nothing
 };
+
+// A contract line with nothing left to pay (`remainder` 0 or less) proposes no amount: what the
+// cashier is told instead.
+QString no_debt_notice(double remainder);
 
 // The amount as the payment field takes it: plain number text with a decimal comma.
 QString amount_field_text(double amount);

@@ -174,6 +174,9 @@ class TForm1 : public QMainWindow {
     // gives kAlreadyRefunded (desk/refund_limit.h) and changes
     // nothing; false then.
     bool startReturn(const data::ReturnRequest& request);
+    // "Отменить возврат" (also Esc on the expense page in return mode): return mode left and
+    // the page back at its start, the note and the basis of the refund emptied; nothing stored.
+    void CancelReturn_BtnClick();
 
     // ---- helpers shared by the steps
     // A payer list of the income or expense page has a value or not: the payment kind opens

@@ -132,6 +132,7 @@ void TForm1::connectOtherPages() {
         on(recipient, &EhBox::changed, &TForm1::Expense_RecipientChange);
     }
     on(expense.Expense_DopolEdit, &QLineEdit::textChanged, &TForm1::Expense_DopolEditChange);
+    on(expense.CancelReturn_Btn, &QPushButton::clicked, &TForm1::CancelReturn_BtnClick);
 }
 
 }  // namespace zur::desk

@@ -104,6 +104,14 @@ bool TForm1::handleKey(QObject* watched, QKeyEvent* key) {
         }
         return !accepted || *accepted != key->text().at(0);
     }
+    // Esc on the expense page abandons a return (not in a list's open drop-down).
+    if (key->key() == Qt::Key_Escape && expense.return_mode &&
+        frame.PageControl1->currentIndex() == kExpensePage &&
+        qobject_cast<QWidget*>(watched) != nullptr &&
+        qobject_cast<QWidget*>(watched)->window() == this) {
+        ui::run_guarded([this] { CancelReturn_BtnClick(); });
+        return true;
+    }
     if (watched == top.Edit2 && isEnter(key)) {
         ui::run_guarded([this] { Edit2KeyPress(u'\r'); });
         return true;

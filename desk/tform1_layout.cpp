@@ -277,6 +277,19 @@ void TForm1::createIncomePage() {
 void TForm1::createExpensePage() {
     colourPage(expense.TabSheet3, kExpenseColour);
     auto* form = new QFormLayout(expense.TabSheet3);
+    // What a return fills in is said above it, with the command that abandons it.
+    expense.Return_Panel = new QWidget(expense.TabSheet3);
+    auto* returnRow = new QHBoxLayout(expense.Return_Panel);
+    returnRow->setContentsMargins(0, 0, 0, 0);
+    expense.Return_Label = new QLabel(expense.Return_Panel);
+    expense.Return_Label->setStyleSheet(
+        QStringLiteral("QLabel { color: rgb(160, 0, 0); font-weight: bold; }"));
+    expense.CancelReturn_Btn =
+        new QPushButton(QStringLiteral("Отменить возврат"), expense.Return_Panel);
+    returnRow->addWidget(expense.Return_Label, 1);
+    returnRow->addWidget(expense.CancelReturn_Btn);
+    form->addRow(expense.Return_Panel);
+    expense.Return_Panel->hide();
     expense.Expense_FacultyComboBox = makeLookup<ui::DBLookupComboBox>(expense.TabSheet3, 14);
     expense.Expense_FacultyComboBox->setDropDownWidth(650);
     expense.DBLookupComboBox1 = makeLookup<ui::DBLookupComboBox>(expense.TabSheet3, 14);

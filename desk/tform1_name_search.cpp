@@ -5,6 +5,8 @@
 #include "data/session_context.h"
 #include "desk/desk_kit.h"
 #include "desk/tform1.h"
+#include "documents/money.h"
+#include "platform/notice/notices.h"
 #include "platform/ui/db_lookup_combo_box.h"
 #include "platform/ui/db_lookup_combobox_eh.h"
 #include "platform/ui/guard.h"
@@ -107,8 +109,14 @@ std::optional<PayerChoice> TForm1::chosenPayer(SubPage kind) {
                    QString::number(choice.group.toInt()))
             .first(QStringLiteral("id_speciality"));
     const db::Field& owed = line.fieldByName(QStringLiteral("ost_sum"));
-    if (!owed.isNull()) {
+    if (owed.isNull()) {
+        return choice;
+    }
+    // An overpaid or settled line proposes nothing: a negative amount would only be refused.
+    if (documents::round_money(owed.asFloat()) > 0) {
         choice.amount = amount_field_text(owed.asFloat());
+    } else {
+        choice.notice = no_debt_notice(owed.asFloat());
     }
     return choice;
 }
@@ -134,6 +142,9 @@ void TForm1::payFor(const PayerChoice& choice) {
             focus_if_possible(choice.amount.isEmpty()
                                   ? static_cast<QWidget*>(payment.Oplata_Edit)
                                   : static_cast<QWidget*>(payment.DateTimePicker));
+            if (!choice.notice.isEmpty()) {
+                ui::message(choice.notice);
+            }
             break;
         case kApplicantSubPage:
             tuition.Ab_Speciality_Lookup->setKeyValue(choice.speciality);

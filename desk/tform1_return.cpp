@@ -3,6 +3,7 @@
 #include "data/dm_smeta.h"
 #include "data/session_context.h"
 #include "desk/desk_kit.h"
+#include "desk/expense_registration.h"
 #include "desk/name_search.h"
 #include "desk/refund_limit.h"
 #include "desk/tform1.h"
@@ -49,8 +50,18 @@ bool TForm1::startReturn(const data::ReturnRequest& request) {
     payment.Osnovanie_RichEdit->setFocus();
     expense.DBLookupComboBox1->setKeyValue(request.year_id);
     expense.DBLookupComboBox1->setEnabled(expense.DBLookupComboBox1->hasValue());
-    expense.return_payment_id = int(request.payment_id);
+    expense.enterReturnMode(int(request.payment_id), request.order_no, request.pay_date);
     return true;
+}
+
+void TForm1::CancelReturn_BtnClick() {
+    if (!expense.return_mode) {
+        return;
+    }
+    expense.leaveReturnMode();
+    reset_expense_page(expense, payment);
+    payment.Osnovanie_RichEdit->clear();
+    payment.Primechanie_RichEdit->clear();
 }
 
 void TForm1::chooseReturnRecipient(const db::ResultSet& payer) {

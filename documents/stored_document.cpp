@@ -13,7 +13,8 @@ QString recordStatement(const QString& table, const QString& key, qlonglong id) 
     return QStringLiteral(
                "SELECT r.*, u.uslugi, u.proc1, u.proc2, s.shet AS shet1, s.shet2, s.n_shet2, "
                "sf.s_fio AS student_name, sl.s_fio AS listener_name, t.t_fio AS teacher_name, "
-               "ab.ab_fio AS applicant_name, rt.p22 AS rate_name, y.p32 AS year_name, "
+               "ab.ab_fio AS applicant_name, ab.idid AS applicant_code, rt.p22 AS rate_name, y.p32 "
+               "AS year_name, "
                "sp.p25_2 AS speciality_name, k.name AS kassa_name "
                "FROM %1 r "
                "LEFT JOIN uslugi u ON u.id_uslug = r.id_uslug AND u.id_kassa = r.id_kassa "
@@ -67,13 +68,21 @@ TOplataRec commonFields(const Row& row) {
 }
 
 // The person's name: a student, a staff member, an applicant, a listener, or the typed text.
-QString payerName(const Row& row) {
-    for (const char* column : {"student_name", "teacher_name", "applicant_name", "listener_name"}) {
+// The desk's receipt names an applicant with the code after the name ("… - [ А-010 ]"), its
+// expense order without it: `applicantCode` says which.
+QString payerName(const Row& row, bool applicantCode) {
+    for (const char* column : {"student_name", "teacher_name"}) {
         if (row.has(column)) {
             return row.text(column);
         }
     }
-    return row.text("dopol");
+    if (row.has("applicant_name")) {
+        return applicantCode && row.has("applicant_code")
+                   ? row.text("applicant_name") + QStringLiteral(" - [ ") +
+                         row.text("applicant_code") + QStringLiteral(" ]")
+                   : row.text("applicant_name");
+    }
+    return row.has("listener_name") ? row.text("listener_name") : row.text("dopol");
 }
 
 // The receipt's note: course, group, year and speciality as far as the record names them; an
@@ -121,7 +130,7 @@ std::optional<StoredReceipt> load_stored_receipt(db::Connection& connection, qlo
     receipt.document = commonFields(row);
     TOplataRec& rec = receipt.document;
     rec.basis = row.text("osnovanie");
-    rec.payer_name = payerName(row);
+    rec.payer_name = payerName(row, true);
     rec.note = receiptNote(connection, row);
 
     ReceiptInputs& inputs = receipt.inputs;
@@ -152,7 +161,7 @@ std::optional<StoredExpense> load_stored_expense(db::Connection& connection, qlo
     expense.document = commonFields(row);
     TOplataRec& rec = expense.document;
     rec.basis = row.text("osnovanie") + QLatin1Char('\r') + row.text("primech");
-    rec.payer_name = payerName(row);
+    rec.payer_name = payerName(row, false);
     rec.institution_name = firstText(connection, QStringLiteral("SELECT TOP(1) Vuz.v2 FROM Vuz"));
 
     expense.inputs.officials = load_officials(connection, row.value("id_kassa").toLongLong());
@@ -160,6 +169,19 @@ std::optional<StoredExpense> load_stored_expense(db::Connection& connection, qlo
     expense.recipient = recipient_of_expense(row.value("id_student"), row.value("id_teacher"));
     expense.passport = passport_line(connection, expense.recipient);
     return expense;
+}
+
+TForm4 receipt_form(const StoredReceipt& stored) {
+    TForm4 form(stored.document, stored.inputs);
+    form.bindFaculty(stored.inputs.faculty_doc_name);
+    return form;
+}
+
+TForm9 expense_form(const StoredExpense& stored) {
+    TForm9 form(stored.document, stored.inputs);
+    form.showCashDesk(stored.cash_desk_name);
+    form.setIdentityDocument(stored.passport);
+    return form;
 }
 
 }  // namespace zur::documents

@@ -37,4 +37,11 @@ std::optional<StoredReceipt> load_stored_receipt(db::Connection& connection, qlo
 // db::DbError.
 std::optional<StoredExpense> load_stored_expense(db::Connection& connection, qlonglong id);
 
+// The receipt of a stored payment as it prints, its faculty named.
+TForm4 receipt_form(const StoredReceipt& stored);
+
+// The expense order of a stored expense as it prints, with its cash desk line and the recipient's
+// identity document as stored.
+TForm9 expense_form(const StoredExpense& stored);
+
 }  // namespace zur::documents

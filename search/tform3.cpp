@@ -31,6 +31,10 @@ void openSorted(db::DataSet& set, const QString& sort) {
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     data::dm().ADOQ_Group_slushatel2->open();
     createControls();
+    // No button is a default one: Enter presses only the button that has the focus.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+    }
     const QDateTime now = QDateTime::currentDateTime();
     applicants.DateTimePicker2->setDate(now.date());
     listeners.DateTimePicker3->setDate(now.date());

@@ -102,6 +102,10 @@ class TForm3 : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses only the command button that has the focus: no button of the window is a
+    // default one, so that a key pressed by mistake never begins a refund. Enter in a criterion
+    // runs that criterion's search (eventFilter); anywhere else it does nothing.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -81,6 +81,22 @@ void TForm3::connectSearch() {
     }
 }
 
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    if (!isEnter(*event)) {
+        QDialog::keyPressEvent(event);  // Esc closes the window
+        return;
+    }
+    // A command button with the focus is pressed as a click presses it; Enter reaching the window
+    // from anywhere else is spent here.
+    QWidget* focused = focusWidget();
+    if ((qobject_cast<QPushButton*>(focused) != nullptr ||
+         qobject_cast<QToolButton*>(focused) != nullptr) &&
+        focused->isEnabled() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        static_cast<QAbstractButton*>(focused)->click();
+    }
+    event->accept();
+}
+
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress) {

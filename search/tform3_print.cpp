@@ -45,9 +45,7 @@ void TForm3::printReceipt(qlonglong id) {
     if (!stored) {
         return;  // deleted meanwhile
     }
-    documents::TForm4 receipt(stored->document, stored->inputs);
-    receipt.bindFaculty(stored->inputs.faculty_doc_name);
-    ui::Dialogs::instance().printPreview(receipt);
+    ui::Dialogs::instance().printPreview(documents::receipt_form(*stored));
 }
 
 void TForm3::printExpense(qlonglong id) {
@@ -55,8 +53,7 @@ void TForm3::printExpense(qlonglong id) {
     if (!stored) {
         return;  // deleted meanwhile
     }
-    documents::TForm9 order(stored->document, stored->inputs);
-    order.showCashDesk(stored->cash_desk_name);
+    documents::TForm9 order = documents::expense_form(*stored);
     // The cashier checks the recipient's passport line first.
     documents::TForm18 dialog(data::dm().ADOCon, stored->recipient, this);
     dialog.lookUp();

@@ -60,6 +60,10 @@ void TForm3::ReturnBtnClick() {
     }
     data::ReturnRequest request;
     request.payment_id = receipts().value(QStringLiteral("id_payment")).toLongLong();
+    const QString additional = receipts().value(QStringLiteral("p104_1")).toString();
+    request.order_no =
+        additional.isEmpty() ? receipts().value(QStringLiteral("p104")).toString() : additional;
+    request.pay_date = receipts().value(QStringLiteral("p103")).toDateTime();
     request.amount = receipts().value(QStringLiteral("p102")).toDouble();
     request.year_id = receipts().value(QStringLiteral("id_a_year"));
     request.note = returnNote();

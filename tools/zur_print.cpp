@@ -63,19 +63,14 @@ int printRecord(db::Connection& connection, const QString& kind, qlonglong id, c
             err() << "Нет оплаты с id_payment = " << id << Qt::endl;
             return 1;
         }
-        documents::TForm4 form(receipt->document, receipt->inputs);
-        form.bindFaculty(receipt->inputs.faculty_doc_name);
-        written = report::renderToPdf(form, out);
+        written = report::renderToPdf(documents::receipt_form(*receipt), out);
     } else {
         const auto expense = documents::load_stored_expense(connection, id);
         if (!expense) {
             err() << "Нет расхода с id_expense = " << id << Qt::endl;
             return 1;
         }
-        documents::TForm9 form(expense->document, expense->inputs);
-        form.showCashDesk(expense->cash_desk_name);
-        form.setIdentityDocument(expense->passport);
-        written = report::renderToPdf(form, out);
+        written = report::renderToPdf(documents::expense_form(*expense), out);
     }
     if (!written) {
         err() << "Не удалось записать файл: " << out << Qt::endl;

@@ -9,7 +9,6 @@ namespace zur::report {
 namespace {
 
 constexpr double kOverlapToleranceMm = 0.05;
-const QChar kNumberSign(0x2116);  // №
 
 struct Box {
     int sheet;

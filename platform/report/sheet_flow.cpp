@@ -6,7 +6,7 @@ namespace zur::report {
 
 namespace {
 
-constexpr double kEpsilon = 0.01;
+constexpr double kSlackMm = 0.01;
 
 }  // namespace
 
@@ -63,11 +63,11 @@ double SheetFlow::chainOf(int index) const {
         ++end;
     }
     const double height = heightOf(index, end);
-    return height <= room_ + kEpsilon ? height : blocks_[index].heightMm;
+    return height <= room_ + kSlackMm ? height : blocks_[index].heightMm;
 }
 
 bool SheetFlow::fitsHere(double heightMm) const {
-    return !sheetUsed_ || y_ + heightMm <= bottom_ + kEpsilon;
+    return !sheetUsed_ || y_ + heightMm <= bottom_ + kSlackMm;
 }
 
 void SheetFlow::openSheetFor(int index) {
@@ -114,10 +114,10 @@ int SheetFlow::finish() {
                 first.tableRow && first.header >= 0 ? blocks_[first.header].heightMm : 0;
             const double whole = heightOf(i, count);
             const double start = heightOf(i, closing_) + chainOf(closing_);
-            if (whole + header <= room_ + kEpsilon) {
+            if (whole + header <= room_ + kSlackMm) {
                 needed = whole;
                 end = count;
-            } else if (start + header <= room_ + kEpsilon) {
+            } else if (start + header <= room_ + kSlackMm) {
                 needed = start;
                 end = closing_ + 1;
             }

@@ -4,7 +4,8 @@
 // caption, title row and rows (table.h), its signatures. finish() then sets them on sheets of a
 // book so that
 //  - no block is cut between two sheets;
-//  - a block that keeps with the next one (a caption, a table's title row) ends no sheet;
+//  - a block that keeps with the next one (a caption, a table's title row and first row) ends
+//    no sheet;
 //  - a table row that opens a sheet has its table's title row again above it;
 //  - the document's closing (its totals and signatures, the blocks queued after
 //    beginClosing()) stands on one sheet with at least the last kClosingRows table rows before

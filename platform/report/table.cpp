@@ -131,6 +131,7 @@ void addTable(SheetFlow& flow, const Table& table, const QVector<QStringList>& r
             rowBlock(table, QString::number(row), rows[row], widths, table.body, table.rowRuleMm);
         block.tableRow = true;
         block.header = header;
+        block.keepWithNext = row + 1 < kOpeningRows && row + 1 < rows.size();
         flow.add(std::move(block));
     }
 }

@@ -44,9 +44,12 @@ struct Table {
 // are the columns narrowed alike.
 QVector<double> columnWidths(const Table& table, const QVector<QStringList>& rows, double widthMm);
 
+// The rows of a table that stand on the sheet of its title row with it (all, when fewer).
+constexpr int kOpeningRows = 2;
+
 // Queues `table` with `rows` (a text per column each) on `flow`: the caption keeps with the title
-// row, the title row with the first row, and every row opening a further sheet has the title row
-// above it again.
+// row, the title row with the first kOpeningRows rows, and every row opening a further sheet has
+// the title row above it again.
 void addTable(SheetFlow& flow, const Table& table, const QVector<QStringList>& rows);
 
 }  // namespace zur::report

@@ -16,7 +16,6 @@ constexpr double kLineSpacing = 1.15;
 constexpr double kWidthToleranceMm = 0.05;
 constexpr QChar kNoBreakSpace(0x00A0);
 constexpr qsizetype kLongestUnit = 4;  // "коп."
-const QChar kNumberSign(0x2116);       // №
 
 // Carriage returns of stored texts end lines on paper too.
 QString withLineBreaks(const QString& text) {

@@ -14,6 +14,7 @@ namespace zur::report {
 // Texts are measured and drawn at this many device pixels per millimetre (1200 dpi).
 constexpr double kLayoutPixelsPerMm = 1200 / 25.4;
 constexpr double kMmPerPoint = 25.4 / 72.0;
+constexpr QChar kNumberSign(0x2116);  // "№"
 
 // A set text; its lines' rects are relative to the text's box.
 struct TextBlock {

@@ -200,12 +200,13 @@ class TestCard : public QObject {
         QCOMPARE(state, QList<bool>(3, shown));
     }
 
-    // Every command of the card works.
+    // Every command of the card works; the transfer waits for a click on a payment
+    // (tst_transfer).
     void commandsEnabled() {
         showCard(kAbdykerov, [](card::TForm12& card) {
+            QVERIFY(!card.SpeedButton3->isEnabled());
             for (QWidget* command :
-                 {static_cast<QWidget*>(card.SpeedButton3),
-                  static_cast<QWidget*>(card.SpeedButton1111),
+                 {static_cast<QWidget*>(card.SpeedButton1111),
                   static_cast<QWidget*>(card.SpeedButton4), static_cast<QWidget*>(card.Button1)}) {
                 QVERIFY(command->isEnabled());
                 QVERIFY(command->toolTip().isEmpty());

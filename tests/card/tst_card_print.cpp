@@ -176,6 +176,73 @@ class TestCardPrint : public QObject {
         QVERIFY(s_->dialogs.calls(Kind::Url).isEmpty());
     }
 
+    // The choosers of applicants and listeners print the person they list, with or without a
+    // report server (whose cards are keyed by students' ids): an applicant's number is never read
+    // as a student's. The listener's commands are hidden; their steps print the listener too.
+    void chooserPrintsItsPerson_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("server");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("applicant's card") << int(desk::kApplicantSubPage) << "Бекова" << int(kCard)
+                                          << true << "Карточка абитуриента";
+        QTest::newRow("applicant's card, no server")
+            << int(desk::kApplicantSubPage) << "Бекова" << int(kCard) << false
+            << "Карточка абитуриента";
+        QTest::newRow("applicant's movement") << int(desk::kApplicantSubPage) << "Бекова"
+                                              << int(kMovement) << true << "Движение студента";
+        QTest::newRow("listener's card") << int(desk::kListenerSubPage) << "Касымова" << int(kCard)
+                                         << true << "Карточка слушателя";
+        QTest::newRow("listener's movement") << int(desk::kListenerSubPage) << "Касымова"
+                                             << int(kMovement) << false << "Движение студента";
+    }
+    void chooserPrintsItsPerson() {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(int, command);
+        QFETCH(bool, server);
+        QFETCH(QString, title);
+        if (!server) {
+            s_->fixture.execute(kNoServerSettings[0]);
+        }
+        const bool applicant = kind == desk::kApplicantSubPage;
+        int person = 0;
+        QString listed, printedTitle, printedPerson;
+        int payments = 0;
+        bool commandShown = false;
+        s_->search(desk::SubPage(kind), typed, [&](card::TForm12& card) {
+            const db::DataSet& persons = *data::dm().ADOQ_Lookup;
+            person = persons.value(QStringLiteral("id_student")).toInt();
+            listed = persons.value(QStringLiteral("s_fio")).toString();
+            s_->dialogs.preview([&](const report::Printable& document) {
+                const report::Page& page = book(document).pages().front();
+                printedTitle = document.title();
+                printedPerson = page.text(QStringLiteral("person"));
+                while (page.contains(QStringLiteral("payments.%1.p102").arg(payments))) {
+                    ++payments;
+                }
+            });
+            commandShown = !card.SpeedButton2->isHidden();
+            (command == kCard ? card.SpeedButton2 : card.SpeedButton5)->click();
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(commandShown, applicant);
+        QVERIFY(s_->dialogs.calls(Kind::Url).isEmpty());
+        QCOMPARE(printedTitle, title);
+        // The name as the chooser lists it; a listener's without the group after it.
+        const QString name = applicant ? listed : listed.section(QStringLiteral(" ["), 0, 0);
+        QCOMPARE(printedPerson, QStringLiteral("ФИО: ") + name);
+        if (command == kCard) {
+            QCOMPARE(payments,
+                     s_->fixture
+                         .scalar(QStringLiteral("SELECT COUNT(*) FROM Payment WHERE %1 = %2")
+                                     .arg(applicant ? "id_abiturient" : "id_slushatel")
+                                     .arg(person))
+                         .toInt());
+        }
+    }
+
     // A left student's movement row says so; a person without rows prints an empty table.
     void movementRows() {
         db::Connection& connection = data::dm().ADOCon;

@@ -186,6 +186,44 @@ class TestNameSearch : public QObject {
         QCOMPARE(w().payment.Oplata_Edit->text(), QStringLiteral("26500,5"));
     }
 
+    // A line with nothing left to pay proposes no amount and says why: "Оплата:" stays empty
+    // for the cashier, never a negative amount the registration would refuse.
+    void lineWithoutDebtProposesNothing_data() {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("overpaid") << 5500.0
+                                  << "По этой строке договора долга нет: переплата 21000,00.";
+        QTest::newRow("paid to the som") << 26500.0 << "По этой строке договора долга нет.";
+    }
+    void lineWithoutDebtProposesNothing() {
+        QFETCH(double, price);
+        QFETCH(QString, notice);
+        // The second course paid 26 500 so far.
+        s_->fixture.execute(QStringLiteral(
+            "DELETE FROM Payment WHERE id_student = 2 AND id_group = 2 AND id_rate = 2"));
+        s_->fixture.execute(QStringLiteral(
+            "INSERT INTO Payment (id_student, id_group, id_rate, id_a_year, p102, id_uslug) "
+            "SELECT 2, 2, 2, id_a_year, 26500, 1 FROM g_r_y WHERE id_group = 2 AND id_rate = 2"));
+        s_->fixture.execute(
+            QStringLiteral(
+                "UPDATE Groups_payment SET price = %1 WHERE id_group = 2 AND id_rate = 2")
+                .arg(price));
+        s_->search(
+            desk::kStudentSubPage, kNuralievaCode,
+            [this](card::TForm12& card) {
+                s_->dialogs.answer(ui::Button::Ok);  // the notice once the card is closed
+                return payLine(2)(card);
+            },
+            NameField::FullName);
+        QCOMPARE(w().tuition.Student_Lookup->keyValue().toInt(), kNuralievaId);
+        QVERIFY(w().payment.Oplata_Edit->text().isEmpty());
+        QCOMPARE(w().focusWidget(), w().payment.Oplata_Edit);
+        const auto said = s_->dialogs.calls(Kind::Message);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first().text, notice);
+        QCOMPARE(said.first().caption, QStringLiteral("Уведомление"));
+    }
+
     void doubleClickOnANameConfirms() {
         s_->search(
             desk::kStudentSubPage, kNuralievaCode,

@@ -13,6 +13,7 @@
 #include "tests/support/open_windows.h"
 
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -48,6 +49,12 @@ void typeAmount(card::TForm22& window, const QString& keys) {
     QTest::keyClicks(window.Edit1, keys);
 }
 
+// A click on the first cell of the current row of `grid` (the card is shown).
+void clickCurrentRow(ui::DBGridEh* grid) {
+    const QModelIndex cell = grid->model()->index(grid->gridModel().dataSet()->recNo() - 1, 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+}
+
 }  // namespace
 
 class TestTransfer : public QObject {
@@ -73,6 +80,10 @@ class TestTransfer : public QObject {
                     window.reject();
                     return int(QDialog::Rejected);
                 });
+                if (!virtualMode) {
+                    card.show();  // the command moves the money of the payment clicked
+                    clickCurrentRow(card.DBGridEh2);
+                }
                 (virtualMode ? card.SpeedButton1111 : card.SpeedButton3)->click();
                 if (after) {
                     after();
@@ -95,6 +106,45 @@ class TestTransfer : public QObject {
     void cleanup() {
         s_.reset();
         test::verifyNoWindowLeft();
+    }
+
+    // "Дополнительные параметры прихода" is off when the card opens, on after a click on a
+    // payment, off again after a click in another grid or on another person.
+    void commandFollowsClicks() {
+        // A refund, so that the refunds grid has a cell to click.
+        s_->fixture.execute(QStringLiteral(
+            "INSERT INTO Expense (id_student, id_payment, id_kassa, id_uslug, id_v_opl, p102, "
+            "p103, p104) VALUES (1, 401, 1, 1, 1, 500, '2026-01-10 10:00:00', 94001)"));
+        QList<bool> states;
+        s_->search(
+            desk::kStudentSubPage, kAbdykerov,
+            [&](card::TForm12& card) {
+                card.show();
+                states << card.SpeedButton3->isEnabled();
+                for (ui::DBGridEh* grid : {card.DBGridEh3, card.DBGridEh4, card.DBGridEh1}) {
+                    clickCurrentRow(card.DBGridEh2);
+                    states << card.SpeedButton3->isEnabled();
+                    clickCurrentRow(grid);
+                    states << card.SpeedButton3->isEnabled();
+                }
+                return int(QDialog::Rejected);
+            },
+            desk::NameField::FullName);
+        QCOMPARE(states, (QList<bool>{false, true, false, true, false, true, false}));
+    }
+
+    // The window names the payment whose money it moves: the one clicked, not the latest.
+    void windowNamesThePayment() {
+        QString named;
+        transfers(kAbdykerov, 401, false,
+                  [&](card::TForm22& window) { named = window.Payment_Label->text(); });
+        const auto stored =
+            s_->fixture
+                .query(QStringLiteral("SELECT p104, p103 FROM Payment WHERE id_payment = 401"))
+                .rows.value(0);
+        QCOMPARE(named, QStringLiteral("Оплата по ордеру № %1 от %2 на сумму 15000,00")
+                            .arg(stored.value(0).toString(),
+                                 stored.value(1).toDateTime().toString("dd.MM.yyyy")));
     }
 
     void amountKeys_data() {

@@ -1,5 +1,6 @@
 #include "data/dm_smeta.h"
 #include "data/session_context.h"
+#include "tests/support/expense_row.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QTemporaryDir>
@@ -22,7 +23,8 @@ CREATE TABLE Payment (id_payment INTEGER PRIMARY KEY AUTOINCREMENT, id_abiturien
   p104_1 VARCHAR(10), p104 INT, id_group_slushatel INT, id_kassa INT);
 CREATE TABLE Expense (id_expense INTEGER PRIMARY KEY AUTOINCREMENT, id_student INT, p102 FLOAT,
   p103 DATETIME, id_v_opl INT, ZUR_USER VARCHAR(20), ZUR_Update DATETIME, Onul BIT,
-  id_payment INT);
+  id_payment INT, id_kassa INT, id_teacher INT, id_abiturient INT, dopol NVARCHAR(100),
+  id_uslug INT, p104 INT, p104_1 VARCHAR(20), id_a_year INT);
 CREATE TABLE ZUR_User (id_ZUR_user INTEGER PRIMARY KEY, ZUR_login NVARCHAR(50), id_kassa INT,
   canTerminal BIT, visible BIT);
 CREATE TABLE shet (id_shet INTEGER PRIMARY KEY AUTOINCREMENT, shet VARCHAR(10),
@@ -234,7 +236,7 @@ class TestDataModule : public QObject {
         expense.setSql("SELECT * FROM Expense");
         expense.open();
         QVERIFY(expense.append());
-        expense.fieldByName("p102").setValue(5);
+        test::fill_expense_row(expense, 501, 5);
         QVERIFY(expense.post());
         QCOMPARE(window.calls,
                  (QStringList{"apply on", "apply off", "record ADOQ_Expense Expense id_expense",

@@ -128,7 +128,7 @@ void TestStoredDocument::receiptOfAnApplicant() {
     QVERIFY(receipt);
     const TOplataRec& rec = receipt->document;
     const auto names = connection_.query(
-        QStringLiteral("SELECT y.p32, s.p25_2, a.ab_fio FROM Payment p JOIN a_year y ON "
+        QStringLiteral("SELECT y.p32, s.p25_2, a.ab_fio, a.idid FROM Payment p JOIN a_year y ON "
                        "y.id_a_year = p.id_a_year JOIN specialityRR s ON s.id_speciality = "
                        "p.id_speciality JOIN ab_fio a ON a.id_student = p.id_abiturient WHERE "
                        "p.id_payment = %1")
@@ -137,7 +137,10 @@ void TestStoredDocument::receiptOfAnApplicant() {
     const QVariantList& row = names.rows.first();
     QCOMPARE(rec.note, QStringLiteral("На 1 курс за ") + row.value(0).toString() +
                            QStringLiteral(" уч. год. \r") + row.value(1).toString());
-    QCOMPARE(rec.payer_name, row.value(2).toString());
+    // Named as the desk's receipt names an applicant: the code after the name.
+    QVERIFY(!row.value(3).toString().isEmpty());
+    QCOMPARE(rec.payer_name,
+             row.value(2).toString() + QStringLiteral(" - [ ") + row.value(3).toString() + " ]");
 }
 
 void TestStoredDocument::expenseOfAStaffMember_data() {

@@ -227,6 +227,42 @@ class TestReference : public QObject {
         QCOMPARE(fixture_->scalar("SELECT COUNT(*) FROM shet WHERE shet = '2210'").toInt(), 0);
     }
 
+    // A new purpose saved through the purposes window with "Показывать" left as the grid shows
+    // it, unticked, is stored hidden and stays so after the next login: the desk never offers it.
+    void newPurposeLeftUntickedStaysHidden() {
+        const QString name = QStringLiteral("Скрытая цель");
+        Qt::CheckState shown = Qt::Checked;
+        dialogs_->modal([&](QDialog& dialog) {
+            auto& window = static_cast<reference::TUslugi_Form&>(dialog);
+            db::DataSet& purposes = *dm().ADOT_Uslugi_2;
+            window.DBNavigator1->press(NavButton::Insert);
+            purposes.fieldByName(QStringLiteral("uslugi")).setValue(name);
+            purposes.fieldByName(QStringLiteral("id_shet")).setValue(1);
+            const QAbstractItemModel* grid = window.DBGridEh1->model();
+            shown = grid->index(purposes.recNo() - 1, 5)
+                        .data(Qt::CheckStateRole)
+                        .value<Qt::CheckState>();
+            window.DBNavigator1->press(NavButton::Post);
+            return int(QDialog::Rejected);
+        });
+        w().Celi__BtnClick();
+        QCOMPARE(shown, Qt::Unchecked);
+        const QString where = QStringLiteral(" FROM uslugi WHERE uslugi = 'Скрытая цель'");
+        QCOMPARE(fixture_->scalar("SELECT COUNT(*)" + where).toInt(), 1);
+        QCOMPARE(fixture_->scalar("SELECT is_visible" + where).toInt(), 0);
+        QVERIFY(!purposeNames().contains(name));
+
+        window_.reset();  // the next login reads the purposes again
+        window_ = fixture_->openWindow(*dialogs_);
+        QVERIFY(!purposeNames().contains(name));
+        db::DataSet& purposes = *dm().ADOT_Uslugi_2;
+        purposes.setFiltered(false);
+        QVERIFY(purposes.locate(QStringLiteral("uslugi"), name));
+        QVERIFY(!purposes.value(QStringLiteral("is_visible")).toBool());
+        purposes.setFiltered(true);
+        fixture_->execute("DELETE" + where);  // the accounts' counts below know no such purpose
+    }
+
     // Each reference grid exports from its context menu under its window's caption: the
     // accounts' list, row by row as the grid holds it.
     void referenceGridExportsToExcel() {

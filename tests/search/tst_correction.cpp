@@ -8,10 +8,12 @@
 #include "platform/ui/db_grid_eh.h"
 #include "session/workstation.h"
 #include "tests/search/search_fixture.h"
+#include "tests/support/expense_row.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/open_windows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -179,6 +181,75 @@ class TestCorrection : public QObject {
         QCOMPARE(asked[0].text, "Были сделаны изменения...\rХотите их сохранить?");
         QTest::mouseClick(w().panel.SavBtn, Qt::LeftButton);
         QCOMPARE(stored(id, "p102").toDouble(), amount.toDouble());
+    }
+
+    // A row the expenses grid appends (the down arrow on its last row) is stored only when it
+    // is complete: "Применить" names what is missing and stores nothing; completed, the row is
+    // stored as an expense of the cashier's cash desk.
+    void appendedExpenseIsStoredOnlyWhenComplete() {
+        const qint64 id = fixture_->db()
+                              .scalar(
+                                  "SELECT id_expense FROM Expense WHERE id_kassa = 1 AND "
+                                  "id_abiturient IS NULL ORDER BY id_expense LIMIT 1")
+                              .toLongLong();
+        fixture_->db().execute(
+            QStringLiteral("UPDATE Expense SET p104 = 93500, p104_1 = NULL WHERE id_expense = %1")
+                .arg(id));
+        w().others.LabeledEdit1->setText("93500");
+        SearchFixture::press(w().others.LabeledEdit1);
+        w().lists.PageControl1->setCurrentWidget(w().lists.TabSheet3);
+        db::DataSet& expenses = *data::dm().ADOQ_Expense;
+        QCOMPARE(expenses.recordCount(), 1);
+        const auto count = [this] {
+            return fixture_->db().scalar("SELECT COUNT(*) FROM Expense").toInt();
+        };
+        const int before = count();
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
+        w().lists.DBGridEh3->setFocus();
+        test::press(Qt::Key_Down);
+        QCOMPARE(expenses.state(), db::DataSetState::Insert);
+        QVERIFY(w().panel.SavBtn->isEnabled());
+
+        const auto apply = [this] {
+            dialogs_->answer(Button::Ok);
+            QTest::mouseClick(w().panel.SavBtn, Qt::LeftButton);
+            return dialogs_->calls(Kind::Message).last().text;
+        };
+        QCOMPARE(apply(), QStringLiteral("Новая строка расхода не сохранена: не заполнены поля "
+                                         "«Получатель», «Услуга», «№ Ордера», «Вид оплаты», "
+                                         "«Сумма», «Дата», «Уч. год»."));
+        QCOMPARE(count(), before);
+        QCOMPARE(expenses.state(), db::DataSetState::Insert);
+
+        // The recipient in the payer panel, the rest in the row's cells; the amount forgotten.
+        w().expensePayers.CheckBox11->click();
+        w().expensePayers.DBEdit1->setFocus();
+        test::typeText(QStringLiteral("Подотчётное лицо"));
+        test::press(Qt::Key_Return);
+        for (const auto& [field, value] : std::initializer_list<std::pair<const char*, QVariant>>{
+                 {"id_uslug", 2},
+                 {"p104", 93501},
+                 {"id_v_opl", 1},
+                 {"p103", QDate::currentDate().startOfDay()},
+                 {"id_a_year", 7}}) {
+            expenses.fieldByName(QString::fromLatin1(field)).setValue(value);
+        }
+        QCOMPARE(apply(), QStringLiteral("Новая строка расхода не сохранена: не заполнено поле "
+                                         "«Сумма»."));
+        QCOMPARE(count(), before);
+
+        expenses.fieldByName("p102").setValue(700);
+        QTest::mouseClick(w().panel.SavBtn, Qt::LeftButton);
+        QCOMPARE(count(), before + 1);
+        const QVariantMap row = fixture_->db().lastRow("Expense", "id_expense");
+        QCOMPARE(row.value("p104").toInt(), 93501);
+        QCOMPARE(row.value("p102").toDouble(), 700.0);
+        QCOMPARE(row.value("dopol").toString(), QStringLiteral("Подотчётное лицо"));
+        QCOMPARE(row.value("id_kassa").toInt(), 1);
+        QCOMPARE(row.value("onul").toInt(), 0);
+        QCOMPARE(row.value("zur_user").toString(), QStringLiteral("kassir"));
+        QVERIFY(row.value("id_payment").isNull());
     }
 
     void deletionWritesOneRowListingEveryField() {
@@ -388,7 +459,7 @@ class TestCorrection : public QObject {
         expenses.setSql("SELECT * FROM Expense");
         expenses.open();
         QVERIFY(expenses.append());
-        expenses.fieldByName("p102").setValue(5);
+        test::fill_expense_row(expenses, 93502, 5);
         QVERIFY(expenses.post());
         QVERIFY(logged().isEmpty());
     }

@@ -3,14 +3,18 @@
 // own text, the expense's remark after its basis, no document without a current record.
 
 #include "data/dm_smeta.h"
+#include "desk/tform1.h"
 #include "documents/form_kit.h"
+#include "platform/ui/db_lookup_combobox_eh.h"
 #include "tests/search/search_fixture.h"
 #include "tests/support/open_windows.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace zur;
 using documents::money_text;
@@ -145,6 +149,53 @@ class TestReprint : public QObject {
         });
         QTest::mouseClick(w().panel.PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs_->calls(Kind::Preview).size(), 1);
+    }
+
+    // An applicant's receipt printed again names the payer as the desk's receipt did: with the
+    // code after the name where the applicant has one.
+    void applicantReceiptNamesThePayerAsFirstPrinted_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("with a code") << "А-007";
+        QTest::newRow("without a code") << "";
+    }
+    void applicantReceiptNamesThePayerAsFirstPrinted() {
+        QFETCH(QString, code);
+        constexpr int applicant = 7;
+        db().execute(QStringLiteral("UPDATE Abiturient SET idid = %1 WHERE id_student = %2")
+                         .arg(code.isEmpty() ? QStringLiteral("NULL") : "'" + code + "'")
+                         .arg(applicant));
+        const QString name =
+            db().scalar(QStringLiteral("SELECT ab_fio FROM ab_fio WHERE id_student = %1")
+                            .arg(applicant))
+                .toString();
+        desk::TForm1& desk = fixture_->desk();
+        desk.frame.PageControl1->setCurrentIndex(desk::kTuitionPage);
+        test::pick(desk.tuition.Faculty_Lookup, 1);
+        desk.tuition.PageControl2->setCurrentIndex(desk::kApplicantSubPage);
+        test::pick(desk.tuition.Ab_Speciality_Lookup, 1);
+        desk.tuition.Ab_Student_Lookup->setKeyValue(applicant);
+        test::pick(desk.tuition.Uslug_DBLookupComboBox, 4);  // an entry fee
+        desk.payment.Vid_Oplaty_ComboBox->setKeyValue(1);
+        desk.payment.Oplata_Edit->setText(QStringLiteral("1050"));
+        desk.payment.Order_Edit->setText(code.isEmpty() ? QStringLiteral("91350")
+                                                        : QStringLiteral("91351"));
+        desk.payment.Osnovanie_RichEdit->setPlainText(QStringLiteral("Договор"));
+        QString first;
+        dialogs_->preview(
+            [&first](const report::Printable& printed) { first = recordOf(printed).payer_name; });
+        desk.AddBtnClick();
+        QCOMPARE(first, code.isEmpty() ? name : name + " - [ " + code + " ]");
+        const qint64 id = db().lastRow("Payment", "id_payment").value("id_payment").toLongLong();
+
+        w().panel.PageControl2->setCurrentWidget(w().panel.TabSheet4);
+        w().applicants.Ab_Student_FIO_Edt->setText(name.section(u' ', 0, 0));
+        w().applicants.SpeedButton1->click();
+        QVERIFY(data::dm().ADOQ_Payment->locate("id_payment", id));
+        QString again;
+        dialogs_->preview(
+            [&again](const report::Printable& printed) { again = recordOf(printed).payer_name; });
+        QTest::mouseClick(w().panel.PrintBtn, Qt::LeftButton);
+        QCOMPARE(again, first);
     }
 
     void noCurrentRecordShowsNothing_data() {

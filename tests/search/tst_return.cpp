@@ -11,6 +11,7 @@
 #include "tests/support/open_windows.h"
 
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -101,8 +102,7 @@ class TestReturn : public QObject {
     void init() {
         dialogs_ = std::make_unique<test::ScriptedDialogs>();
         fixture_->openWindow(*dialogs_);
-        desk().expense.return_mode = false;
-        desk().expense.return_payment_id = 0;
+        desk().expense.leaveReturnMode();
         desk().payment.Order_Edit->clear();
     }
 
@@ -140,6 +140,59 @@ class TestReturn : public QObject {
         QCOMPARE(rows.first().value(0).toDouble(), 1500.0);
         QCOMPARE(rows.first().value(1), student);
         QVERIFY(!desk().expense.return_mode);
+    }
+
+    // A return abandoned by "Отменить возврат" or by Esc on the page: return mode left, what the
+    // return filled in gone, nothing stored; the cashier's next expense is an ordinary one.
+    void abandonedReturnMarksNoExpense_data() {
+        QTest::addColumn<bool>("byEsc");
+        QTest::newRow("Отменить возврат") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void abandonedReturnMarksNoExpense() {
+        QFETCH(bool, byEsc);
+        const qint64 id = groupedStudentReceipt();
+        find(id);
+        const QDate day = receipts().value("p103").toDate();
+        QTest::mouseClick(w().others.ReturnBtn, Qt::LeftButton);
+        verifyReturnPage(id, "1500");
+        QVERIFY(!desk().expense.Return_Panel->isHidden());
+        QCOMPARE(desk().expense.Return_Label->text(),
+                 QStringLiteral("Возврат оплаты по ордеру № %1 от %2")
+                     .arg(orderNo_)
+                     .arg(day.toString("dd.MM.yyyy")));
+        desk().payment.Osnovanie_RichEdit->setPlainText("Заявление о возврате");
+        const int expenses = db().scalar("SELECT COUNT(*) FROM Expense").toInt();
+        if (byEsc) {
+            SearchFixture::press(desk().payment.Osnovanie_RichEdit, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(desk().expense.CancelReturn_Btn, Qt::LeftButton);
+        }
+        QVERIFY(!desk().expense.return_mode);
+        QCOMPARE(desk().expense.return_payment_id, 0);
+        QVERIFY(desk().expense.Return_Panel->isHidden());
+        for (ui::DBLookupComboBox* list : std::initializer_list<ui::DBLookupComboBox*>{
+                 desk().expense.Expense_FacultyComboBox, desk().expense.DBLookupComboBox1,
+                 desk().expense.Expense_CellNaznachenie_ComboBox,
+                 desk().expense.Expense_StudentComboBox}) {
+            QVERIFY(!list->hasValue());
+        }
+        QVERIFY(desk().payment.Oplata_Edit->text().isEmpty());
+        QVERIFY(desk().payment.Order_Edit->text().isEmpty());
+        QVERIFY(desk().payment.Primechanie_RichEdit->toPlainText().isEmpty());
+        QVERIFY(desk().payment.Osnovanie_RichEdit->toPlainText().isEmpty());
+        QCOMPARE(db().scalar("SELECT COUNT(*) FROM Expense").toInt(), expenses);
+
+        // A staff advance of 5000 registered next.
+        test::fillFreeTextRegistration(desk(), false, QString::number(++orderNo_));
+        desk().payment.Oplata_Edit->setText("5000");
+        dialogs_->preview();  // a typed-in recipient: no passport line is asked for
+        desk().AddBtnClick();
+        const QVariantMap row = db().lastRow("Expense", "id_expense");
+        QCOMPARE(row.value("p102").toDouble(), 5000.0);
+        QCOMPARE(row.value("dopol").toString(), QStringLiteral("Подотчётное лицо"));
+        QVERIFY(row.value("id_payment").isNull());
+        QVERIFY(row.value("primech").toString().isEmpty());
     }
 
     void refundProposesWhatIsLeft_data() {

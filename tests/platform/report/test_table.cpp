@@ -42,6 +42,15 @@ QStringList row(int number, const QString& person = QStringLiteral("Иванов
     return {QString::number(number), person, QStringLiteral("1500,00")};
 }
 
+// Rows numbered 0 to `count` - 1.
+QVector<QStringList> rowsUpTo(int count) {
+    QVector<QStringList> rows;
+    for (int i = 0; i < count; ++i) {
+        rows.append(row(i));
+    }
+    return rows;
+}
+
 SheetSetup a4() {
     SheetSetup setup;
     setup.size = QPageSize(QPageSize::A4);
@@ -73,6 +82,21 @@ void checkSound(const PageBook& book) {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
+// Closes the document on `flow` with blocks of 10 mm, "closing0", "closing1"… `closingMm` in all.
+void addClosing(SheetFlow& flow, double closingMm) {
+    flow.beginClosing();
+    for (int part = 0; closingMm - part * 10 > 0; ++part) {
+        Block block;
+        block.heightMm = 10;
+        Label label;
+        label.name = QStringLiteral("closing%1").arg(part);
+        label.rect = QRectF(0, 2, 100, 6);
+        label.text = QStringLiteral("Итого");
+        block.labels.append(label);
+        flow.add(block);
+    }
+}
+
 // How many rows of table `name` stand on `page`.
 int rowsOn(const Page& page, const QString& name) {
     int count = 0;
@@ -94,6 +118,8 @@ class TestTable : public QObject {
     void titleRowOnEverySheet();
     void closingKeepsTheLastRows_data();
     void closingKeepsTheLastRows();
+    void tableOpensWithItsFirstRows_data();
+    void tableOpensWithItsFirstRows();
 };
 
 // A cell longer than its column wraps at the table's type size, its row grows, the rows under it
@@ -200,22 +226,8 @@ void TestTable::closingKeepsTheLastRows() {
     for (int count = 1; count <= 120; ++count) {
         PageBook book(QStringLiteral("Проба"));
         SheetFlow flow(book, a4());
-        QVector<QStringList> rows;
-        for (int i = 0; i < count; ++i) {
-            rows.append(row(i));
-        }
-        addTable(flow, sampleTable(), rows);
-        flow.beginClosing();
-        for (int part = 0; closingMm - part * 10 > 0; ++part) {
-            Block block;
-            block.heightMm = 10;
-            Label label;
-            label.name = QStringLiteral("closing%1").arg(part);
-            label.rect = QRectF(0, 2, 100, 6);
-            label.text = QStringLiteral("Итого");
-            block.labels.append(label);
-            flow.add(block);
-        }
+        addTable(flow, sampleTable(), rowsUpTo(count));
+        addClosing(flow, closingMm);
         const int sheets = flow.finish();
         int closingSheet = -1;
         int lastSheet = -1;
@@ -238,6 +250,41 @@ void TestTable::closingKeepsTheLastRows() {
         for (const Page& page : book.pages()) {
             QVERIFY2(page.overflow().isEmpty(), qPrintable(page.overflow().join(u',')));
         }
+    }
+}
+
+void TestTable::tableOpensWithItsFirstRows_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("closingMm");
+    QTest::newRow("one row before the closing") << 1 << 25.0;
+    QTest::newRow("two rows before the closing") << 2 << 25.0;
+    QTest::newRow("four rows before the closing") << 4 << 25.0;
+    QTest::newRow("four rows closing nothing") << 4 << 0.0;
+    QTest::newRow("a table over sheets") << 70 << 0.0;
+}
+
+// Wherever the table before it ends, a table's caption and title row stand on a sheet with at
+// least its first kOpeningRows rows, never with one row alone at the foot of the sheet.
+void TestTable::tableOpensWithItsFirstRows() {
+    QFETCH(int, count);
+    QFETCH(double, closingMm);
+    Table second = sampleTable();
+    second.name = QStringLiteral("u");
+    second.caption = QStringLiteral("Расходные кассовые ордера");
+    const QVector<QStringList> rows = rowsUpTo(count);
+    for (int before = 1; before <= 100; ++before) {
+        PageBook book(QStringLiteral("Проба"));
+        SheetFlow flow(book, a4());
+        addTable(flow, sampleTable(), rowsUpTo(before));
+        addTable(flow, second, rows);
+        addClosing(flow, closingMm);
+        flow.finish();
+        const auto opening =
+            std::find_if(book.pages().begin(), book.pages().end(),
+                         [](const Page& page) { return page.contains(QStringLiteral("u.title")); });
+        QVERIFY(opening != book.pages().end());
+        QVERIFY2(rowsOn(*opening, QStringLiteral("u")) >= qMin(count, kOpeningRows),
+                 qPrintable(QStringLiteral("%1 rows before").arg(before)));
     }
 }
 
