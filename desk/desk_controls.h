@@ -45,6 +45,8 @@ struct TopBar {
     QLineEdit* Edit2 = nullptr;           // barcode field
     QToolButton* SpeedButton3 = nullptr;  // speciality visibility
     QToolButton* DayReportBtn = nullptr;  // "Отчёт за день"
+    QToolButton* CashBookBtn = nullptr;   // "Кассовая книга"
+    QToolButton* CashCountBtn = nullptr;  // "Сверка кассы"
     QAction* Find_M = nullptr;            // "Найти..." Ctrl+F, in the hidden menu item Edit1
     QAction* Edit1 = nullptr;
 };

@@ -126,6 +126,11 @@ class TForm1 : public QMainWindow {
     // "Отчёт за день": the day asked for (today by default), the cashier's day report of the
     // user's cash desk previewed, or, on "Экспорт в Excel", saved as a spreadsheet.
     void DayReportBtnClick();
+    // "Кассовая книга": the day asked for, its sheet of the cash book previewed. "Сверка кассы":
+    // the count of the till. On a database without the cash book's tables both say what is
+    // missing and how to add it.
+    void CashBookBtnClick();
+    void CashCountBtnClick();
     static inline const QString kBarcodeUnreadable = QStringLiteral(
         "Штрих-код «%1» не распознан: нужны шесть чисел через «-» "
         "(факультет-год-специальность-курс-группа-студент).");

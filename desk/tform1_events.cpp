@@ -90,6 +90,8 @@ void TForm1::connectTopBar() {
     on(top.SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
     on(top.SpeedButton3, &QToolButton::clicked, &TForm1::SpeedButton3Click);
     on(top.DayReportBtn, &QToolButton::clicked, &TForm1::DayReportBtnClick);
+    on(top.CashBookBtn, &QToolButton::clicked, &TForm1::CashBookBtnClick);
+    on(top.CashCountBtn, &QToolButton::clicked, &TForm1::CashCountBtnClick);
 }
 
 void TForm1::connectOtherPages() {

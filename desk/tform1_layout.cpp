@@ -143,11 +143,14 @@ QWidget* TForm1::createTopBar() {
         top.Edit2->fontMetrics().horizontalAdvance(QStringLiteral("9-99-9-9-99-999")) + 12);
     top.SpeedButton3 = flatButton(bar, QStringLiteral("Видимость специальностей"));
     top.DayReportBtn = flatButton(bar, QStringLiteral("Отчёт за день"));
+    top.CashBookBtn = flatButton(bar, QStringLiteral("Кассовая книга"));
+    top.CashCountBtn = flatButton(bar, QStringLiteral("Сверка кассы"));
     for (QWidget* control :
          {static_cast<QWidget*>(top.SpeedButton1), static_cast<QWidget*>(top.Celi__Btn),
           static_cast<QWidget*>(top.SpeedButton2), static_cast<QWidget*>(top.CheckBox1),
           static_cast<QWidget*>(top.Label20), static_cast<QWidget*>(top.Edit2),
-          static_cast<QWidget*>(top.SpeedButton3), static_cast<QWidget*>(top.DayReportBtn)}) {
+          static_cast<QWidget*>(top.SpeedButton3), static_cast<QWidget*>(top.DayReportBtn),
+          static_cast<QWidget*>(top.CashBookBtn), static_cast<QWidget*>(top.CashCountBtn)}) {
         row->addWidget(control);
     }
     return bar;

@@ -1,13 +1,15 @@
 // The top bar: the order search, the barcode switch and the barcode scan that drives the tuition
 // cascade, the reference windows with the filter and sort of the purpose list around them, and
-// the day report.
+// the day report, the cash book and the count of the till.
 
 #include "data/dm_smeta.h"
 #include "data/session_context.h"
 #include "desk/barcode.h"
+#include "desk/cash_count_window.h"
 #include "desk/day_report_dialog.h"
 #include "desk/desk_kit.h"
 #include "desk/tform1.h"
+#include "documents/cash_book_document.h"
 #include "documents/day_report_document.h"
 #include "documents/day_report_sheets.h"
 #include "platform/ui/db_lookup_combo_box.h"
@@ -22,6 +24,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace zur::desk {
@@ -174,6 +177,41 @@ void TForm1::DayReportBtnClick() {
     }
     ui::Dialogs::instance().printPreview(
         documents::day_report_document(report, QDateTime::currentDateTime()));
+}
+
+namespace {
+
+// False, with what is missing said in the error box, on a database without the cash book.
+bool hasCashBook() {
+    const QString missing = documents::cash_book_missing(data::dm().ADOCon);
+    if (!missing.isEmpty()) {
+        ui::show_error(missing);
+    }
+    return missing.isEmpty();
+}
+
+}  // namespace
+
+void TForm1::CashBookBtnClick() {
+    if (!hasCashBook()) {
+        return;
+    }
+    DayReportDialog dialog(serverDate(), this);
+    dialog.setWindowTitle(QStringLiteral("Кассовая книга"));
+    dialog.ExportButton->hide();
+    if (ui::Dialogs::instance().runModal(dialog) != QDialog::Accepted) {
+        return;
+    }
+    ui::Dialogs::instance().printPreview(documents::print_cash_book(
+        data::dm().ADOCon, session().cash_desk_id, dialog.DateEdit->date()));
+}
+
+void TForm1::CashCountBtnClick() {
+    if (!hasCashBook()) {
+        return;
+    }
+    CashCountWindow window(session().cash_desk_id, session().current_login, serverDate(), this);
+    ui::Dialogs::instance().runModal(window);
 }
 
 }  // namespace zur::desk

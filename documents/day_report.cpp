@@ -1,5 +1,6 @@
 #include "documents/day_report.h"
 
+#include "documents/cash_book.h"
 #include "documents/money.h"
 #include "documents/order_inputs.h"
 #include "platform/db/connection.h"
@@ -16,7 +17,8 @@ namespace {
 // order they were stored; `annulled` is the expression of the annulled flag.
 QString ordersStatement(const QString& table, const QString& key, const QString& annulled) {
     return QStringLiteral(
-               "SELECT o.p104, o.p104_1, o.p103, o.p102, %2 AS annulled, v.p105, u.uslugi, "
+               "SELECT o.p104, o.p104_1, o.p103, o.p102, %2 AS annulled, o.id_v_opl, v.p105, "
+               "u.uslugi, "
                "u.proc1, "
                "u.proc2, sh.shet, sh.n_shet, sh.shet2, sh.n_shet2, s.s_fio AS student, "
                "t.t_fio AS teacher, o.dopol, ab.ab_fio AS applicant, l.s_fio AS listener "
@@ -59,12 +61,15 @@ QVector<DayOrder> loadOrders(db::Connection& connection, const QString& statemen
             {text("student"), text("teacher"), text("dopol"), text("applicant"), text("listener")});
         order.purpose = text("uslugi");
         order.kind = text("p105");
+        order.kindId = result.value(row, QStringLiteral("id_v_opl")).toLongLong();
         order.amount = round_money(number("p102"));
         order.annulled = result.value(row, QStringLiteral("annulled")).toBool();
         order.percent1 = number("proc1");
         order.percent2 = number("proc2");
         order.account1 = accountName(text("shet"), text("n_shet"));
         order.account2 = accountName(text("shet2"), text("n_shet2"));
+        order.shet1 = text("shet");
+        order.shet2 = text("shet2");
         orders.append(order);
     }
     return orders;
@@ -207,6 +212,9 @@ DayReport load_day_report(db::Connection& connection, qlonglong cashDesk, const 
                    ordersStatement(QStringLiteral("Expense"), QStringLiteral("id_expense"),
                                    QStringLiteral("o.Onul")),
                    cashDesk, day));
+    if (cash_book_missing(connection).isEmpty()) {
+        report.count = last_cash_count(connection, cashDesk, day);
+    }
     return report;
 }
 

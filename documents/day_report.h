@@ -8,6 +8,7 @@
 #include <QVector>
 #include <optional>
 
+#include "documents/cash_count.h"
 #include "documents/form_kit.h"
 
 namespace zur::db {
@@ -22,13 +23,16 @@ struct DayOrder {
     QString printed;       // the number the order prints: p104_1 when given, else p104
     QString person;        // the payer of a receipt, the recipient of an expense
     QString purpose;
-    QString kind;  // the payment kind
+    QString kind;          // the payment kind
+    qlonglong kindId = 0;  // id_v_opl
     double amount = 0;
     bool annulled = false;  // an annulled expense: listed, left out of every total
     double percent1 = 0;    // the purpose's percentages and accounts, for the split
     double percent2 = 0;
-    QString account1;
+    QString account1;  // "1110 (Расчётный счёт университета)"
     QString account2;
+    QString shet1;  // the accounts' numbers alone, as the order prints them
+    QString shet2;
 };
 
 struct DayTotal {
@@ -54,6 +58,7 @@ struct DayReport {
     Officials officials;
     DayDirection receipts;
     DayDirection expenses;
+    std::optional<CashCount> count;  // the last count of the till; none on a database without it
 
     bool empty() const { return receipts.orders.isEmpty() && expenses.orders.isEmpty(); }
 };

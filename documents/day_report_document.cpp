@@ -139,31 +139,6 @@ void numbering(report::SheetFlow& flow, const DayReport& report) {
     }
 }
 
-report::Block signatures(const Officials& officials, double widthMm) {
-    const report::TextFont font = times(10, Weight::Regular);
-    const double line = report::linePitchMm(font.points);
-    constexpr double kCaptionMm = 40;
-    constexpr double kRuleMm = 45;
-    constexpr double kNameX = kCaptionMm + kRuleMm + 3;
-    report::Block block;
-    double y = 8;
-    for (const auto& [name, caption, person] :
-         {std::tuple{QStringLiteral("CashierSign"), QStringLiteral("Кассир"), officials.kasir},
-          std::tuple{QStringLiteral("ChiefSign"), QStringLiteral("Главный бухгалтер"),
-                     officials.glavBuh}}) {
-        const double height =
-            qMax(line, report::setText(person, font, font.points, widthMm - kNameX, true).heightMm);
-        block.labels.append(report::textLabel(name, QRectF(0, y, kCaptionMm, line), caption, font));
-        block.rules.append({QLineF(kCaptionMm, y + line, kCaptionMm + kRuleMm, y + line), 0.15});
-        block.labels.append(report::textLabel(name + QStringLiteral("Name"),
-                                              QRectF(kNameX, y, widthMm - kNameX, height), person,
-                                              font));
-        y += height + 6;
-    }
-    block.heightMm = y;
-    return block;
-}
-
 }  // namespace
 
 report::PageBook day_report_document(const DayReport& report, const QDateTime& printedAt) {
@@ -195,13 +170,41 @@ report::PageBook day_report_document(const DayReport& report, const QDateTime& p
                     QStringLiteral("Счёт"), report.expenses.byAccount);
         numbering(flow, report);
     }
-    flow.add(signatures(report.officials, flow.widthMm()));
+    if (report.count) {
+        flow.add(report::paragraph(count_text(report.count), bodyFont(), flow.widthMm(), 3));
+    }
+    flow.add(signature_block(report.officials, flow.widthMm()));
     const int sheets = flow.finish();
     for (int i = 0; i < sheets; ++i) {
         book.page(i).setText(QStringLiteral("SheetNumber"),
                              QStringLiteral("Лист %1 из %2").arg(i + 1).arg(sheets));
     }
     return book;
+}
+
+report::Block signature_block(const Officials& officials, double widthMm) {
+    const report::TextFont font = times(10, Weight::Regular);
+    const double line = report::linePitchMm(font.points);
+    constexpr double kCaptionMm = 40;
+    constexpr double kRuleMm = 45;
+    constexpr double kNameX = kCaptionMm + kRuleMm + 3;
+    report::Block block;
+    double y = 8;
+    for (const auto& [name, caption, person] :
+         {std::tuple{QStringLiteral("CashierSign"), QStringLiteral("Кассир"), officials.kasir},
+          std::tuple{QStringLiteral("ChiefSign"), QStringLiteral("Главный бухгалтер"),
+                     officials.glavBuh}}) {
+        const double height =
+            qMax(line, report::setText(person, font, font.points, widthMm - kNameX, true).heightMm);
+        block.labels.append(report::textLabel(name, QRectF(0, y, kCaptionMm, line), caption, font));
+        block.rules.append({QLineF(kCaptionMm, y + line, kCaptionMm + kRuleMm, y + line), 0.15});
+        block.labels.append(report::textLabel(name + QStringLiteral("Name"),
+                                              QRectF(kNameX, y, widthMm - kNameX, height), person,
+                                              font));
+        y += height + 6;
+    }
+    block.heightMm = y;
+    return block;
 }
 
 QStringList day_order_titles(const QString& person) {

@@ -4,11 +4,15 @@
 
 #include "documents/day_report.h"
 #include "platform/report/page_book.h"
+#include "platform/report/sheet_flow.h"
 
 namespace zur::documents {
 
 // The printed report; `printedAt` is stated under the heading.
 report::PageBook day_report_document(const DayReport& report, const QDateTime& printedAt);
+
+// The signature lines of the cashier and the chief accountant, each with the name.
+report::Block signature_block(const Officials& officials, double widthMm);
 
 // "Отчёт кассира за 15.01.2030": the heading of the report and the name of its files.
 QString day_report_title(const DayReport& report);

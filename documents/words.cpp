@@ -73,19 +73,9 @@ QString groupWords(int hundreds, int tens, int units, int position) {
     return text;
 }
 
-}  // namespace
-
-QString amount_in_words(const QString& digits, WordsVariant variant) {
-    if (digits.isEmpty()) {
-        return {};
-    }
-    if (digits.count(QLatin1Char('0')) == digits.size()) {
-        return QStringLiteral("Ноль");
-    }
-    QString padded = digits;
-    while (padded.size() % 3 != 0) {
-        padded.prepend(QLatin1Char('0'));
-    }
+// The words of the decimal digits `padded` (a multiple of three long, not all zeros), lower
+// case, each followed by a blank.
+QString digitWords(const QString& padded) {
     QString text;
     const int groups = padded.size() / 3;
     for (int g = 0; g < groups; ++g) {
@@ -96,7 +86,36 @@ QString amount_in_words(const QString& digits, WordsVariant variant) {
         text += groupWords(group[0].digitValue(), group[1].digitValue(), group[2].digitValue(),
                            groups - g);
     }
-    return text.toUpper() + currency_word(padded, variant);
+    return text;
+}
+
+// `digits` with zeros before them up to a multiple of three.
+QString paddedDigits(const QString& digits) {
+    QString text = digits;
+    while (text.size() % 3 != 0) {
+        text.prepend(QLatin1Char('0'));
+    }
+    return text;
+}
+
+}  // namespace
+
+QString amount_in_words(const QString& digits, WordsVariant variant) {
+    if (digits.isEmpty()) {
+        return {};
+    }
+    if (digits.count(QLatin1Char('0')) == digits.size()) {
+        return QStringLiteral("Ноль");
+    }
+    const QString padded = paddedDigits(digits);
+    return digitWords(padded).toUpper() + currency_word(padded, variant);
+}
+
+QString number_in_words(qlonglong number) {
+    if (number <= 0) {
+        return QStringLiteral("ноль");
+    }
+    return digitWords(paddedDigits(QString::number(number))).trimmed();
 }
 
 QString currency_word(const QString& digits, WordsVariant variant) {

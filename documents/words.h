@@ -14,6 +14,9 @@ enum class WordsVariant { Receipt, Expense };
 // "Ноль" alone; an empty text gives an empty result.
 QString amount_in_words(const QString& digits, WordsVariant variant);
 
+// A count of masculine things in words, lower case: "двадцать один" (ордер), "ноль".
+QString number_in_words(qlonglong number);
+
 // The currency word that follows the words of `digits`, with its leading blank and the trailing
 // blanks of `variant`: " СОМ ", " СОМА ", " СОМОВ " on a receipt.
 QString currency_word(const QString& digits, WordsVariant variant);

@@ -15,8 +15,9 @@ namespace {
 
 // The names a script creates with "CREATE <kind> <name>", brackets removed.
 QStringList createdNames(const QString& script, const QString& kind) {
-    const QRegularExpression created(QStringLiteral("CREATE\\s+%1\\s+\\[?(\\w+)\\]?").arg(kind),
-                                     QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression created(
+        QStringLiteral("CREATE\\s+%1\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?\\[?(\\w+)\\]?").arg(kind),
+        QRegularExpression::CaseInsensitiveOption);
     QStringList names;
     for (const QRegularExpressionMatch& match : created.globalMatch(script)) {
         names.append(match.captured(1));
@@ -135,6 +136,7 @@ QStringList checkDatabase(db::Connection& connection) {
         }
     }
     for (const auto& [script, kind, what] : {std::tuple{"schema.sql", "TABLE", "таблицы"},
+                                             std::tuple{"cash_book.sql", "TABLE", "таблицы"},
                                              std::tuple{"views.sql", "VIEW", "представления"}}) {
         for (const QString& name : createdNames(sqlScript(script), QString::fromLatin1(kind))) {
             if (!present(connection, name)) {

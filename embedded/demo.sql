@@ -44,6 +44,7 @@ INSERT INTO VuzDefaults (id_vuz_defaults, id_field, n_field, descr) VALUES
 INSERT INTO v_opl (id_v_opl, p105, visible) VALUES
   (1, 'Наличными', 1), (2, 'Через банк', 1), (3, 'Перечислением', 1),
   (4, 'Взаимозачёт', 0), (5, 'Оплата по терминалу', 1);
+INSERT INTO CashKind (id_v_opl) VALUES (1);
 
 INSERT INTO rate VALUES (1, '1 курс'), (2, '2 курс'), (3, '3 курс'), (4, '4 курс'), (5, '5 курс');
 

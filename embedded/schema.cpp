@@ -16,7 +16,12 @@ QString sqlScript(const char* name) {
 
 void createSchema(db::Connection& connection) {
     connection.runNativeScript(sqlScript("schema.sql"));
+    addCashBook(connection);
     connection.runNativeScript(sqlScript("views.sql"));
+}
+
+void addCashBook(db::Connection& connection) {
+    connection.runNativeScript(sqlScript("cash_book.sql"));
 }
 
 }  // namespace zur::embedded

@@ -1,5 +1,6 @@
 #include "tools/command_line.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -80,6 +81,15 @@ qlonglong whole_number(const QString& text, const QString& what) {
         throw UsageError(QStringLiteral("%1 — не целое число: %2").arg(what, text));
     }
     return number;
+}
+
+QDate day_argument(const QString& text) {
+    const QDate day = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    if (!day.isValid()) {
+        throw UsageError(
+            QStringLiteral("Дата не в виде дд.мм.гггг или такой даты нет: %1").arg(text));
+    }
+    return day;
 }
 
 int run_tool(const QStringList& arguments, const QString& usage,

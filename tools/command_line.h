@@ -4,6 +4,7 @@
 // on --help (the usage on standard output, 0). When all is well they write nothing on standard
 // error.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -53,6 +54,9 @@ class CommandLine {
 
 // `text` as a whole number; throws UsageError naming `what` when it is none.
 qlonglong whole_number(const QString& text, const QString& what);
+
+// `text` as a day written dd.mm.yyyy; throws UsageError when it is none.
+QDate day_argument(const QString& text);
 
 // Runs the tool: `--help` or `-h` prints `usage` on standard output and ends with 0; no
 // arguments print it on standard error and end with 2; otherwise `body` runs, a UsageError it

@@ -8,12 +8,17 @@
 //   zur-db unlock-user <file> <login>
 //   zur-db backup <file> <copy>
 //   zur-db check <file>
+//   zur-db opening-balance <file> <id_kassa> <dd.mm.yyyy> <amount>
+//   zur-db add-cash-book <file>
 
+#include "documents/cash_book.h"
+#include "documents/money.h"
 #include "embedded/admin.h"
 #include "embedded/barcode.h"
 #include "embedded/credentials_file.h"
 #include "embedded/demo.h"
 #include "embedded/procedures.h"
+#include "embedded/schema.h"
 #include "platform/db/connection.h"
 #include "platform/db/tsql/translator.h"
 #include "tools/command_line.h"
@@ -46,6 +51,10 @@ const QString kUsage = QStringLiteral(
     "  zur-db unlock-user <файл> <логин>     снять блокировку после неверных паролей\n"
     "  zur-db backup <файл> <копия>          согласованная копия базы\n"
     "  zur-db check <файл>                   проверка целостности и состава базы\n"
+    "  zur-db opening-balance <файл> <id_kassa> <дд.мм.гггг> <сумма>\n"
+    "                                        остаток в кассе на начало дня, от которого\n"
+    "                                        кассовая книга переносит остаток дальше\n"
+    "  zur-db add-cash-book <файл>           добавить таблицы кассовой книги в прежнюю базу\n"
     "  zur-db --help                         эта справка");
 
 // The value after `--name`, or `fallback` when the option is absent.
@@ -202,6 +211,46 @@ int check(const QStringList& args) {
     return 0;
 }
 
+int openingBalance(const QStringList& args) {
+    const qlonglong cashDesk = tools::whole_number(args[3], QStringLiteral("<id_kassa>"));
+    const QDate day = tools::day_argument(args[4]);
+    const std::optional<double> amount = documents::read_amount(args[5]);
+    if (!amount) {
+        throw UsageError(QStringLiteral("Сумма — не число вида 1500,00: %1").arg(args[5]));
+    }
+    db::Connection connection;
+    openDatabase(connection, args[2]);
+    const QString missing = documents::cash_book_missing(connection);
+    if (!missing.isEmpty()) {
+        err() << missing << Qt::endl;
+        return 1;
+    }
+    if (connection
+            .query(QStringLiteral("SELECT id_kassa FROM Kassa WHERE id_kassa = :kassa"),
+                   {{QStringLiteral("kassa"), cashDesk}})
+            .rows.isEmpty()) {
+        err() << "Нет кассы с id_kassa = " << cashDesk << Qt::endl;
+        return 1;
+    }
+    documents::set_opening_balance(connection, cashDesk, day, *amount);
+    out() << "Остаток кассы " << cashDesk << " на начало " << args[4] << ": "
+          << documents::money_text(*amount).trimmed() << Qt::endl;
+    return 0;
+}
+
+int addCashBook(const QStringList& args) {
+    db::Connection connection;
+    openDatabase(connection, args[2]);
+    if (documents::cash_book_missing(connection).isEmpty()) {
+        out() << "Таблицы кассовой книги уже есть" << Qt::endl;
+        return 0;
+    }
+    embedded::addCashBook(connection);
+    out() << "Таблицы кассовой книги добавлены; наличными считается вид оплаты «Наличными»"
+          << Qt::endl;
+    return 0;
+}
+
 int barcode(const QStringList& args) {
     const qlonglong student = tools::whole_number(args[3], QStringLiteral("<id_student>"));
     db::Connection connection;
@@ -278,6 +327,12 @@ const QList<Command> kCommands{
      false,
      backup},
     {QStringLiteral("check"), {QStringLiteral("<файл>")}, false, check},
+    {QStringLiteral("opening-balance"),
+     {QStringLiteral("<файл>"), QStringLiteral("<id_kassa>"), QStringLiteral("<дд.мм.гггг>"),
+      QStringLiteral("<сумма>")},
+     false,
+     openingBalance},
+    {QStringLiteral("add-cash-book"), {QStringLiteral("<файл>")}, false, addCashBook},
 };
 
 int run(const QStringList& args) {

@@ -1,8 +1,9 @@
-// zur-print: the cash order of a stored record, a student's card or the cashier's day report, as
-// a PDF file (the day report also as a spreadsheet).
+// zur-print: the cash order of a stored record, a student's card, the cashier's day report or
+// the day's sheet of the cash book, as a PDF file (the day report also as a spreadsheet).
 //   zur-print payment|expense <database file> <id> <out.pdf>
 //   zur-print card <database file> <id_student> <out.pdf>
 //   zur-print day <database file> <id_kassa> <dd.mm.yyyy> <out> [--xlsx]
+//   zur-print cashbook <database file> <id_kassa> <dd.mm.yyyy> <out.pdf>
 // The former order `zur-print <database file> payment|expense <id> <out.pdf>` is accepted too.
 
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QTextStream>
 
 #include "card/card_document.h"
+#include "documents/cash_book_document.h"
 #include "documents/day_report_document.h"
 #include "documents/day_report_sheets.h"
 #include "documents/stored_document.h"
@@ -31,6 +33,8 @@ const QString kUsage = QStringLiteral(
     "  zur-print card <файл базы> <id_student> <файл.pdf>      карточка студента\n"
     "  zur-print day <файл базы> <id_kassa> <дд.мм.гггг> <файл> [--xlsx]\n"
     "                                    отчёт кассира за день (PDF или, с --xlsx, Excel)\n"
+    "  zur-print cashbook <файл базы> <id_kassa> <дд.мм.гггг> <файл.pdf>\n"
+    "                                    лист кассовой книги за день\n"
     "  zur-print --help                  эта справка\n"
     "Прежний порядок zur-print <файл базы> payment|expense <id> <файл.pdf> тоже принимается.");
 
@@ -81,15 +85,23 @@ int printRecord(db::Connection& connection, const QString& kind, qlonglong id, c
     return written(done, out, reason);
 }
 
-// Writes the day report of cash desk `cashDesk` as a PDF, or as a spreadsheet when `xlsx`; 1
-// when there is no such cash desk or the file cannot be written.
-int printDay(db::Connection& connection, qlonglong cashDesk, const QDate& day, const QString& out,
-             bool xlsx) {
+// Whether the database has cash desk `cashDesk`; a message when it has not.
+bool cashDeskExists(db::Connection& connection, qlonglong cashDesk) {
     if (connection
             .query(QStringLiteral("SELECT id_kassa FROM Kassa WHERE id_kassa = :kassa"),
                    {{QStringLiteral("kassa"), cashDesk}})
             .rows.isEmpty()) {
         err() << "Нет кассы с id_kassa = " << cashDesk << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
+// Writes the day report of cash desk `cashDesk` as a PDF, or as a spreadsheet when `xlsx`; 1
+// when there is no such cash desk or the file cannot be written.
+int printDay(db::Connection& connection, qlonglong cashDesk, const QDate& day, const QString& out,
+             bool xlsx) {
+    if (!cashDeskExists(connection, cashDesk)) {
         return 1;
     }
     const documents::DayReport report = documents::load_day_report(connection, cashDesk, day);
@@ -101,16 +113,35 @@ int printDay(db::Connection& connection, qlonglong cashDesk, const QDate& day, c
     return written(done, out, reason);
 }
 
-// The database `path` opened for reading (nothing of it is written, so that a database in a
-// folder the tool may not write is read all the same), or a message and nothing when there is
-// no such file.
-bool openDatabase(db::Connection& connection, const QString& path) {
+// Writes the day's sheet of the cash book of cash desk `cashDesk` and records the sheets the day
+// took; 1 when the database has no cash book or no such cash desk, or the file cannot be written.
+int printCashBook(db::Connection& connection, qlonglong cashDesk, const QDate& day,
+                  const QString& out) {
+    const QString missing = documents::cash_book_missing(connection);
+    if (!missing.isEmpty()) {
+        err() << missing << Qt::endl;
+        return 1;
+    }
+    if (!cashDeskExists(connection, cashDesk)) {
+        return 1;
+    }
+    QString reason;
+    return written(
+        report::renderToPdf(documents::print_cash_book(connection, cashDesk, day), out, &reason),
+        out, reason);
+}
+
+// The database `path` opened, or a message and nothing when there is no such file. Only the cash
+// book writes (the sheets a printed day took); the rest open it for reading, so that a database
+// in a folder the tool may not write is read all the same.
+bool openDatabase(db::Connection& connection, const QString& path, bool writes = false) {
     if (!QFileInfo::exists(path)) {
         err() << "Нет файла базы данных: " << path << Qt::endl;
         return false;
     }
-    connection.setConnectionString(
-        QStringLiteral("Data Source=sqlite:%1;ReadOnly=1").arg(QFileInfo(path).absoluteFilePath()));
+    connection.setConnectionString(QStringLiteral("Data Source=sqlite:%1%2")
+                                       .arg(QFileInfo(path).absoluteFilePath(),
+                                            writes ? QString() : QStringLiteral(";ReadOnly=1")));
     connection.open();
     return true;
 }
@@ -141,6 +172,9 @@ const QList<Command> kCommands{
     {QStringLiteral("day"),
      {QStringLiteral("<файл базы>"), QStringLiteral("<id_kassa>"), QStringLiteral("<дд.мм.гггг>"),
       QStringLiteral("<файл>")}},
+    {QStringLiteral("cashbook"),
+     {QStringLiteral("<файл базы>"), QStringLiteral("<id_kassa>"), QStringLiteral("<дд.мм.гггг>"),
+      QStringLiteral("<файл.pdf>")}},
 };
 
 int run(const QStringList& arguments) {
@@ -162,13 +196,13 @@ int run(const QStringList& arguments) {
     }
     const qlonglong id = tools::whole_number(args[3], command->parameters[1]);
     db::Connection connection;
-    if (command->name == QStringLiteral("day")) {
-        const QDate day = QDate::fromString(args[4], QStringLiteral("dd.MM.yyyy"));
-        if (!day.isValid()) {
-            throw tools::UsageError(
-                QStringLiteral("Дата не в виде дд.мм.гггг или такой даты нет: %1").arg(args[4]));
+    if (command->name == QStringLiteral("day") || command->name == QStringLiteral("cashbook")) {
+        const QDate day = tools::day_argument(args[4]);
+        if (!openDatabase(connection, args[2], command->name == QStringLiteral("cashbook"))) {
+            return 1;
         }
-        return openDatabase(connection, args[2]) ? printDay(connection, id, day, args[5], xlsx) : 1;
+        return command->name == QStringLiteral("day") ? printDay(connection, id, day, args[5], xlsx)
+                                                      : printCashBook(connection, id, day, args[5]);
     }
     if (!openDatabase(connection, args[2])) {
         return 1;

@@ -11,6 +11,8 @@ class TestWords : public QObject {
   private slots:
     void amountInWords_data();
     void amountInWords();
+    void numberInWords_data();
+    void numberInWords();
     void dateInWords_data();
     void dateInWords();
     void splitAmount_data();
@@ -72,6 +74,24 @@ void TestWords::amountInWords() {
     QFETCH(QString, expense);
     QCOMPARE(amount_in_words(digits, WordsVariant::Receipt), receipt);
     QCOMPARE(amount_in_words(digits, WordsVariant::Expense), expense);
+}
+
+// A count of orders: masculine, lower case, the thousands feminine.
+void TestWords::numberInWords_data() {
+    QTest::addColumn<qlonglong>("number");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("none") << 0LL << "ноль";
+    QTest::newRow("one") << 1LL << "один";
+    QTest::newRow("two") << 2LL << "два";
+    QTest::newRow("teens") << 11LL << "одиннадцать";
+    QTest::newRow("twenty one") << 21LL << "двадцать один";
+    QTest::newRow("thousands") << 2001LL << "две тысячи один";
+}
+
+void TestWords::numberInWords() {
+    QFETCH(qlonglong, number);
+    QFETCH(QString, words);
+    QCOMPARE(number_in_words(number), words);
 }
 
 void TestWords::dateInWords_data() {

@@ -1,7 +1,8 @@
 // The reference windows (purposes, accounts, speciality visibility) with the data module's rules,
-// and the top bar of the desk: the barcode scan, the commands that open those windows and the
-// day report.
+// and the top bar of the desk: the barcode scan, the commands that open those windows, the
+// day report, the cash book and the count of the till.
 
+#include "desk/cash_count_window.h"
 #include "desk/day_report_dialog.h"
 #include "desk/tform1.h"
 #include "embedded/barcode.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -435,6 +437,78 @@ class TestReference : public QObject {
             QCOMPARE(sheets[0].at(0, 0).value.toString(),
                      QStringLiteral("Отчёт кассира за 13.01.2030"));
         }
+    }
+
+    // "Кассовая книга" previews the day's sheet of the user's cash desk, numbered in the year.
+    void cashBookCommandPreviewsTheDaysSheet() {
+        QString heading;
+        QString sheet;
+        dialogs_->modal([](QDialog& dialog) {
+            auto& ask = static_cast<desk::DayReportDialog&>(dialog);
+            [&] {
+                QCOMPARE(dialog.windowTitle(), QStringLiteral("Кассовая книга"));
+                QVERIFY(ask.ExportButton->isHidden());
+            }();
+            ask.DateEdit->setDate(QDate(2030, 1, 13));
+            ask.ShowButton->click();
+            return dialog.result();
+        });
+        dialogs_->preview([&](const report::Printable& document) {
+            const auto& book = static_cast<const report::PageBook&>(document);
+            heading = book.pages().front().title();
+            sheet = book.pages().front().text(QStringLiteral("SheetNumber"));
+        });
+        w().CashBookBtnClick();
+        QCOMPARE(heading, QStringLiteral("Касса за 13.01.2030"));
+        QVERIFY2(sheet.startsWith(QStringLiteral("Лист ")), qPrintable(sheet));
+    }
+
+    // "Сверка кассы": the counts typed in, the sum and the difference shown as they change, the
+    // count stored with its difference, and the cashier told.
+    void cashCountRecordsTheDifference() {
+        const QDate today = QDate::currentDate();
+        const QString day = today.toString(Qt::ISODate);
+        const int before =
+            fixture_->scalar("SELECT COUNT(*) FROM CashCount WHERE ondate LIKE '" + day + "%'")
+                .toInt();
+        QString shown;
+        dialogs_->modal([&](QDialog& dialog) {
+            auto& window = static_cast<desk::CashCountWindow&>(dialog);
+            [&] {
+                QCOMPARE(window.windowTitle(), QStringLiteral("Сверка кассы"));
+                QCOMPARE(window.DateEdit->date(), today);
+                QCOMPARE(window.Pieces.size(), 14);
+                window.Pieces[2]->selectAll();
+                QTest::keyClicks(window.Pieces[2], QStringLiteral("3"));  // 3 × 1000 сом
+                window.Pieces[13]->selectAll();
+                QTest::keyClicks(window.Pieces[13], QStringLiteral("2"));  // 2 × 10 тыйын
+                QCOMPARE(window.CountedLbl->text(), QStringLiteral("Пересчитано: 3000,20"));
+                shown = window.DifferenceLbl->text();
+            }();
+            window.SaveBtn->click();
+            return dialog.result();
+        });
+        dialogs_->answer(ui::Button::Ok);
+        w().CashCountBtnClick();
+        const double expected =
+            fixture_->lastRow(QStringLiteral("CashCount"), QStringLiteral("id_cash_count"))
+                .value(QStringLiteral("expected"))
+                .toDouble();
+        const QString difference = documents::difference_text(
+            documents::counted_sum({0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}) -
+            documents::to_tyiyn(expected));
+        QCOMPARE(shown, difference);
+        QCOMPARE(dialogs_->calls(Kind::Message).last().text,
+                 QStringLiteral("Сверка сохранена. %1.").arg(difference));
+        const QVariantMap row =
+            fixture_->lastRow(QStringLiteral("CashCount"), QStringLiteral("id_cash_count"));
+        QCOMPARE(row[QStringLiteral("zur_login")].toString(), QStringLiteral("kassir"));
+        QCOMPARE(row[QStringLiteral("n1000")].toInt(), 3);
+        QCOMPARE(row[QStringLiteral("t10")].toInt(), 2);
+        QCOMPARE(row[QStringLiteral("counted")].toDouble(), 3000.2);
+        QCOMPARE(fixture_->scalar("SELECT COUNT(*) FROM CashCount WHERE ondate LIKE '" + day + "%'")
+                     .toInt(),
+                 before + 1);
     }
 
     void failingPostOnCloseIsShown() {

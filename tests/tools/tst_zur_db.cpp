@@ -112,6 +112,12 @@ class TestZurDb : public QObject {
             << QStringList{"write-credentials", "ZUR", "--user",     "u",
                            "--server",          "s",   "--database", "d"}
             << 2 << "Не указан параметр --password";
+        QTest::newRow("opening balance not an amount")
+            << QStringList{"opening-balance", "x.db", "1", "01.01.2030", "сто"} << 2
+            << "Сумма — не число вида 1500,00: сто";
+        QTest::newRow("opening balance on no day")
+            << QStringList{"opening-balance", "x.db", "1", "30.02.2030", "100"} << 2
+            << "Дата не в виде дд.мм.гггг или такой даты нет: 30.02.2030";
         QTest::newRow("missing database")
             << QStringList{"check", "/нет/такой.db"} << 1 << "Файл базы данных не найден.";
     }

@@ -1,8 +1,10 @@
 // zur-print as support staff use it to print a stored record again: whatever the columns hold,
 // every text of the order reaches the paper whole; its one command grammar (and the former order
-// of a record), its help and its answers to bad command lines, and the day report as a
-// spreadsheet.
+// of a record), its help and its answers to bad command lines, the day report as a
+// spreadsheet, and the cash book from the opening balance zur-db sets, on a database made
+// before the cash book too.
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,10 @@ using zur::test::Run;
 
 int runProgram(const char* program, const QStringList& arguments) {
     return zur::test::run_tool(QString::fromUtf8(program), arguments).exitCode;
+}
+
+Run zurDb(const QStringList& arguments) {
+    return zur::test::run_tool(QStringLiteral(ZUR_DB_PROGRAM), arguments);
 }
 
 Run zurPrint(const QStringList& arguments) {
@@ -124,6 +130,8 @@ class TestZurPrint : public QObject {
         QTest::newRow("card") << QStringList{"card", "DB", "1", "OUT"} << "Карточка";
         QTest::newRow("day") << QStringList{"day", "DB", "1", "15.01.2030", "OUT"}
                              << "Отчёт кассира за 15.01.2030";
+        QTest::newRow("cashbook") << QStringList{"cashbook", "DB", "1", "15.01.2030", "OUT"}
+                                  << "Касса за 15.01.2030";
     }
 
     void commandGrammar() {
@@ -154,6 +162,10 @@ class TestZurPrint : public QObject {
         QTest::newRow("day without a date") << QStringList{"day", "DB", "1", "OUT"} << 2
                                             << "Команде day нужны параметры: <файл базы> "
                                                "<id_kassa> <дд.мм.гггг> <файл>";
+        QTest::newRow("cashbook without a desk")
+            << QStringList{"cashbook", "DB", "15.01.2030", "OUT"} << 2
+            << "Команде cashbook нужны параметры: <файл базы> <id_kassa> <дд.мм.гггг> "
+               "<файл.pdf>";
         QTest::newRow("id no number") << QStringList{"expense", "DB", "первый", "OUT"} << 2
                                       << "<id_expense> — не целое число: первый";
         QTest::newRow("former order, id no number")
@@ -238,6 +250,44 @@ class TestZurPrint : public QObject {
                 }
             }
         }
+    }
+
+    // The administrator sets the opening balance, and the sheet starts the day with it; on a
+    // database made before the cash book the sheet says what is missing and how to add it,
+    // the day report prints as before, and once added the sheet prints.
+    void cashBookFromTheOpeningBalance() {
+        const Run set = zurDb({"opening-balance", database_, "1", "01.06.2031", "1500,5"});
+        QCOMPARE(set.exitCode, 0);
+        QCOMPARE(set.out, QStringLiteral("Остаток кассы 1 на начало 01.06.2031: 1500,50\n"));
+        const QString pdf = dir_.filePath(QStringLiteral("касса.pdf"));
+        const Run printed = zurPrint({"cashbook", database_, "1", "01.06.2031", pdf});
+        QCOMPARE(printed.exitCode, 0);
+        QCOMPARE(printed.err, QString());
+        const QString text = zur::test::pdf_text(pdf);
+        for (const char* expected :
+             {"Касса за 01.06.2031", "Лист ", "Остаток на начало дня 1500,50",
+              "Остаток на конец дня 1500,50"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+        }
+
+        const QString old = dir_.filePath(QStringLiteral("old.db"));
+        QVERIFY(QFile::copy(database_, old));
+        {
+            zur::db::Connection connection;
+            connection.setConnectionString(QStringLiteral("Data Source=sqlite:") + old);
+            connection.open();
+            connection.runNativeScript(QStringLiteral("DROP TABLE CashCount;"));
+        }
+        const QString refused = dir_.filePath(QStringLiteral("refused.pdf"));
+        const Run missing = zurPrint({"cashbook", old, "1", "01.06.2031", refused});
+        QCOMPARE(missing.exitCode, 1);
+        QCOMPARE(missing.err.section(u'\n', 0, 0),
+                 QStringLiteral("В базе нет таблиц кассовой книги: CashCount."));
+        QVERIFY(missing.err.contains(QStringLiteral("zur-db add-cash-book")));
+        QVERIFY(!QFileInfo::exists(refused));
+        QCOMPARE(zurPrint({"day", old, "1", "01.06.2031", refused}).exitCode, 0);
+        QCOMPARE(zurDb({"add-cash-book", old}).exitCode, 0);
+        QCOMPARE(zurPrint({"cashbook", old, "1", "01.06.2031", refused}).exitCode, 0);
     }
 };
 
