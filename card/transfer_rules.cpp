@@ -56,8 +56,7 @@ bool store_within_payment(qint64 payment, double amount, const data::Replacing& 
         }
     }
     if (!refusal.isEmpty()) {
-        ui::message(refusal, QGuiApplication::applicationDisplayName(), ui::Icon::None,
-                    ui::Button::Ok);
+        ui::message(refusal, ui::application_title(), ui::Icon::None, ui::Button::Ok);
         return false;
     }
     return true;

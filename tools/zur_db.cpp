@@ -214,12 +214,13 @@ int check(const QStringList& args) {
 int openingBalance(const QStringList& args) {
     const qlonglong cashDesk = tools::whole_number(args[3], QStringLiteral("<id_kassa>"));
     const QDate day = tools::day_argument(args[4]);
-    const std::optional<double> amount = documents::read_amount(args[5]);
-    if (!amount) {
+    const documents::TypedAmount amount =
+        documents::read_amount(args[5], QStringLiteral("<сумма>"));
+    if (!amount.refusal.isEmpty()) {
         throw UsageError(QStringLiteral("Сумма — не число вида 1500,00: %1").arg(args[5]));
     }
     db::Connection connection;
-    openDatabase(connection, args[2]);
+    openDatabase(connection, args[2], Use::Write);
     const QString missing = documents::cash_book_missing(connection);
     if (!missing.isEmpty()) {
         err() << missing << Qt::endl;
@@ -232,15 +233,15 @@ int openingBalance(const QStringList& args) {
         err() << "Нет кассы с id_kassa = " << cashDesk << Qt::endl;
         return 1;
     }
-    documents::set_opening_balance(connection, cashDesk, day, *amount);
+    documents::set_opening_balance(connection, cashDesk, day, amount.value);
     out() << "Остаток кассы " << cashDesk << " на начало " << args[4] << ": "
-          << documents::money_text(*amount).trimmed() << Qt::endl;
+          << documents::money_text(amount.value).trimmed() << Qt::endl;
     return 0;
 }
 
 int addCashBook(const QStringList& args) {
     db::Connection connection;
-    openDatabase(connection, args[2]);
+    openDatabase(connection, args[2], Use::Write);
     if (documents::cash_book_missing(connection).isEmpty()) {
         out() << "Таблицы кассовой книги уже есть" << Qt::endl;
         return 0;
