@@ -115,7 +115,12 @@ void TForm1::createControls() {
     column->addWidget(payment.GroupBox1);
     setCentralWidget(central);
 
+    // The day's closing commands stand on the window's foot, which has the room the top bar has
+    // not at the window's width: no caption of either is cut.
     frame.StatusBar1 = new QStatusBar(this);
+    for (QWidget* command : {top.DayReportBtn, top.CashBookBtn, top.CashCountBtn}) {
+        frame.StatusBar1->addPermanentWidget(command);
+    }
     setStatusBar(frame.StatusBar1);
     bindLists();
 }
@@ -149,10 +154,10 @@ QWidget* TForm1::createTopBar() {
          {static_cast<QWidget*>(top.SpeedButton1), static_cast<QWidget*>(top.Celi__Btn),
           static_cast<QWidget*>(top.SpeedButton2), static_cast<QWidget*>(top.CheckBox1),
           static_cast<QWidget*>(top.Label20), static_cast<QWidget*>(top.Edit2),
-          static_cast<QWidget*>(top.SpeedButton3), static_cast<QWidget*>(top.DayReportBtn),
-          static_cast<QWidget*>(top.CashBookBtn), static_cast<QWidget*>(top.CashCountBtn)}) {
+          static_cast<QWidget*>(top.SpeedButton3)}) {
         row->addWidget(control);
     }
+    row->addStretch(1);
     return bar;
 }
 
