@@ -1,5 +1,7 @@
 #include "tools/command_line.h"
 
+#include "platform/db/connection.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -114,6 +116,17 @@ int run_tool(const QStringList& arguments, const QString& usage,
         err() << QString::fromUtf8(error.what()) << Qt::endl;
         return 1;
     }
+}
+
+bool cash_desk_exists(db::Connection& connection, qlonglong cashDesk) {
+    if (connection
+            .query(QStringLiteral("SELECT id_kassa FROM Kassa WHERE id_kassa = :kassa"),
+                   {{QStringLiteral("kassa"), cashDesk}})
+            .rows.isEmpty()) {
+        err() << "Нет кассы с id_kassa = " << cashDesk << Qt::endl;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace zur::tools

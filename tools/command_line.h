@@ -12,6 +12,10 @@
 
 class QTextStream;
 
+namespace zur::db {
+class Connection;
+}
+
 namespace zur::tools {
 
 // The tools' standard output and standard error.
@@ -57,6 +61,9 @@ qlonglong whole_number(const QString& text, const QString& what);
 
 // `text` as a day written dd.mm.yyyy; throws UsageError when it is none.
 QDate day_argument(const QString& text);
+
+// Whether the database has cash desk `cashDesk`; when it has not, says so on standard error.
+bool cash_desk_exists(db::Connection& connection, qlonglong cashDesk);
 
 // Runs the tool: `--help` or `-h` prints `usage` on standard output and ends with 0; no
 // arguments print it on standard error and end with 2; otherwise `body` runs, a UsageError it

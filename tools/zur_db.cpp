@@ -226,11 +226,7 @@ int openingBalance(const QStringList& args) {
         err() << missing << Qt::endl;
         return 1;
     }
-    if (connection
-            .query(QStringLiteral("SELECT id_kassa FROM Kassa WHERE id_kassa = :kassa"),
-                   {{QStringLiteral("kassa"), cashDesk}})
-            .rows.isEmpty()) {
-        err() << "Нет кассы с id_kassa = " << cashDesk << Qt::endl;
+    if (!tools::cash_desk_exists(connection, cashDesk)) {
         return 1;
     }
     documents::set_opening_balance(connection, cashDesk, day, amount.value);

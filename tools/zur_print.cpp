@@ -85,23 +85,11 @@ int printRecord(db::Connection& connection, const QString& kind, qlonglong id, c
     return written(done, out, reason);
 }
 
-// Whether the database has cash desk `cashDesk`; a message when it has not.
-bool cashDeskExists(db::Connection& connection, qlonglong cashDesk) {
-    if (connection
-            .query(QStringLiteral("SELECT id_kassa FROM Kassa WHERE id_kassa = :kassa"),
-                   {{QStringLiteral("kassa"), cashDesk}})
-            .rows.isEmpty()) {
-        err() << "Нет кассы с id_kassa = " << cashDesk << Qt::endl;
-        return false;
-    }
-    return true;
-}
-
 // Writes the day report of cash desk `cashDesk` as a PDF, or as a spreadsheet when `xlsx`; 1
 // when there is no such cash desk or the file cannot be written.
 int printDay(db::Connection& connection, qlonglong cashDesk, const QDate& day, const QString& out,
              bool xlsx) {
-    if (!cashDeskExists(connection, cashDesk)) {
+    if (!tools::cash_desk_exists(connection, cashDesk)) {
         return 1;
     }
     const documents::DayReport report = documents::load_day_report(connection, cashDesk, day);
@@ -122,7 +110,7 @@ int printCashBook(db::Connection& connection, qlonglong cashDesk, const QDate& d
         err() << missing << Qt::endl;
         return 1;
     }
-    if (!cashDeskExists(connection, cashDesk)) {
+    if (!tools::cash_desk_exists(connection, cashDesk)) {
         return 1;
     }
     QString reason;
