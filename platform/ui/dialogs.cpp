@@ -87,6 +87,10 @@ Dialogs& Dialogs::instance() {
     return installed ? *installed : windowDialogs();
 }
 
+Dialogs& Dialogs::windows() {
+    return windowDialogs();
+}
+
 void Dialogs::install(Dialogs* dialogs) {
     installed = dialogs;
     Notices::install(&instance());

@@ -32,6 +32,9 @@ class Dialogs : public Notices {
 
     // The service in use; the real one unless another was installed.
     static Dialogs& instance();
+    // The real windows, whichever service is installed (a test that needs a real message box
+    // to take the focus, as a cashier's would).
+    static Dialogs& windows();
     // Installs `dialogs` (not owned) as the service, for the messages of the layers below the
     // windows too; nullptr installs the real one.
     static void install(Dialogs* dialogs);

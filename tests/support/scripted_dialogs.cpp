@@ -1,7 +1,6 @@
 #include "tests/support/scripted_dialogs.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -94,14 +93,14 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::take(Kind kind, const QStr
 
 void ScriptedDialogs::showMessageWindow(const QString& text, const QString& caption) {
     QWidget* window = QApplication::activeWindow();
-    {
-        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, window);
-        QTimer::singleShot(0, &box, [&box] {
-            (void)QTest::qWaitForWindowActive(&box);
-            box.done(0);
-        });
-        box.exec();
-    }
+    // The real message box, closed as soon as it has taken the focus.
+    QTimer::singleShot(0, qApp, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            (void)QTest::qWaitForWindowActive(box);
+            box->close();
+        }
+    });
+    (void)ui::Dialogs::windows().message(text, caption, ui::Icon::None, ui::Button::Ok);
     if (window != nullptr) {  // as a window manager gives the window its focus back
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window);
