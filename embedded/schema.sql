@@ -259,6 +259,10 @@ CREATE TABLE Student (
     GivenPas INTEGER,
     Citizenship INTEGER
 );
+-- The name as shown (the view s_fio's expression, the same text): lists sorted by it read the
+-- students in that order.
+CREATE INDEX Student_shown_name
+    ON Student ((ifnull(p1, '') || ifnull(' ' || p2, '') || ifnull(' ' || p3, '')) COLLATE ZUR_CI);
 
 -- Applicants. del: deleted; isStudent: enrolled (DoAutoRecepted); id_new_student: the
 -- student created at enrolment (own).
@@ -278,6 +282,9 @@ CREATE TABLE Abiturient (
     isStudent BOOLEAN NOT NULL DEFAULT 0,
     id_new_student INTEGER
 );
+-- The name as shown (the view ab_fio's expression, the same text).
+CREATE INDEX Abiturient_shown_name
+    ON Abiturient ((ifnull(p1, '') || ifnull(' ' || p2, '') || ifnull(' ' || p3, '')) COLLATE ZUR_CI);
 
 -- An applicant's admission record. id_a_year: the year applied for (own).
 CREATE TABLE ReceptInfo (
@@ -354,12 +361,16 @@ CREATE TABLE Payment (
     id_newRate INTEGER,
     id_newGroup INTEGER
 );
-CREATE INDEX Payment_student ON Payment (id_student, id_group, id_rate);
+-- Partial, as the next ones: most records of applicants, staff and others have no student, and
+-- "id_student IS NULL" must not look selective.
+CREATE INDEX Payment_student ON Payment (id_student, id_group, id_rate) WHERE id_student IS NOT NULL;
 -- Partial: most records have no applicant, and "id_abiturient IS NULL" must not look selective.
 CREATE INDEX Payment_abiturient ON Payment (id_abiturient) WHERE id_abiturient IS NOT NULL;
 -- Partial: most records have no employee, and an employee's key must look selective.
 CREATE INDEX Payment_teacher ON Payment (id_teacher) WHERE id_teacher IS NOT NULL;
-CREATE INDEX Payment_slushatel ON Payment (id_slushatel, id_group_slushatel);
+-- Partial: most records have no listener.
+CREATE INDEX Payment_slushatel ON Payment (id_slushatel, id_group_slushatel)
+    WHERE id_slushatel IS NOT NULL;
 CREATE INDEX Payment_faculty ON Payment (id_faculty);
 CREATE INDEX Payment_date ON Payment (p103);
 -- Order numbering per cash desk and calendar year (GetNum, GetThreeNums).
@@ -377,6 +388,12 @@ CREATE INDEX Payment_speciality_amount ON Payment (id_speciality, p102)
     WHERE id_abiturient IS NULL;
 CREATE INDEX Payment_purpose ON Payment (id_uslug, p103) WHERE id_abiturient IS NULL;
 CREATE INDEX Payment_purpose_amount ON Payment (id_uslug, p102) WHERE id_abiturient IS NULL;
+-- The same searches led by the students' names: each student's records of the speciality or
+-- purpose in date order, and the records of no student (the NULL key) in date order.
+CREATE INDEX Payment_speciality_student ON Payment (id_speciality, id_student, p103)
+    WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_purpose_student ON Payment (id_uslug, id_student, p103)
+    WHERE id_abiturient IS NULL;
 -- The order search by number: the additional number when there is one, else the number.
 CREATE INDEX Payment_order_text ON Payment (CASE WHEN (p104_1 IS NOT NULL) AND (p104_1 <> '')
     THEN p104_1 ELSE CAST(p104 AS NVARCHAR(20)) END);
@@ -420,6 +437,8 @@ CREATE INDEX Expense_slushatel ON Expense (id_slushatel);
 CREATE INDEX Expense_payment ON Expense (id_payment);
 CREATE INDEX Expense_faculty ON Expense (id_faculty);
 CREATE INDEX Expense_date ON Expense (p103);
+CREATE INDEX Expense_speciality ON Expense (id_speciality);
+CREATE INDEX Expense_purpose ON Expense (id_uslug);
 CREATE INDEX Expense_number ON Expense (id_kassa, substr(p103, 1, 4), p104);
 CREATE UNIQUE INDEX Expense_number_unique ON Expense (id_kassa, p104, substr(p103, 1, 4));
 CREATE INDEX Expense_extra_number ON Expense (id_kassa, substr(p103, 1, 4))

@@ -96,11 +96,10 @@ const char* const kExpenseColumns[] = {
 };
 // The expense first; the name search joins the staff member's name to it (kExpenseNameFrom).
 const char* const kExpenseFrom = "FROM dbo.Expense INNER JOIN";
-// The expense with its kind, the desk's faculties, the user and the staff recipient.
+// The expense with its kind, the user of its desk and the staff recipient.
 const char* const kExpenseJoins[] = {
     "     dbo.v_opl ON dbo.Expense.id_v_opl = dbo.v_opl.id_v_opl INNER JOIN",
-    "     dbo.KasFak ON dbo.Expense.id_kassa = dbo.KasFak.id_kassa INNER JOIN",
-    "     dbo.ZUR_User ON dbo.KasFak.id_kassa = dbo.ZUR_User.id_kassa LEFT OUTER JOIN",
+    "     dbo.ZUR_User ON dbo.Expense.id_kassa = dbo.ZUR_User.id_kassa LEFT OUTER JOIN",
     "     dbo.t_fio ON dbo.Expense.id_teacher = dbo.t_fio.id_teacher LEFT OUTER JOIN",
 };
 // The names shown: the student, the year and the speciality.
@@ -109,22 +108,6 @@ const char* const kExpenseNamedJoins[] = {
     "     dbo.a_year ON dbo.Expense.id_a_year = dbo.a_year.id_a_year LEFT OUTER JOIN",
     "     dbo.specialityRR ON dbo.Expense.id_speciality = dbo.specialityRR.id_speciality",
 };
-// Every selected column grouped: the joins with the desk's faculties repeat an expense (one
-// row per faculty of the desk).
-const char* const kExpenseGroupBy[] = {
-    "GROUP BY dbo.Expense.id_abiturient,ZUR_USER.id_zur_user, dbo.Expense.p104_1, "
-    "dbo.Expense.id_payment, dbo.specialityRR.p25_2, dbo.a_year.p32, dbo.v_opl.p105, "
-    "dbo.Expense.id_Expense, dbo.Expense.id_student, dbo.Expense.id_teacher,",
-    "     dbo.Expense.id_faculty, dbo.Expense.Onul, dbo.Expense.osnovanie, "
-    "dbo.Expense.id_speciality, dbo.Expense.id_rate, dbo.Expense.id_group,",
-    "     dbo.Expense.id_a_year, dbo.Expense.id_uslug, dbo.Expense.p102, dbo.Expense.p103, "
-    "dbo.Expense.p104, dbo.Expense.id_v_opl, dbo.Expense.dopol,",
-    "     dbo.Expense.data_prikaz, dbo.Expense.dop_info, dbo.Expense.num_prikaz, dbo.Expense.oper, "
-    "dbo.Expense.u_date, dbo.Expense.ZUR_user,",
-};
-// The last grouping line, likewise.
-const char* const kExpenseGroupByEnd =
-    "     dbo.Expense.ZUR_update, dbo.Expense.primech, dbo.s_fio.s_fio, dbo.t_fio.t_fio";
 const char* const kApplicantReceipts[] = {
     "SELECT p104_1, dbo.a_year.p32 AS Year, dbo.payment.id_abiturient, dbo.v_opl.p105 AS v_opl, "
     "dbo.payment.id_payment, dbo.payment.id_student, dbo.payment.id_teacher,",
@@ -235,20 +218,6 @@ QString nameCondition(const NameParts& names, const char* const columns[3]) {
 const char* const kStudentNames[3] = {"student.p1", "student.p2", "student.p3"};
 const char* const kTeacherNames[3] = {"teacher.p26", "teacher.p27", "teacher.p28"};
 
-QString nameGroupColumns(const NameParts& names) {
-    QString columns;
-    if (names.surname) {
-        columns += QStringLiteral(",student.p1, teacher.p26");
-    }
-    if (names.firstName) {
-        columns += QStringLiteral(",student.p2, teacher.p27");
-    }
-    if (names.patronymic) {
-        columns += QStringLiteral(",student.p3, teacher.p28");
-    }
-    return columns;
-}
-
 // The name condition on the joined student and employee, and the same condition on the record's
 // payer keys, which lets the payer indexes find the records instead of a pass over all of them.
 QString bothNames(const NameParts& names, const QString& table) {
@@ -319,14 +288,11 @@ bool nothingToCompare(const OrderSearch& search) {
     return search.criterion == Criterion::Name && search.names.isEmpty();
 }
 
-// A statement of "Остальные" from its parts: the columns, the joins, the criterion's condition
-// before the grouping (if any), the grouping and the sort line. The condition holds no aggregate
-// and names only grouped columns: filtering before the grouping finds the same records, and the
-// indexes of the record table serve it.
+// A statement of "Остальные" from its parts: the columns, the joins, the condition and the last
+// line (the sort line, or what joins the next part).
 QStringList assembled(const QStringList& columns, const QStringList& joins,
-                      const QString& condition, const QStringList& groupBy,
-                      const QString& sortLine) {
-    return columns + joins + QStringList{condition} + groupBy + QStringList{sortLine};
+                      const QString& condition, const QString& lastLine) {
+    return columns + joins + QStringList{condition, lastLine};
 }
 
 }  // namespace
@@ -347,7 +313,68 @@ QStringList receiptsStatement(const OrderSearch& search, int uid, SortState sort
                          receiptsCondition(search) +
                          QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
                          QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')',
-                     {}, sortLine(receipt_sort_keys, sort.key, sort.direction));
+                     sortLine(receipt_sort_keys, sort.key, sort.direction));
+}
+
+bool namesCanLead(const OrderSearch& search, SortState sort) {
+    const bool byPayerName = sort.key == 0 || sort.key == 1;
+    return byPayerName &&
+           (search.criterion == Criterion::Speciality || search.criterion == Criterion::Purpose);
+}
+
+QString studentReceiptsSample(const OrderSearch& search) {
+    return QStringLiteral(
+               "SELECT COUNT(*) FROM (SELECT TOP (%1) dbo.payment.id_payment FROM dbo.payment "
+               "WHERE (dbo.payment.id_abiturient IS NULL) AND (dbo.payment.id_student IS NOT "
+               "NULL) AND ")
+               .arg(kManyStudentReceipts) +
+           receiptsCondition(search) + QStringLiteral(") AS sample");
+}
+
+QStringList receiptsStatementFor(const OrderSearch& search, int uid, SortState sort,
+                                 int studentReceipts) {
+    if (!namesCanLead(search, sort)) {
+        return receiptsStatement(search, uid, sort);
+    }
+    if (studentReceipts == 0) {
+        // Every name to sort by is empty: the order is the date's, which an index gives.
+        return receiptsStatement(search, uid, {kDateSortKey, sort.direction});
+    }
+    if (studentReceipts >= kManyStudentReceipts) {
+        return receiptsByNameStatement(search, uid, sort);
+    }
+    return receiptsStatement(search, uid, sort);
+}
+
+QStringList receiptsByNameStatement(const OrderSearch& search, int uid, SortState sort) {
+    // The columns of both parts, with the student's name the rows are sorted by.
+    QStringList columns = linesOf(kReceiptColumns);
+    columns.first().replace(QStringLiteral("SELECT TOP (100) PERCENT "), QStringLiteral("SELECT "));
+    columns.last() += QStringLiteral(", dbo.s_fio.s_fio AS s_fio");
+    const QString user = QString::number(uid);
+    const QString common = receiptsCondition(search) +
+                           QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
+                           QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')';
+    // The receipts of no student: their name is empty, they come first (last when sorted down).
+    const QStringList others =
+        assembled(columns, linesOf(kReceiptJoins) + linesOf(kReceiptNamedJoins),
+                  QStringLiteral("WHERE (dbo.payment.id_abiturient IS NULL) AND "
+                                 "(dbo.payment.id_student IS NULL) AND ") +
+                      common,
+                  QStringLiteral("UNION ALL"));
+    // The students' receipts, the student first: the names' index gives them in the shown order,
+    // and each student's receipts are found by key.
+    QStringList studentJoins = linesOf(kReceiptJoins);
+    studentJoins.first() = QStringLiteral("FROM dbo.s_fio CROSS JOIN dbo.payment INNER JOIN");
+    studentJoins += linesOf(kReceiptNamedJoins).mid(1);
+    QString sortBy = sortLine(receipt_sort_keys, sort.key, sort.direction);
+    sortBy.replace(QStringLiteral("s_fio.s_fio"), QStringLiteral("s_fio"));
+    return others +
+           assembled(columns, studentJoins,
+                     QStringLiteral("WHERE (dbo.payment.id_student = dbo.s_fio.id_student) "
+                                    "AND (dbo.payment.id_abiturient IS NULL) AND ") +
+                         common,
+                     sortBy);
 }
 
 QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort) {
@@ -362,15 +389,16 @@ QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort
         joins.append(QString::fromUtf8(kExpenseStudentJoin));
     }
     joins += linesOf(kExpenseNamedJoins);
-    QStringList groupBy = linesOf(kExpenseGroupBy);
-    groupBy.append(QString::fromUtf8(kExpenseGroupByEnd) +
-                   (byName ? u' ' + nameGroupColumns(search.names) : QString()));
+    // The desk's faculties are asked for, not joined: joined, they repeated an expense once per
+    // faculty of the desk, and a grouping of every column had to merge the repeats again. The
+    // user is one row (the key).
     return assembled(linesOf(kExpenseColumns), joins,
                      QStringLiteral("WHERE (dbo.Expense.id_abiturient IS NULL) AND ") +
                          expensesCondition(search) +
                          QStringLiteral("  AND (Zur_User.id_zur_user = ") + QString::number(uid) +
-                         u')',
-                     groupBy, sortLine(expense_sort_keys, sort.key, sort.direction));
+                         QStringLiteral(") AND EXISTS (SELECT * FROM dbo.KasFak WHERE "
+                                        "dbo.KasFak.id_kassa = dbo.Expense.id_kassa)"),
+                     sortLine(expense_sort_keys, sort.key, sort.direction));
 }
 
 QStringList applicantReceiptsStatement(const ApplicantSearch& search, int uid, SortState sort) {

@@ -3,8 +3,7 @@
 // the tab "Остальные", of the applicant search and of the listener search, with their sort
 // lines. Every text the cashier typed is put in as an SQL literal (quotes doubled); dates go in
 // as day-month-year, the order the connection reads them in, whatever the workstation's locale.
-// The condition of a search on "Остальные" filters the records before the expenses are grouped
-// (the receipts need no grouping).
+// A statement of "Остальные" gives each record once without grouping its columns.
 
 #include <QDate>
 #include <QStringList>
@@ -17,6 +16,8 @@ namespace zur::search {
 extern const char* const receipt_sort_keys[10];
 extern const char* const expense_sort_keys[10];
 extern const char* const applicant_sort_keys[10];
+// The date's key among them.
+inline constexpr int kDateSortKey = 6;
 // By the title's sort marker: none, down, up.
 extern const char* const order_by_formats[3];
 
@@ -51,6 +52,22 @@ QString dateText(const QDate& date);
 // name part enabled has no statement: both are empty.
 QStringList receiptsStatement(const OrderSearch& search, int uid, SortState sort);
 QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort);
+
+// A search by speciality or purpose sorted by the payer's name may find most receipts of the
+// year; the sample counts the students' receipts it finds, up to kManyStudentReceipts.
+inline constexpr int kManyStudentReceipts = 1000;
+bool namesCanLead(const OrderSearch& search, SortState sort);
+QString studentReceiptsSample(const OrderSearch& search);
+// The receipts statement of such a search by the sample's count: with many students' receipts,
+// one led by the students' names (receiptsByNameStatement); with none, one in date order, the
+// order the empty names leave; else the usual one. Any other search: the usual one. Each gives
+// the usual statement's rows in its order, the first screen sooner.
+QStringList receiptsStatementFor(const OrderSearch& search, int uid, SortState sort,
+                                 int studentReceipts);
+// The receipts of no student first (their name is empty), then each student's found by the
+// student's key in the order of the names, so that the first screen does not wait for all of
+// them to be sorted.
+QStringList receiptsByNameStatement(const OrderSearch& search, int uid, SortState sort);
 
 // The applicant search: by the name typed (found anywhere in the name), or by the date.
 struct ApplicantSearch {

@@ -146,9 +146,28 @@ void TForm3::date_search() {
     runOrderSearch(search);
 }
 
+namespace {
+
+// The students' receipts the search finds, up to the many that make the names lead. A failure
+// here only leaves the usual statement, whose opening reports it.
+int studentReceiptsFound(const OrderSearch& search) {
+    try {
+        return data::dm().ADOCon.firstValue(studentReceiptsSample(search)).toInt();
+    } catch (const db::DbError&) {
+        return 1;
+    }
+}
+
+QStringList receiptLinesOf(const OrderSearch& search, SortState sort) {
+    const int students = namesCanLead(search, sort) ? studentReceiptsFound(search) : 1;
+    return receiptsStatementFor(search, userId(), sort, students);
+}
+
+}  // namespace
+
 void TForm3::runOrderSearch(const OrderSearch& search) {
     const QStringList receiptLines =
-        receiptsStatement(search, userId(), {receipts_sort_key, receipts_sort_direction});
+        receiptLinesOf(search, {receipts_sort_key, receipts_sort_direction});
     if (receiptLines.isEmpty()) {
         // No name part to compare: nothing is found.
         receipts().close();

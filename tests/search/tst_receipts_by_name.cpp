@@ -1,0 +1,178 @@
+// The receipts statements of a search by speciality or purpose sorted by the payer's name find
+// the same rows as the usual one, in the same order: the one led by the students' names (many
+// students' receipts), the one in date order (no student's receipt). On the demo database, where
+// a purpose searched for has receipts of staff and others as well as of students, for both users
+// of a second desk, each way of sorting by the payer's name and each direction.
+
+#include "embedded/demo.h"
+#include "platform/db/connection.h"
+#include "search/search_statements.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+using namespace zur;
+using search::OrderSearch;
+
+namespace {
+
+struct Found {
+    QStringList rows;   // every row as one text, column by column, sorted
+    QStringList order;  // the sort key of each row in the order given
+};
+
+// The rows of a receipts statement; `names` gives each student's name as shown, the sort key
+// the statements share (the name, then the date when the sort key also has it).
+Found found(db::Connection& connection, const QStringList& statement, int columns,
+            const QHash<qint64, QString>& names, bool withDate) {
+    const db::ResultSet result = connection.query(statement.join(u'\n'));
+    const int student = result.columnIndex(QStringLiteral("id_student"));
+    const int date = result.columnIndex(QStringLiteral("p103"));
+    Found out;
+    for (const QVector<QVariant>& row : result.rows) {
+        QStringList cells;
+        for (int column = 0; column < columns; ++column) {
+            const QVariant& value = row[column];
+            cells.append(value.isNull() ? QStringLiteral("NULL") : value.toString());
+        }
+        out.rows.append(cells.join(u'|'));
+        const QVariant id = row[student];
+        QString key =
+            id.isNull() ? QStringLiteral("-") : names.value(id.toLongLong()).toCaseFolded();
+        if (withDate) {
+            key += u'|' + row[date].toString();
+        }
+        out.order.append(key);
+    }
+    std::sort(out.rows.begin(), out.rows.end());
+    return out;
+}
+
+}  // namespace
+
+class TestReceiptsByName : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    db::Connection connection_;
+    QHash<qint64, QString> names_;
+
+  private slots:
+    void initTestCase() {
+        const QString path = dir_.filePath(QStringLiteral("demo.db"));
+        embedded::createDemo(path);
+        connection_.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
+        connection_.open();
+        // Some of the staff's and others' receipts under the tuition purpose as well.
+        connection_.execute(QStringLiteral(
+            "UPDATE Payment SET id_uslug = 1 WHERE id_uslug = 5 AND id_payment % 2 = 0"));
+        // A second desk serving every faculty and its cashier assigned to them.
+        connection_.execute(QStringLiteral(
+            "INSERT INTO KasFak (id_kassa, id_faculty) SELECT 2, id_faculty FROM KasFak "
+            "WHERE id_kassa = 1"));
+        connection_.execute(QStringLiteral(
+            "INSERT INTO ZUR_User (id_ZUR_user, ZUR_login, id_kassa) VALUES (3, 'vtoroy', 2)"));
+        connection_.execute(QStringLiteral(
+            "INSERT INTO user_faculty (id_login, faculty) SELECT 3, faculty FROM user_faculty "
+            "WHERE id_login = 1"));
+        for (const QVector<QVariant>& row :
+             connection_.query(QStringLiteral("SELECT id_student, s_fio FROM s_fio")).rows) {
+            names_.insert(row[0].toLongLong(), row[1].toString());
+        }
+    }
+
+    void sameRowsInTheSameOrder_data() {
+        QTest::addColumn<int>("criterion");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("studentReceipts");
+        QTest::addColumn<int>("sortKey");
+        QTest::addColumn<int>("direction");
+        struct Case {
+            const char* name;
+            OrderSearch::Criterion criterion;
+            int key;
+            int studentReceipts;
+        };
+        const Case cases[] = {
+            {"purpose, names lead", OrderSearch::Criterion::Purpose, 1,
+             search::kManyStudentReceipts},
+            {"speciality, names lead", OrderSearch::Criterion::Speciality, 1,
+             search::kManyStudentReceipts},
+            {"purpose of no student, by date", OrderSearch::Criterion::Purpose, 5, 0},
+        };
+        for (const Case& c : cases) {
+            for (int direction : {0, 1, 2}) {
+                for (int sortKey : {0, 1}) {
+                    QTest::addRow("%s, %s, direction %d", c.name,
+                                  sortKey == 0 ? "name and date" : "name", direction)
+                        << int(c.criterion) << c.key << c.studentReceipts << sortKey << direction;
+                }
+            }
+        }
+    }
+
+    void sameRowsInTheSameOrder() {
+        QFETCH(int, criterion);
+        QFETCH(int, key);
+        QFETCH(int, studentReceipts);
+        QFETCH(int, sortKey);
+        QFETCH(int, direction);
+        OrderSearch search;
+        search.criterion = OrderSearch::Criterion(criterion);
+        search.key = key;
+        const search::SortState sort{sortKey, direction};
+        for (int user : {1, 3}) {
+            const QStringList usual = search::receiptsStatement(search, user, sort);
+            const QStringList chosen =
+                search::receiptsStatementFor(search, user, sort, studentReceipts);
+            QVERIFY(chosen != usual);
+            const int columns = connection_.query(usual.join(u'\n')).columns.size();
+            const Found expected = found(connection_, usual, columns, names_, sortKey == 0);
+            const Found given = found(connection_, chosen, columns, names_, sortKey == 0);
+            QVERIFY(user == 3 || expected.rows.size() > 3);
+            QCOMPARE(given.rows, expected.rows);
+            QCOMPARE(given.order, expected.order);
+        }
+    }
+
+    // The usual statement wherever no other is sooner: a few students' receipts, another sort,
+    // another criterion.
+    void usualStatementOtherwise() {
+        OrderSearch search;
+        search.criterion = OrderSearch::Criterion::Purpose;
+        search.key = 1;
+        const auto usual = [&](search::SortState sort, int students) {
+            return search::receiptsStatementFor(search, 1, sort, students) ==
+                   search::receiptsStatement(search, 1, sort);
+        };
+        QVERIFY(usual({0, 0}, search::kManyStudentReceipts - 1));
+        QVERIFY(usual({0, 0}, 1));
+        QVERIFY(!usual({0, 0}, 0));
+        QVERIFY(!usual({1, 1}, search::kManyStudentReceipts));
+        QVERIFY(usual({5, 0}, search::kManyStudentReceipts));
+        QVERIFY(usual({5, 0}, 0));
+        search.criterion = OrderSearch::Criterion::Date;
+        QVERIFY(usual({0, 0}, search::kManyStudentReceipts));
+        QVERIFY(usual({0, 0}, 0));
+    }
+
+    // The sample counts the students' receipts of the search, up to the many that make the names
+    // lead.
+    void sampleCountsStudentsReceipts() {
+        OrderSearch search;
+        search.criterion = OrderSearch::Criterion::Purpose;
+        search.key = 1;
+        const qint64 students =
+            connection_
+                .queryNative(QStringLiteral("SELECT count(*) FROM Payment WHERE id_uslug = 1 AND "
+                                            "id_student IS NOT NULL AND id_abiturient IS NULL"))
+                .rows[0][0]
+                .toLongLong();
+        QVERIFY(students > 0 && students < search::kManyStudentReceipts);
+        QCOMPARE(connection_.firstValue(search::studentReceiptsSample(search)).toLongLong(),
+                 students);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReceiptsByName)
+#include "tst_receipts_by_name.moc"
