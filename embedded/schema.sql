@@ -263,6 +263,8 @@ CREATE TABLE Student (
 -- students in that order.
 CREATE INDEX Student_shown_name
     ON Student ((ifnull(p1, '') || ifnull(' ' || p2, '') || ifnull(' ' || p3, '')) COLLATE ZUR_CI);
+-- The order search by the beginning of a surname.
+CREATE INDEX Student_surname ON Student (p1);
 
 -- Applicants. del: deleted; isStudent: enrolled (DoAutoRecepted); id_new_student: the
 -- student created at enrolment (own).
@@ -311,6 +313,7 @@ CREATE TABLE teacher (
     p27 NVARCHAR(50) COLLATE ZUR_CI,
     p28 NVARCHAR(50) COLLATE ZUR_CI
 );
+CREATE INDEX teacher_surname ON teacher (p26);
 
 CREATE TABLE passport (
     id_passport INTEGER PRIMARY KEY,

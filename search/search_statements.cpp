@@ -157,6 +157,8 @@ const char* const kApplicantExpenses[] = {
     "      dbo.specialityRR ON dbo.expense.id_speciality = dbo.specialityRR.id_speciality   ",
 };
 
+const char* const kReceiptTeacherJoin =
+    "     dbo.teacher ON dbo.payment.id_teacher = dbo.teacher.id_teacher LEFT OUTER JOIN";
 // The joins of the name search, in place of kReceiptJoins: the payer's names joined too. The
 // payment kind is joined last and on the receipt's side, so that a receipt whose kind is missing
 // from v_opl is still found (what a right join of v_opl to the rest gives) while the receipts
@@ -165,7 +167,7 @@ const char* const kReceiptNameJoins[] = {
     "FROM dbo.payment INNER JOIN",
     "     dbo.KasFak ON dbo.payment.id_faculty = dbo.KasFak.id_faculty INNER JOIN",
     "     dbo.ZUR_User ON dbo.ZUR_User.id_kassa = dbo.KasFak.id_kassa LEFT OUTER JOIN",
-    "     dbo.teacher ON dbo.payment.id_teacher = dbo.teacher.id_teacher LEFT OUTER JOIN",
+    kReceiptTeacherJoin,
     "     dbo.v_opl ON dbo.v_opl.id_v_opl = dbo.payment.id_v_opl LEFT OUTER JOIN",
     "     dbo.user_faculty ON dbo.payment.id_faculty = dbo.user_faculty.faculty LEFT OUTER JOIN",
     "     dbo.t_fio ON dbo.payment.id_teacher = dbo.t_fio.id_teacher LEFT OUTER JOIN",
@@ -318,8 +320,13 @@ QStringList receiptsStatement(const OrderSearch& search, int uid, SortState sort
 
 bool namesCanLead(const OrderSearch& search, SortState sort) {
     const bool byPayerName = sort.key == 0 || sort.key == 1;
-    return byPayerName &&
-           (search.criterion == Criterion::Speciality || search.criterion == Criterion::Purpose);
+    const bool bySurname = search.criterion == Criterion::Name && search.names.surname;
+    return byPayerName && (bySurname || search.criterion == Criterion::Speciality ||
+                           search.criterion == Criterion::Purpose);
+}
+
+bool countsStudentReceipts(const OrderSearch& search, SortState sort) {
+    return namesCanLead(search, sort) && search.criterion != Criterion::Name;
 }
 
 QString studentReceiptsSample(const OrderSearch& search) {
@@ -336,6 +343,10 @@ QStringList receiptsStatementFor(const OrderSearch& search, int uid, SortState s
     if (!namesCanLead(search, sort)) {
         return receiptsStatement(search, uid, sort);
     }
+    if (search.criterion == Criterion::Name) {
+        // The students whose surname begins so stand together in the names' index.
+        return receiptsByNameStatement(search, uid, sort);
+    }
     if (studentReceipts == 0) {
         // Every name to sort by is empty: the order is the date's, which an index gives.
         return receiptsStatement(search, uid, {kDateSortKey, sort.direction});
@@ -346,35 +357,60 @@ QStringList receiptsStatementFor(const OrderSearch& search, int uid, SortState s
     return receiptsStatement(search, uid, sort);
 }
 
+namespace {
+
+// The staff's receipts of a search by name (`condition` without WHERE), the staff member first:
+// those whose surname begins so stand together in the surnames' index.
+QStringList staffReceipts(const QStringList& columns, const QString& condition) {
+    QStringList joins = linesOf(kReceiptNameJoins);
+    joins.removeAll(QString::fromUtf8(kReceiptTeacherJoin));
+    joins.first() = QStringLiteral("FROM dbo.teacher CROSS JOIN dbo.payment INNER JOIN");
+    joins += linesOf(kReceiptNamedJoins);
+    return assembled(
+        columns, joins,
+        QStringLiteral("WHERE (dbo.payment.id_teacher = dbo.teacher.id_teacher) AND ") + condition,
+        QStringLiteral("UNION ALL"));
+}
+
+}  // namespace
+
 QStringList receiptsByNameStatement(const OrderSearch& search, int uid, SortState sort) {
     // The columns of both parts, with the student's name the rows are sorted by.
     QStringList columns = linesOf(kReceiptColumns);
     columns.first().replace(QStringLiteral("SELECT TOP (100) PERCENT "), QStringLiteral("SELECT "));
     columns.last() += QStringLiteral(", dbo.s_fio.s_fio AS s_fio");
+    const bool byName = search.criterion == Criterion::Name;
+    const QStringList joins = byName ? linesOf(kReceiptNameJoins) : linesOf(kReceiptJoins);
     const QString user = QString::number(uid);
-    const QString common = receiptsCondition(search) +
-                           QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
-                           QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')';
+    const QString userCondition = QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
+                                  QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')';
+    const QString common = receiptsCondition(search) + userCondition;
     // The receipts of no student: their name is empty, they come first (last when sorted down).
+    const QString noStudent = QStringLiteral(
+        "(dbo.payment.id_abiturient IS NULL) AND (dbo.payment.id_student IS NULL) AND ");
+    // By name, only a staff member's name can match a receipt of no student.
     const QStringList others =
-        assembled(columns, linesOf(kReceiptJoins) + linesOf(kReceiptNamedJoins),
-                  QStringLiteral("WHERE (dbo.payment.id_abiturient IS NULL) AND "
-                                 "(dbo.payment.id_student IS NULL) AND ") +
-                      common,
-                  QStringLiteral("UNION ALL"));
+        byName
+            ? staffReceipts(columns, noStudent + u'(' + nameCondition(search.names, kTeacherNames) +
+                                         u')' + userCondition)
+            : assembled(columns, joins + linesOf(kReceiptNamedJoins),
+                        QStringLiteral("WHERE ") + noStudent + common, QStringLiteral("UNION ALL"));
     // The students' receipts, the student first: the names' index gives them in the shown order,
     // and each student's receipts are found by key.
-    QStringList studentJoins = linesOf(kReceiptJoins);
+    QStringList studentJoins = joins;
     studentJoins.first() = QStringLiteral("FROM dbo.s_fio CROSS JOIN dbo.payment INNER JOIN");
     studentJoins += linesOf(kReceiptNamedJoins).mid(1);
+    QString studentCondition = QStringLiteral(
+        "WHERE (dbo.payment.id_student = dbo.s_fio.id_student) AND (dbo.payment.id_abiturient "
+        "IS NULL) AND ");
+    if (byName) {
+        // The name shown begins with the surname: the names are read from there on.
+        studentCondition += QStringLiteral("(dbo.s_fio.s_fio LIKE ") +
+                            sqlString(*search.names.surname + u'%') + QStringLiteral(") AND ");
+    }
     QString sortBy = sortLine(receipt_sort_keys, sort.key, sort.direction);
     sortBy.replace(QStringLiteral("s_fio.s_fio"), QStringLiteral("s_fio"));
-    return others +
-           assembled(columns, studentJoins,
-                     QStringLiteral("WHERE (dbo.payment.id_student = dbo.s_fio.id_student) "
-                                    "AND (dbo.payment.id_abiturient IS NULL) AND ") +
-                         common,
-                     sortBy);
+    return others + assembled(columns, studentJoins, studentCondition + common, sortBy);
 }
 
 QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort) {

@@ -56,12 +56,16 @@ QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort
 // A search by speciality or purpose sorted by the payer's name may find most receipts of the
 // year; the sample counts the students' receipts it finds, up to kManyStudentReceipts.
 inline constexpr int kManyStudentReceipts = 1000;
+// A search by surname sorted by the payer's name reads the students from the surname on and needs
+// no sample.
 bool namesCanLead(const OrderSearch& search, SortState sort);
+bool countsStudentReceipts(const OrderSearch& search, SortState sort);
 QString studentReceiptsSample(const OrderSearch& search);
 // The receipts statement of such a search by the sample's count: with many students' receipts,
 // one led by the students' names (receiptsByNameStatement); with none, one in date order, the
 // order the empty names leave; else the usual one. Any other search: the usual one. Each gives
-// the usual statement's rows in its order, the first screen sooner.
+// the usual statement's rows in its order, the first screen sooner. A search by surname: the one
+// led by the names.
 QStringList receiptsStatementFor(const OrderSearch& search, int uid, SortState sort,
                                  int studentReceipts);
 // The receipts of no student first (their name is empty), then each student's found by the

@@ -159,7 +159,7 @@ int studentReceiptsFound(const OrderSearch& search) {
 }
 
 QStringList receiptLinesOf(const OrderSearch& search, SortState sort) {
-    const int students = namesCanLead(search, sort) ? studentReceiptsFound(search) : 1;
+    const int students = countsStudentReceipts(search, sort) ? studentReceiptsFound(search) : 1;
     return receiptsStatementFor(search, userId(), sort, students);
 }
 

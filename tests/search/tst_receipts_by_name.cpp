@@ -1,8 +1,9 @@
 // The receipts statements of a search by speciality or purpose sorted by the payer's name find
 // the same rows as the usual one, in the same order: the one led by the students' names (many
-// students' receipts), the one in date order (no student's receipt). On the demo database, where
-// a purpose searched for has receipts of staff and others as well as of students, for both users
-// of a second desk, each way of sorting by the payer's name and each direction.
+// students' receipts, or a search by surname), the one in date order (no student's receipt). On the
+// demo database, where a purpose searched for has receipts of staff and others as well as of
+// students, for both users of a second desk, each way of sorting by the payer's name and each
+// direction.
 
 #include "embedded/demo.h"
 #include "platform/db/connection.h"
@@ -63,9 +64,14 @@ class TestReceiptsByName : public QObject {
         embedded::createDemo(path);
         connection_.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
         connection_.open();
-        // Some of the staff's and others' receipts under the tuition purpose as well.
+        // Some of the others' receipts under the tuition purpose as well; a staff member
+        // (Абдыкадыров) paid some of them.
         connection_.execute(QStringLiteral(
             "UPDATE Payment SET id_uslug = 1 WHERE id_uslug = 5 AND id_payment % 2 = 0"));
+        connection_.execute(QStringLiteral(
+            "UPDATE Payment SET dopol = NULL, id_teacher = (SELECT id_teacher FROM teacher WHERE "
+            "p26 = 'Абдыкадыров') WHERE id_uslug IN (1, 5) AND id_student IS NULL AND "
+            "id_abiturient IS NULL AND id_payment % 3 = 0"));
         // A second desk serving every faculty and its cashier assigned to them.
         connection_.execute(QStringLiteral(
             "INSERT INTO KasFak (id_kassa, id_faculty) SELECT 2, id_faculty FROM KasFak "
@@ -87,25 +93,37 @@ class TestReceiptsByName : public QObject {
         QTest::addColumn<int>("studentReceipts");
         QTest::addColumn<int>("sortKey");
         QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<bool>("others");
         struct Case {
             const char* name;
             OrderSearch::Criterion criterion;
             int key;
             int studentReceipts;
+            bool others;  // receipts of no student among those found
+            const char* surname = nullptr;
+            const char* firstName = nullptr;
         };
         const Case cases[] = {
             {"purpose, names lead", OrderSearch::Criterion::Purpose, 1,
-             search::kManyStudentReceipts},
+             search::kManyStudentReceipts, true},
             {"speciality, names lead", OrderSearch::Criterion::Speciality, 1,
-             search::kManyStudentReceipts},
-            {"purpose of no student, by date", OrderSearch::Criterion::Purpose, 5, 0},
+             search::kManyStudentReceipts, false},
+            {"purpose of no student, by date", OrderSearch::Criterion::Purpose, 5, 0, true},
+            // Students' and the staff member's surnames begin so.
+            {"surname", OrderSearch::Criterion::Name, 0, 0, true, "абд"},
+            {"surname and first name", OrderSearch::Criterion::Name, 0, 0, false, "Т", "а"},
+            {"empty surname", OrderSearch::Criterion::Name, 0, 0, true, ""},
         };
         for (const Case& c : cases) {
             for (int direction : {0, 1, 2}) {
                 for (int sortKey : {0, 1}) {
                     QTest::addRow("%s, %s, direction %d", c.name,
                                   sortKey == 0 ? "name and date" : "name", direction)
-                        << int(c.criterion) << c.key << c.studentReceipts << sortKey << direction;
+                        << int(c.criterion) << c.key << c.studentReceipts << sortKey << direction
+                        << QString::fromUtf8(c.surname) << QString::fromUtf8(c.firstName)
+                        << c.others;
                 }
             }
         }
@@ -117,9 +135,18 @@ class TestReceiptsByName : public QObject {
         QFETCH(int, studentReceipts);
         QFETCH(int, sortKey);
         QFETCH(int, direction);
+        QFETCH(QString, surname);
+        QFETCH(QString, firstName);
+        QFETCH(bool, others);
         OrderSearch search;
         search.criterion = OrderSearch::Criterion(criterion);
         search.key = key;
+        if (search.criterion == OrderSearch::Criterion::Name) {
+            search.names.surname = surname;
+            if (!firstName.isNull()) {
+                search.names.firstName = firstName;
+            }
+        }
         const search::SortState sort{sortKey, direction};
         for (int user : {1, 3}) {
             const QStringList usual = search::receiptsStatement(search, user, sort);
@@ -129,7 +156,12 @@ class TestReceiptsByName : public QObject {
             const int columns = connection_.query(usual.join(u'\n')).columns.size();
             const Found expected = found(connection_, usual, columns, names_, sortKey == 0);
             const Found given = found(connection_, chosen, columns, names_, sortKey == 0);
-            QVERIFY(user == 3 || expected.rows.size() > 3);
+            if (user == 1) {
+                QVERIFY(expected.rows.size() > 3);
+                QCOMPARE(std::any_of(expected.order.cbegin(), expected.order.cend(),
+                                     [](const QString& key) { return key.startsWith(u'-'); }),
+                         others);
+            }
             QCOMPARE(given.rows, expected.rows);
             QCOMPARE(given.order, expected.order);
         }
@@ -154,6 +186,13 @@ class TestReceiptsByName : public QObject {
         search.criterion = OrderSearch::Criterion::Date;
         QVERIFY(usual({0, 0}, search::kManyStudentReceipts));
         QVERIFY(usual({0, 0}, 0));
+        // A name search without the surname has no place to begin in the names.
+        search.criterion = OrderSearch::Criterion::Name;
+        search.names.firstName = QStringLiteral("Азамат");
+        QVERIFY(usual({0, 0}, search::kManyStudentReceipts));
+        search.names.surname = QStringLiteral("Абд");
+        QVERIFY(!usual({0, 0}, 0));
+        QVERIFY(!search::countsStudentReceipts(search, {0, 0}));
     }
 
     // The sample counts the students' receipts of the search, up to the many that make the names

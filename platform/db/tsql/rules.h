@@ -32,6 +32,10 @@ void rewriteTop(Tokens& tokens);
 // A JOIN whose right side is itself a join (A JOIN B JOIN C ON .. ON ..) gets brackets.
 void bracketNestedJoins(Tokens& tokens);
 
+// column LIKE 'text%' (a plain text, then %) -> the same with the range of texts it begins
+// under the program's collation, which an index on the column serves.
+void addPrefixRanges(Tokens& tokens);
+
 // '+' between texts -> '||'; between numbers it stays.
 void rewriteConcatenation(Tokens& tokens);
 

@@ -37,6 +37,7 @@ Translation translate(const QString& tsql) {
     rewriteDateLiterals(tokens);
     rewriteTop(tokens);
     bracketNestedJoins(tokens);
+    addPrefixRanges(tokens);
     rewriteConcatenation(tokens);
     out.sql = join(tokens);
     return out;

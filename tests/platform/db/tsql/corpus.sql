@@ -842,7 +842,7 @@ GROUP BY s_fio.idid, Zur_User.id_zur_user, payment.p104_1, specialityRR.p25_2, p
      payment.id_a_year, payment.id_uslug, payment.p102, payment.p103, payment.p104, payment.id_v_opl, payment.dopol,
      payment.data_prikaz, payment.dop_info, payment.num_prikaz, payment.oper, payment.u_date, payment.ZUR_user,
      payment.ZUR_update, payment.primech, s_fio.s_fio, t_fio.t_fio, user_faculty.id_login,student.p1, teacher.p26,student.p2, teacher.p27,id_group_slushatel 
-HAVING (payment.id_abiturient IS NULL) AND  ((student.p1 LIKE 'Иван%' AND student.p2 Like 'пётр%') OR (teacher.p26 LIKE 'Иван%' AND teacher.p27 Like'пётр%')) AND (user_faculty.id_login = 3) AND (Zur_User.id_zur_user = 3)
+HAVING (payment.id_abiturient IS NULL) AND  (((student.p1 LIKE 'Иван%' AND student.p1 COLLATE ZUR_CI >= 'Иван' AND student.p1 COLLATE ZUR_CI < 'Иван￿') AND (student.p2 Like 'пётр%' AND student.p2 COLLATE ZUR_CI >= 'пётр' AND student.p2 COLLATE ZUR_CI < 'пётр￿')) OR ((teacher.p26 LIKE 'Иван%' AND teacher.p26 COLLATE ZUR_CI >= 'Иван' AND teacher.p26 COLLATE ZUR_CI < 'Иван￿') AND (teacher.p27 Like'пётр%' AND teacher.p27 COLLATE ZUR_CI >= 'пётр' AND teacher.p27 COLLATE ZUR_CI < 'пётр￿'))) AND (user_faculty.id_login = 3) AND (Zur_User.id_zur_user = 3)
 ORDER BY s_fio.s_fio, P103
 
 -- name: search_expenses_by_name
@@ -895,7 +895,7 @@ GROUP BY Expense.id_abiturient,ZUR_USER.id_zur_user, Expense.p104_1, Expense.id_
      Expense.id_a_year, Expense.id_uslug, Expense.p102, Expense.p103, Expense.p104, Expense.id_v_opl, Expense.dopol,
      Expense.data_prikaz, Expense.dop_info, Expense.num_prikaz, Expense.oper, Expense.u_date, Expense.ZUR_user,
      Expense.ZUR_update, Expense.primech, s_fio.s_fio, t_fio.t_fio ,student.p3, teacher.p28
-HAVING (Expense.id_abiturient IS NULL) AND ((student.p3 Like 'Петрович%') OR (teacher.p28 Like 'Петрович%'))  AND (Zur_User.id_zur_user = 3)
+HAVING (Expense.id_abiturient IS NULL) AND (((student.p3 Like 'Петрович%' AND student.p3 COLLATE ZUR_CI >= 'Петрович' AND student.p3 COLLATE ZUR_CI < 'Петрович￿')) OR ((teacher.p28 Like 'Петрович%' AND teacher.p28 COLLATE ZUR_CI >= 'Петрович' AND teacher.p28 COLLATE ZUR_CI < 'Петрович￿')))  AND (Zur_User.id_zur_user = 3)
 ORDER BY s_fio.s_fio DESC
 
 -- name: search_applicant_receipts_by_name

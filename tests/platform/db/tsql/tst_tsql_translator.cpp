@@ -364,6 +364,20 @@ class TstTsqlTranslator : public QObject {
         QTest::newRow("ISNULL becomes ifnull and joins text")
             << "SELECT ISNULL(p1, '') + N'x' FROM Student"
             << "SELECT ifnull(p1, '') || 'x' FROM Student";
+        QTest::newRow("a text's prefix gets its range")
+            << "SELECT 1 FROM dbo.Student s WHERE s.p1 LIKE N'Ив%' AND (p2 LIKE 'А%')"
+            << QString::fromUtf8(
+                   "SELECT 1 FROM Student s WHERE (s.p1 LIKE 'Ив%' AND s.p1 COLLATE "
+                   "ZUR_CI >= 'Ив' AND s.p1 COLLATE ZUR_CI < 'Ив\uFFFF') AND ((p2 "
+                   "LIKE 'А%' AND p2 COLLATE ZUR_CI >= 'А' AND p2 COLLATE ZUR_CI < "
+                   "'А\uFFFF'))");
+        QTest::newRow("no range for other patterns and shapes")
+            << "SELECT 1 WHERE p1 LIKE '%Ив%' OR p1 LIKE 'И_в%' OR p1 LIKE '[И]в%' OR p1 NOT "
+               "LIKE 'Ив%' OR p1 + p2 LIKE 'Ив%' OR p1 LIKE 'Ив%' ESCAPE '!' OR p1 LIKE 'Ив%' + "
+               "p2 OR p1 LIKE 'Ив' OR p1 LIKE '%'"
+            << "SELECT 1 WHERE p1 LIKE '%Ив%' OR p1 LIKE 'И_в%' OR p1 LIKE '[И]в%' OR p1 NOT "
+               "LIKE 'Ив%' OR p1 || p2 LIKE 'Ив%' OR p1 LIKE 'Ив%' ESCAPE '!' OR p1 LIKE 'Ив%' || "
+               "p2 OR p1 LIKE 'Ив' OR p1 LIKE '%'";
         QTest::newRow("parameter text with wildcards")
             << "SELECT 1 WHERE p1 LIKE '%' + :name + '%'"
             << "SELECT 1 WHERE p1 LIKE '%' || :name || '%'";
@@ -440,6 +454,47 @@ class TstTsqlTranslator : public QObject {
             QFAIL("no error");
         } catch (const TranslateError& e) {
             QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+        }
+    }
+
+    // The range a prefix adds finds what LIKE finds, whatever the letter case, through an index
+    // of the column and without one.
+    void prefixRangeFindsWhatLikeFinds_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("letter case") << "иВАН%"
+                                     << "ИВАНЕНКО,Иван-Оглы,Иванов,иванова";
+        QTest::newRow("ё") << "Ё%"
+                           << "Ёлкин,ёлкина";
+        QTest::newRow("hyphen") << "Иван-%"
+                                << "Иван-Оглы";
+        QTest::newRow("blank in the prefix") << "Ким %"
+                                             << "Ким Ён";
+        QTest::newRow("nothing") << "Ю%"
+                                 << "";
+    }
+    void prefixRangeFindsWhatLikeFinds() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, found);
+        Database db;
+        db.rows(QStringLiteral("CREATE TABLE t (x TEXT COLLATE ZUR_CI, y TEXT)"));
+        db.rows(
+            QStringLiteral("INSERT INTO t VALUES ('Иванов', 'Иванов'), ('иванова', 'иванова'), "
+                           "('ИВАНЕНКО', 'ИВАНЕНКО'), ('Иван-Оглы', 'Иван-Оглы'), ('Ивин', "
+                           "'Ивин'), ('Ёлкин', 'Ёлкин'), ('ёлкина', 'ёлкина'), ('Ким Ён', "
+                           "'Ким Ён'), ('Кимов', 'Кимов'), (NULL, NULL)"));
+        for (const char* index : {"", "CREATE INDEX t_x ON t (x)"}) {
+            db.rows(QString::fromLatin1(index));
+            for (const char* column : {"x", "y"}) {
+                const QString sql =
+                    translate(QStringLiteral("SELECT %1 FROM t WHERE %1 LIKE ").arg(column) +
+                              quoteString(pattern))
+                        .sql;
+                QVERIFY(sql.contains(QStringLiteral("COLLATE")));
+                QStringList rows = db.rows(sql);
+                rows.sort();
+                QCOMPARE(rows.join(u','), found);
+            }
         }
     }
 
