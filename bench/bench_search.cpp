@@ -75,6 +75,13 @@ void measure(const QString& name, const std::function<void()>& step) {
         dm().ADOQ_Expense->recordCount());
 }
 
+// A step too slow to repeat: one run.
+void timedOnce(const QString& name, const std::function<void()>& step) {
+    const Times t = timed(step);
+    std::printf("%-42s once  %7.1f ms (wall %7.1f ms) goal < %.0f ms: %s\n", qPrintable(name),
+                t.cpu, t.wall, kGoalMs, t.cpu < kGoalMs ? "met" : "NOT met");
+}
+
 QVector<QVector<QVariant>> rowsOf(const QString& nativeStatement) {
     return dm().ADOCon.queryNative(nativeStatement).rows;
 }
@@ -161,6 +168,11 @@ int main(int argc, char** argv) {
     w.purpose_search();
     measure("\"Сумма\" title click after purpose 1",
             [&] { w.lists.DBGridEh1->gridModel().clickTitle(8); });
+    measure("\"№\" title click after purpose 1",
+            [&] { w.lists.DBGridEh1->gridModel().clickTitle(5); });
+    // The kind of payment: a text of its own table, which no index of the records orders.
+    timedOnce("\"Вид оплаты\" title click after purpose 1",
+              [&] { w.lists.DBGridEh1->gridModel().clickTitle(7); });
     // ...and the applicants' search in the amount's order that click leaves.
     w.panel.PageControl2->setCurrentWidget(w.panel.TabSheet4);
     measure("applicant name \"ова\", by amount", [&] { w.applicant_search(true); });

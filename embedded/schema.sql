@@ -391,6 +391,9 @@ CREATE INDEX Payment_speciality_amount ON Payment (id_speciality, p102)
     WHERE id_abiturient IS NULL;
 CREATE INDEX Payment_purpose ON Payment (id_uslug, p103) WHERE id_abiturient IS NULL;
 CREATE INDEX Payment_purpose_amount ON Payment (id_uslug, p102) WHERE id_abiturient IS NULL;
+-- ...and in the order of the number ("№").
+CREATE INDEX Payment_speciality_number ON Payment (id_speciality, p104) WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_purpose_number ON Payment (id_uslug, p104) WHERE id_abiturient IS NULL;
 -- The same searches led by the students' names: each student's records of the speciality or
 -- purpose in date order, and the records of no student (the NULL key) in date order.
 CREATE INDEX Payment_speciality_student ON Payment (id_speciality, id_student, p103)
