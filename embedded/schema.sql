@@ -117,6 +117,8 @@ CREATE TABLE v_opl (
     p105 CHAR(50) COLLATE ZUR_CI,
     visible BOOLEAN NOT NULL DEFAULT 1
 );
+-- The order search sorted by the kind of payment reads the kinds in the order of their names.
+CREATE INDEX v_opl_name ON v_opl (p105);
 
 CREATE TABLE pay_educ (
     id_pay_educ INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -133,6 +135,8 @@ CREATE TABLE a_year (
     sh_year INTEGER
 );
 CREATE INDEX a_year_u_god ON a_year (u_god);
+-- The order search sorted by the year reads the years in the order of their names.
+CREATE INDEX a_year_name ON a_year (p32);
 
 CREATE TABLE rate (
     id_rate INTEGER PRIMARY KEY,
@@ -369,6 +373,12 @@ CREATE TABLE Payment (
 CREATE INDEX Payment_student ON Payment (id_student, id_group, id_rate) WHERE id_student IS NOT NULL;
 -- Partial: most records have no applicant, and "id_abiturient IS NULL" must not look selective.
 CREATE INDEX Payment_abiturient ON Payment (id_abiturient) WHERE id_abiturient IS NOT NULL;
+-- The applicants' records in the orders of the amount, the date and the numbers, which the order
+-- search's titles give: a search by name reads its first screen in that order.
+CREATE INDEX Payment_abiturient_amount ON Payment (p102) WHERE id_abiturient IS NOT NULL;
+CREATE INDEX Payment_abiturient_date ON Payment (p103) WHERE id_abiturient IS NOT NULL;
+CREATE INDEX Payment_abiturient_number ON Payment (p104) WHERE id_abiturient IS NOT NULL;
+CREATE INDEX Payment_abiturient_extra_number ON Payment (p104_1) WHERE id_abiturient IS NOT NULL;
 -- Partial: most records have no employee, and an employee's key must look selective.
 CREATE INDEX Payment_teacher ON Payment (id_teacher) WHERE id_teacher IS NOT NULL;
 -- Partial: most records have no listener.
@@ -391,9 +401,17 @@ CREATE INDEX Payment_speciality_amount ON Payment (id_speciality, p102)
     WHERE id_abiturient IS NULL;
 CREATE INDEX Payment_purpose ON Payment (id_uslug, p103) WHERE id_abiturient IS NULL;
 CREATE INDEX Payment_purpose_amount ON Payment (id_uslug, p102) WHERE id_abiturient IS NULL;
--- ...and in the order of the number ("№").
+-- ...and in the order of the number ("№") and of the additional number.
 CREATE INDEX Payment_speciality_number ON Payment (id_speciality, p104) WHERE id_abiturient IS NULL;
 CREATE INDEX Payment_purpose_number ON Payment (id_uslug, p104) WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_speciality_extra_number ON Payment (id_speciality, p104_1)
+    WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_purpose_extra_number ON Payment (id_uslug, p104_1) WHERE id_abiturient IS NULL;
+-- ...and led by the kinds of payment and the years (the order search sorted by them).
+CREATE INDEX Payment_speciality_kind ON Payment (id_speciality, id_v_opl) WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_purpose_kind ON Payment (id_uslug, id_v_opl) WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_speciality_year ON Payment (id_speciality, id_a_year) WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_purpose_year ON Payment (id_uslug, id_a_year) WHERE id_abiturient IS NULL;
 -- The same searches led by the students' names: each student's records of the speciality or
 -- purpose in date order, and the records of no student (the NULL key) in date order.
 CREATE INDEX Payment_speciality_student ON Payment (id_speciality, id_student, p103)

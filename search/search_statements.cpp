@@ -318,15 +318,80 @@ QStringList receiptsStatement(const OrderSearch& search, int uid, SortState sort
                      sortLine(receipt_sort_keys, sort.key, sort.direction));
 }
 
-bool namesCanLead(const OrderSearch& search, SortState sort) {
-    const bool byPayerName = sort.key == 0 || sort.key == 1;
-    const bool bySurname = search.criterion == Criterion::Name && search.names.surname;
-    return byPayerName && (bySurname || search.criterion == Criterion::Speciality ||
-                           search.criterion == Criterion::Purpose);
+namespace {
+
+bool byPayerName(SortState sort) {
+    return sort.key == 0 || sort.key == 1;
 }
 
+// The searches that may find most receipts of the year.
+bool findsMost(const OrderSearch& search) {
+    return search.criterion == Criterion::Speciality || search.criterion == Criterion::Purpose;
+}
+
+// A table of few rows whose text a title of the receipts sorts by: the receipt's key to it, its
+// join in the usual statement, and whether a receipt may lack it (a left join).
+struct SortTable {
+    int sortKey;
+    const char* table;
+    const char* key;
+    const char* join;
+    bool optional;
+};
+const SortTable kSortTables[] = {
+    {4, "v_opl", "id_v_opl", kReceiptJoins[1], false},
+    {7, "a_year", "id_a_year", kReceiptNamedJoins[1], true},
+};
+
+const SortTable* sortTableOf(SortState sort) {
+    for (const SortTable& table : kSortTables) {
+        if (table.sortKey == sort.key) {
+            return &table;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The receipts of a search that finds most, sorted by the text of a table of few rows: that
+// table first, walked in the order of its text through its index, and the receipts of each of
+// its rows found by key; the receipts without one (when a receipt may lack it) first, as their
+// empty text sorts.
+QStringList receiptsByTableStatement(const OrderSearch& search, int uid, SortState sort,
+                                     const SortTable& table) {
+    QStringList columns = linesOf(kReceiptColumns);
+    columns.first().replace(QStringLiteral("SELECT TOP (100) PERCENT "), QStringLiteral("SELECT "));
+    const QString user = QString::number(uid);
+    const QString common = QStringLiteral("(dbo.payment.id_abiturient IS NULL) AND ") +
+                           receiptsCondition(search) +
+                           QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
+                           QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')';
+    const QStringList usualJoins = linesOf(kReceiptJoins) + linesOf(kReceiptNamedJoins);
+    const QString key = QString::fromLatin1(table.key);
+    QStringList lines;
+    if (table.optional) {
+        lines = assembled(columns, usualJoins,
+                          QStringLiteral("WHERE (dbo.payment.%1 IS NULL) AND ").arg(key) + common,
+                          QStringLiteral("UNION ALL"));
+    }
+    QStringList joins = usualJoins;
+    joins.removeAll(QString::fromUtf8(table.join));
+    joins.first() = QStringLiteral("FROM dbo.%1 CROSS JOIN dbo.payment INNER JOIN")
+                        .arg(QLatin1String(table.table));
+    return lines + assembled(columns, joins,
+                             QStringLiteral("WHERE (dbo.payment.%2 = dbo.%1.%2) AND ")
+                                     .arg(QLatin1String(table.table), key) +
+                                 common,
+                             sortLine(receipt_sort_keys, sort.key, sort.direction));
+}
+
+}  // namespace
+
 bool countsStudentReceipts(const OrderSearch& search, SortState sort) {
-    return namesCanLead(search, sort) && search.criterion != Criterion::Name;
+    return findsMost(search) && (byPayerName(sort) || sortTableOf(sort) != nullptr);
 }
 
 QString studentReceiptsSample(const OrderSearch& search) {
@@ -340,21 +405,28 @@ QString studentReceiptsSample(const OrderSearch& search) {
 
 QStringList receiptsStatementFor(const OrderSearch& search, int uid, SortState sort,
                                  int studentReceipts) {
-    if (!namesCanLead(search, sort)) {
-        return receiptsStatement(search, uid, sort);
+    if (search.criterion == Criterion::Speciality && sort.key == kSpecialitySortKey) {
+        // One speciality: the rows are equal in the order asked; the date's order stands.
+        return receiptsStatement(search, uid, {kDateSortKey, sort.direction});
     }
-    if (search.criterion == Criterion::Name) {
+    if (byPayerName(sort) && search.criterion == Criterion::Name && search.names.surname) {
         // The students whose surname begins so stand together in the names' index.
         return receiptsByNameStatement(search, uid, sort);
     }
-    if (studentReceipts == 0) {
+    if (!countsStudentReceipts(search, sort)) {
+        return receiptsStatement(search, uid, sort);
+    }
+    if (byPayerName(sort) && studentReceipts == 0) {
         // Every name to sort by is empty: the order is the date's, which an index gives.
         return receiptsStatement(search, uid, {kDateSortKey, sort.direction});
     }
-    if (studentReceipts >= kManyStudentReceipts) {
-        return receiptsByNameStatement(search, uid, sort);
+    if (studentReceipts < kManyStudentReceipts) {
+        return receiptsStatement(search, uid, sort);
     }
-    return receiptsStatement(search, uid, sort);
+    if (const SortTable* table = sortTableOf(sort)) {
+        return receiptsByTableStatement(search, uid, sort, *table);
+    }
+    return receiptsByNameStatement(search, uid, sort);
 }
 
 namespace {

@@ -16,7 +16,8 @@ namespace zur::search {
 extern const char* const receipt_sort_keys[10];
 extern const char* const expense_sort_keys[10];
 extern const char* const applicant_sort_keys[10];
-// The date's key among them.
+// The speciality's and the date's keys among them.
+inline constexpr int kSpecialitySortKey = 2;
 inline constexpr int kDateSortKey = 6;
 // By the title's sort marker: none, down, up.
 extern const char* const order_by_formats[3];
@@ -53,19 +54,18 @@ QString dateText(const QDate& date);
 QStringList receiptsStatement(const OrderSearch& search, int uid, SortState sort);
 QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort);
 
-// A search by speciality or purpose sorted by the payer's name may find most receipts of the
-// year; the sample counts the students' receipts it finds, up to kManyStudentReceipts.
+// A search by speciality or purpose may find most receipts of the year. Sorted by the payer's
+// name, the kind of payment or the year, the sample counts the students' receipts it finds, up
+// to kManyStudentReceipts (countsStudentReceipts tells when).
 inline constexpr int kManyStudentReceipts = 1000;
-// A search by surname sorted by the payer's name reads the students from the surname on and needs
-// no sample.
-bool namesCanLead(const OrderSearch& search, SortState sort);
 bool countsStudentReceipts(const OrderSearch& search, SortState sort);
 QString studentReceiptsSample(const OrderSearch& search);
-// The receipts statement of such a search by the sample's count: with many students' receipts,
-// one led by the students' names (receiptsByNameStatement); with none, one in date order, the
-// order the empty names leave; else the usual one. Any other search: the usual one. Each gives
-// the usual statement's rows in its order, the first screen sooner. A search by surname: the one
-// led by the names.
+// The receipts statement of a search by the sample's count. With many students' receipts: sorted
+// by name, one led by the students' names (receiptsByNameStatement); by the kind or the year,
+// one led by those tables. Sorted by name with no student's receipt: one in date order, the order
+// the empty names leave. A search by surname sorted by name: the one led by the names. A search
+// by speciality sorted by the speciality: the date's order. Else the usual one. Each gives the
+// usual statement's rows in its order, the first screen sooner.
 QStringList receiptsStatementFor(const OrderSearch& search, int uid, SortState sort,
                                  int studentReceipts);
 // The receipts of no student first (their name is empty), then each student's found by the

@@ -1,6 +1,7 @@
-// The receipts statements of a search by speciality or purpose sorted by the payer's name find
-// the same rows as the usual one, in the same order: the one led by the students' names (many
-// students' receipts, or a search by surname), the one in date order (no student's receipt). On the
+// The receipts statements of a search by speciality or purpose sorted by the payer's name, the
+// kind of payment or the year find the same rows as the usual one, in the same order: the one led
+// by the students' names (many students' receipts, or a search by surname), the ones led by the
+// kinds and the years, the one in date order (no student's receipt). On the
 // demo database, where a purpose searched for has receipts of staff and others as well as of
 // students, for both users of a second desk, each way of sorting by the payer's name and each
 // direction.
@@ -23,13 +24,30 @@ struct Found {
     QStringList order;  // the sort key of each row in the order given
 };
 
-// The rows of a receipts statement; `names` gives each student's name as shown, the sort key
-// the statements share (the name, then the date when the sort key also has it).
+// The text a row sorts by under `sortKey`: the payer's name as shown (from `names`), then the
+// date; or the kind of payment; or the year. Empty names and texts read "-".
+QString sortText(const db::ResultSet& result, const QVector<QVariant>& row,
+                 const QHash<qint64, QString>& names, int sortKey) {
+    const auto text = [&](const char* column) {
+        const QVariant value = row[result.columnIndex(QString::fromLatin1(column))];
+        return value.isNull() ? QStringLiteral("-") : value.toString().trimmed().toCaseFolded();
+    };
+    if (sortKey == 4) {
+        return text("v_opl");
+    }
+    if (sortKey == 7) {
+        return text("Year");
+    }
+    const QVariant id = row[result.columnIndex(QStringLiteral("id_student"))];
+    const QString name =
+        id.isNull() ? QStringLiteral("-") : names.value(id.toLongLong()).toCaseFolded();
+    return sortKey == 0 ? name + u'|' + text("p103") : name;
+}
+
+// The rows of a receipts statement and the text each sorts by in the order given.
 Found found(db::Connection& connection, const QStringList& statement, int columns,
-            const QHash<qint64, QString>& names, bool withDate) {
+            const QHash<qint64, QString>& names, int sortKey) {
     const db::ResultSet result = connection.query(statement.join(u'\n'));
-    const int student = result.columnIndex(QStringLiteral("id_student"));
-    const int date = result.columnIndex(QStringLiteral("p103"));
     Found out;
     for (const QVector<QVariant>& row : result.rows) {
         QStringList cells;
@@ -38,13 +56,7 @@ Found found(db::Connection& connection, const QStringList& statement, int column
             cells.append(value.isNull() ? QStringLiteral("NULL") : value.toString());
         }
         out.rows.append(cells.join(u'|'));
-        const QVariant id = row[student];
-        QString key =
-            id.isNull() ? QStringLiteral("-") : names.value(id.toLongLong()).toCaseFolded();
-        if (withDate) {
-            key += u'|' + row[date].toString();
-        }
-        out.order.append(key);
+        out.order.append(sortText(result, row, names, sortKey));
     }
     std::sort(out.rows.begin(), out.rows.end());
     return out;
@@ -101,26 +113,30 @@ class TestReceiptsByName : public QObject {
             OrderSearch::Criterion criterion;
             int key;
             int studentReceipts;
-            bool others;  // receipts of no student among those found
+            bool others;            // receipts of no student among those found
+            bool byTables = false;  // also sorted by the kind of payment and the year
             const char* surname = nullptr;
             const char* firstName = nullptr;
         };
         const Case cases[] = {
-            {"purpose, names lead", OrderSearch::Criterion::Purpose, 1,
-             search::kManyStudentReceipts, true},
-            {"speciality, names lead", OrderSearch::Criterion::Speciality, 1,
-             search::kManyStudentReceipts, false},
+            {"purpose, many", OrderSearch::Criterion::Purpose, 1, search::kManyStudentReceipts,
+             true, true},
+            {"speciality, many", OrderSearch::Criterion::Speciality, 1,
+             search::kManyStudentReceipts, false, true},
             {"purpose of no student, by date", OrderSearch::Criterion::Purpose, 5, 0, true},
             // Students' and the staff member's surnames begin so.
-            {"surname", OrderSearch::Criterion::Name, 0, 0, true, "абд"},
-            {"surname and first name", OrderSearch::Criterion::Name, 0, 0, false, "Т", "а"},
-            {"empty surname", OrderSearch::Criterion::Name, 0, 0, true, ""},
+            {"surname", OrderSearch::Criterion::Name, 0, 0, true, false, "абд"},
+            {"surname and first name", OrderSearch::Criterion::Name, 0, 0, false, false, "Т", "а"},
+            {"empty surname", OrderSearch::Criterion::Name, 0, 0, true, false, ""},
         };
+        const char* const sortNames[] = {"name and date", "name", "", "", "kind", "", "", "year"};
         for (const Case& c : cases) {
             for (int direction : {0, 1, 2}) {
-                for (int sortKey : {0, 1}) {
-                    QTest::addRow("%s, %s, direction %d", c.name,
-                                  sortKey == 0 ? "name and date" : "name", direction)
+                for (int sortKey : {0, 1, 4, 7}) {
+                    if (sortKey > 1 && !c.byTables) {
+                        continue;
+                    }
+                    QTest::addRow("%s, %s, direction %d", c.name, sortNames[sortKey], direction)
                         << int(c.criterion) << c.key << c.studentReceipts << sortKey << direction
                         << QString::fromUtf8(c.surname) << QString::fromUtf8(c.firstName)
                         << c.others;
@@ -154,9 +170,9 @@ class TestReceiptsByName : public QObject {
                 search::receiptsStatementFor(search, user, sort, studentReceipts);
             QVERIFY(chosen != usual);
             const int columns = connection_.query(usual.join(u'\n')).columns.size();
-            const Found expected = found(connection_, usual, columns, names_, sortKey == 0);
-            const Found given = found(connection_, chosen, columns, names_, sortKey == 0);
-            if (user == 1) {
+            const Found expected = found(connection_, usual, columns, names_, sortKey);
+            const Found given = found(connection_, chosen, columns, names_, sortKey);
+            if (user == 1 && sortKey <= 1) {
                 QVERIFY(expected.rows.size() > 3);
                 QCOMPARE(std::any_of(expected.order.cbegin(), expected.order.cend(),
                                      [](const QString& key) { return key.startsWith(u'-'); }),
@@ -164,6 +180,29 @@ class TestReceiptsByName : public QObject {
             }
             QCOMPARE(given.rows, expected.rows);
             QCOMPARE(given.order, expected.order);
+        }
+    }
+
+    // Sorted by the speciality, a search by one speciality gives its rows in date order.
+    void oneSpecialityInDateOrder() {
+        OrderSearch search;
+        search.criterion = OrderSearch::Criterion::Speciality;
+        search.key = 1;
+        for (int direction : {0, 1}) {
+            const search::SortState sort{search::kSpecialitySortKey, direction};
+            const QStringList usual = search::receiptsStatement(search, 1, sort);
+            const QStringList chosen = search::receiptsStatementFor(search, 1, sort, 1);
+            QVERIFY(chosen != usual);
+            const int columns = connection_.query(usual.join(u'\n')).columns.size();
+            const Found expected = found(connection_, usual, columns, names_, 0);
+            QCOMPARE(found(connection_, chosen, columns, names_, 0).rows, expected.rows);
+            const db::ResultSet rows = connection_.query(chosen.join(u'\n'));
+            const int date = rows.columnIndex(QStringLiteral("p103"));
+            for (qsizetype i = 1; i < rows.rows.size(); ++i) {
+                const QDateTime before = rows.rows[i - 1][date].toDateTime();
+                const QDateTime after = rows.rows[i][date].toDateTime();
+                QVERIFY(direction == 0 ? before <= after : before >= after);
+            }
         }
     }
 
