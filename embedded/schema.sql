@@ -199,6 +199,77 @@ CREATE TABLE com_sfe (
 );
 CREATE INDEX com_sfe_faculty ON com_sfe (id_faculty);
 
+-- The shown name of each speciality ("speciality (form of study)", what specialityRR gives),
+-- kept by the triggers below whenever a speciality, its name or its form of study changes:
+-- lists sorted by it read the specialities in that order through the index. A speciality whose
+-- name or form of study is missing has no row, as the view's joins left it out.
+CREATE TABLE speciality_name (
+    id_speciality INTEGER PRIMARY KEY,
+    p25_2 NVARCHAR(310) COLLATE ZUR_CI
+);
+CREATE INDEX speciality_name_text ON speciality_name (p25_2);
+CREATE TRIGGER com_sfe_name_insert AFTER INSERT ON com_sfe BEGIN
+    INSERT OR REPLACE INTO speciality_name
+    SELECT NEW.id_speciality, sp.[p25-2] || ' (' || fe.p108 || ')'
+    FROM special sp JOIN f_educ fe ON fe.id_f_educ = NEW.id_f_educ
+    WHERE sp.id_special = NEW.id_special;
+END;
+CREATE TRIGGER com_sfe_name_update AFTER UPDATE OF id_speciality, id_special, id_f_educ ON com_sfe
+BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN (OLD.id_speciality, NEW.id_speciality);
+    INSERT INTO speciality_name
+    SELECT NEW.id_speciality, sp.[p25-2] || ' (' || fe.p108 || ')'
+    FROM special sp JOIN f_educ fe ON fe.id_f_educ = NEW.id_f_educ
+    WHERE sp.id_special = NEW.id_special;
+END;
+CREATE TRIGGER com_sfe_name_delete AFTER DELETE ON com_sfe BEGIN
+    DELETE FROM speciality_name WHERE id_speciality = OLD.id_speciality;
+END;
+CREATE TRIGGER special_name_insert AFTER INSERT ON special BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN
+        (SELECT id_speciality FROM com_sfe WHERE id_special IN (NEW.id_special));
+    INSERT INTO speciality_name
+    SELECT c.id_speciality, sp.[p25-2] || ' (' || fe.p108 || ')'
+    FROM com_sfe c JOIN special sp ON sp.id_special = c.id_special
+    JOIN f_educ fe ON fe.id_f_educ = c.id_f_educ
+    WHERE c.id_special IN (NEW.id_special);
+END;
+CREATE TRIGGER special_name_update AFTER UPDATE ON special BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN
+        (SELECT id_speciality FROM com_sfe WHERE id_special IN (OLD.id_special, NEW.id_special));
+    INSERT INTO speciality_name
+    SELECT c.id_speciality, sp.[p25-2] || ' (' || fe.p108 || ')'
+    FROM com_sfe c JOIN special sp ON sp.id_special = c.id_special
+    JOIN f_educ fe ON fe.id_f_educ = c.id_f_educ
+    WHERE c.id_special IN (OLD.id_special, NEW.id_special);
+END;
+CREATE TRIGGER special_name_delete AFTER DELETE ON special BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN
+        (SELECT id_speciality FROM com_sfe WHERE id_special = OLD.id_special);
+END;
+CREATE TRIGGER f_educ_name_insert AFTER INSERT ON f_educ BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN
+        (SELECT id_speciality FROM com_sfe WHERE id_f_educ IN (NEW.id_f_educ));
+    INSERT INTO speciality_name
+    SELECT c.id_speciality, sp.[p25-2] || ' (' || fe.p108 || ')'
+    FROM com_sfe c JOIN special sp ON sp.id_special = c.id_special
+    JOIN f_educ fe ON fe.id_f_educ = c.id_f_educ
+    WHERE c.id_f_educ IN (NEW.id_f_educ);
+END;
+CREATE TRIGGER f_educ_name_update AFTER UPDATE ON f_educ BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN
+        (SELECT id_speciality FROM com_sfe WHERE id_f_educ IN (OLD.id_f_educ, NEW.id_f_educ));
+    INSERT INTO speciality_name
+    SELECT c.id_speciality, sp.[p25-2] || ' (' || fe.p108 || ')'
+    FROM com_sfe c JOIN special sp ON sp.id_special = c.id_special
+    JOIN f_educ fe ON fe.id_f_educ = c.id_f_educ
+    WHERE c.id_f_educ IN (OLD.id_f_educ, NEW.id_f_educ);
+END;
+CREATE TRIGGER f_educ_name_delete AFTER DELETE ON f_educ BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN
+        (SELECT id_speciality FROM com_sfe WHERE id_f_educ = OLD.id_f_educ);
+END;
+
 CREATE TABLE group_slushatel (
     id_group_slushatel INTEGER PRIMARY KEY,
     name_short NVARCHAR(20) COLLATE ZUR_CI,
@@ -373,12 +444,13 @@ CREATE TABLE Payment (
 CREATE INDEX Payment_student ON Payment (id_student, id_group, id_rate) WHERE id_student IS NOT NULL;
 -- Partial: most records have no applicant, and "id_abiturient IS NULL" must not look selective.
 CREATE INDEX Payment_abiturient ON Payment (id_abiturient) WHERE id_abiturient IS NOT NULL;
--- The applicants' records in the orders of the amount, the date and the numbers, which the order
--- search's titles give: a search by name reads its first screen in that order.
+-- The applicants' records in the orders of the amount, the date, the numbers and the speciality,
+-- which the order search's titles give: a search by name reads its first screen in that order.
 CREATE INDEX Payment_abiturient_amount ON Payment (p102) WHERE id_abiturient IS NOT NULL;
 CREATE INDEX Payment_abiturient_date ON Payment (p103) WHERE id_abiturient IS NOT NULL;
 CREATE INDEX Payment_abiturient_number ON Payment (p104) WHERE id_abiturient IS NOT NULL;
 CREATE INDEX Payment_abiturient_extra_number ON Payment (p104_1) WHERE id_abiturient IS NOT NULL;
+CREATE INDEX Payment_abiturient_speciality ON Payment (id_speciality) WHERE id_abiturient IS NOT NULL;
 -- Partial: most records have no employee, and an employee's key must look selective.
 CREATE INDEX Payment_teacher ON Payment (id_teacher) WHERE id_teacher IS NOT NULL;
 -- Partial: most records have no listener.

@@ -29,15 +29,13 @@ SELECT id_student,
            AS ab_fio
 FROM ab_fio;
 
--- specialityRR: the specialities as offered (com_sfe), shown as "speciality (form of study)";
--- visible and the last course come from com_sfe.
+-- specialityRR: the specialities as offered (com_sfe), shown as "speciality (form of study)"
+-- (speciality_name keeps that text); visible and the last course come from com_sfe.
 CREATE VIEW specialityRR AS
-SELECT c.id_speciality,
-       (sp.[p25-2] || ' (' || fe.p108 || ')') COLLATE ZUR_CI AS p25_2,
-       c.id_faculty, c.visible, c.max_rate_id, c.id_special, c.id_f_educ
+SELECT c.id_speciality, n.p25_2, c.id_faculty, c.visible, c.max_rate_id, c.id_special,
+       c.id_f_educ
 FROM com_sfe c
-JOIN special sp ON sp.id_special = c.id_special
-JOIN f_educ fe ON fe.id_f_educ = c.id_f_educ;
+JOIN speciality_name n ON n.id_speciality = c.id_speciality;
 
 -- speciality: the layout of a speciality row.
 CREATE VIEW speciality AS

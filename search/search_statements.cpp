@@ -341,6 +341,7 @@ struct SortTable {
 const SortTable kSortTables[] = {
     {4, "v_opl", "id_v_opl", kReceiptJoins[1], false},
     {7, "a_year", "id_a_year", kReceiptNamedJoins[1], true},
+    {kSpecialitySortKey, "specialityRR", "id_speciality", kReceiptNamedJoins[2], true},
 };
 
 const SortTable* sortTableOf(SortState sort) {
@@ -379,6 +380,10 @@ QStringList receiptsByTableStatement(const OrderSearch& search, int uid, SortSta
     }
     QStringList joins = usualJoins;
     joins.removeAll(QString::fromUtf8(table.join));
+    const QString danglingJoin = QStringLiteral(" LEFT OUTER JOIN");
+    if (joins.last().endsWith(danglingJoin)) {
+        joins.last().chop(danglingJoin.size());
+    }
     joins.first() = QStringLiteral("FROM dbo.%1 CROSS JOIN dbo.payment INNER JOIN")
                         .arg(QLatin1String(table.table));
     return lines + assembled(columns, joins,

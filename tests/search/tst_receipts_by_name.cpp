@@ -38,6 +38,9 @@ QString sortText(const db::ResultSet& result, const QVector<QVariant>& row,
     if (sortKey == 7) {
         return text("Year");
     }
+    if (sortKey == 2) {
+        return text("Speciality");
+    }
     const QVariant id = row[result.columnIndex(QStringLiteral("id_student"))];
     const QString name =
         id.isNull() ? QStringLiteral("-") : names.value(id.toLongLong()).toCaseFolded();
@@ -114,7 +117,7 @@ class TestReceiptsByName : public QObject {
             int key;
             int studentReceipts;
             bool others;            // receipts of no student among those found
-            bool byTables = false;  // also sorted by the kind of payment and the year
+            bool byTables = false;  // also sorted by the speciality, the kind and the year
             const char* surname = nullptr;
             const char* firstName = nullptr;
         };
@@ -129,11 +132,15 @@ class TestReceiptsByName : public QObject {
             {"surname and first name", OrderSearch::Criterion::Name, 0, 0, false, false, "Т", "а"},
             {"empty surname", OrderSearch::Criterion::Name, 0, 0, true, false, ""},
         };
-        const char* const sortNames[] = {"name and date", "name", "", "", "kind", "", "", "year"};
+        const char* const sortNames[] = {"name and date", "name", "speciality", "",
+                                         "kind",          "",     "",           "year"};
         for (const Case& c : cases) {
             for (int direction : {0, 1, 2}) {
-                for (int sortKey : {0, 1, 4, 7}) {
-                    if (sortKey > 1 && !c.byTables) {
+                for (int sortKey : {0, 1, 2, 4, 7}) {
+                    // By one speciality, its own order is the date's (oneSpecialityInDateOrder).
+                    const bool ownSpeciality =
+                        sortKey == 2 && c.criterion == OrderSearch::Criterion::Speciality;
+                    if (sortKey > 1 && (!c.byTables || ownSpeciality)) {
                         continue;
                     }
                     QTest::addRow("%s, %s, direction %d", c.name, sortNames[sortKey], direction)
