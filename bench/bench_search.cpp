@@ -75,13 +75,6 @@ void measure(const QString& name, const std::function<void()>& step) {
         dm().ADOQ_Expense->recordCount());
 }
 
-// A step too slow to repeat: one run.
-void timedOnce(const QString& name, const std::function<void()>& step) {
-    const Times t = timed(step);
-    std::printf("%-42s once  %7.1f ms (wall %7.1f ms) goal < %.0f ms: %s\n", qPrintable(name),
-                t.cpu, t.wall, kGoalMs, t.cpu < kGoalMs ? "met" : "NOT met");
-}
-
 QVector<QVector<QVariant>> rowsOf(const QString& nativeStatement) {
     return dm().ADOCon.queryNative(nativeStatement).rows;
 }
@@ -166,14 +159,16 @@ int main(int argc, char** argv) {
     w.others.RadioButton4->click();
     w.others.DBLookupComboboxEh2->setKeyValue(1);
     w.purpose_search();
-    measure("\"Сумма\" title click after purpose 1",
-            [&] { w.lists.DBGridEh1->gridModel().clickTitle(8); });
-    measure("\"№\" title click after purpose 1",
-            [&] { w.lists.DBGridEh1->gridModel().clickTitle(5); });
-    // The kind of payment: a text of its own table, which no index of the records orders.
-    timedOnce("\"Вид оплаты\" title click after purpose 1",
-              [&] { w.lists.DBGridEh1->gridModel().clickTitle(7); });
-    // ...and the applicants' search in the amount's order that click leaves.
+    // Every title that sorts, clicked after it (the marker turns: down, up, down...).
+    const std::pair<int, const char*> titles[] = {
+        {8, "Сумма"}, {5, "№ Ордера"}, {6, "№ Ордера (доп.)"}, {7, "Вид оплаты"},
+        {9, "Дата"},  {10, "Уч. год"}, {2, "Специальность"},   {0, "ФИО"}};
+    for (const auto& [column, title] : titles) {
+        measure(QStringLiteral("\"%1\" title click after purpose 1").arg(QString::fromUtf8(title)),
+                [&] { w.lists.DBGridEh1->gridModel().clickTitle(column); });
+    }
+    // ...and the applicants' search in the amount's order a click leaves.
+    w.lists.DBGridEh1->gridModel().clickTitle(8);
     w.panel.PageControl2->setCurrentWidget(w.panel.TabSheet4);
     measure("applicant name \"ова\", by amount", [&] { w.applicant_search(true); });
 
