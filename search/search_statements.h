@@ -65,7 +65,9 @@ QString studentReceiptsSample(const OrderSearch& search);
 // one led by those tables. Sorted by name with no student's receipt: one in date order, the order
 // the empty names leave. A search by surname sorted by name: the one led by the names. A search
 // by speciality sorted by the speciality: the date's order. Else the usual one. Each gives the
-// usual statement's rows in its order, the first screen sooner.
+// usual statement's rows in its order, the first screen sooner. (The statements led by a table
+// find a receipt through the row its key names: the program deletes no student, kind, year or
+// speciality a receipt may name.)
 QStringList receiptsStatementFor(const OrderSearch& search, int uid, SortState sort,
                                  int studentReceipts);
 // The receipts of no student first (their name is empty), then each student's found by the
