@@ -151,14 +151,18 @@ JOIN Payment p ON p.id_payment = t.id_payment;
 
 -- Lookup_S_FIO_Payment: the students a cash desk serves (a movement row in a group of one of
 -- its faculties). s_fio: name with the code in brackets; s: sort key; SS_FIO: plain name;
--- first_p1: an earlier surname or null.
+-- first_p1: an earlier surname or null. The student is read once, with the name as s_fio shows
+-- it, so that a search reads the students in their stored order, not through the names' index
+-- and back to each row.
 CREATE VIEW Lookup_S_FIO_Payment AS
-SELECT f.id_student,
-       (f.s_fio || CASE WHEN f.idid IS NULL THEN '' ELSE ' [' || f.idid || ']' END)
+SELECT st.id_student,
+       (st.shown || CASE WHEN st.idid IS NULL THEN '' ELSE ' [' || st.idid || ']' END)
            COLLATE ZUR_CI AS s_fio,
-       f.s_fio AS s, st.p1, st.p2, k.id_kassa, st.first_p1, f.s_fio AS SS_FIO
-FROM Student st
-JOIN s_fio f ON f.id_student = st.id_student
+       st.shown AS s, st.p1, st.p2, k.id_kassa, st.first_p1, st.shown AS SS_FIO
+FROM (SELECT id_student, p1, p2, idid, first_p1,
+             (ifnull(p1, '') || ifnull(' ' || p2, '') || ifnull(' ' || p3, '')) COLLATE ZUR_CI
+                 AS shown
+      FROM Student) st
 JOIN Kassa k
 WHERE EXISTS (SELECT 1 FROM movement_t m
               JOIN [group] g ON g.id_group = m.id_group
