@@ -6,9 +6,9 @@
 // students, for both users of a second desk, each way of sorting by the payer's name and each
 // direction.
 
-#include "embedded/demo.h"
 #include "platform/db/connection.h"
 #include "search/search_statements.h"
+#include "tests/search/two_desk_demo.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,10 +75,7 @@ class TestReceiptsByName : public QObject {
 
   private slots:
     void initTestCase() {
-        const QString path = dir_.filePath(QStringLiteral("demo.db"));
-        embedded::createDemo(path);
-        connection_.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
-        connection_.open();
+        search::test::openTwoDeskDemo(dir_, connection_);
         // Some of the others' receipts under the tuition purpose as well; a staff member
         // (Абдыкадыров) paid some of them.
         connection_.execute(QStringLiteral(
@@ -87,15 +84,6 @@ class TestReceiptsByName : public QObject {
             "UPDATE Payment SET dopol = NULL, id_teacher = (SELECT id_teacher FROM teacher WHERE "
             "p26 = 'Абдыкадыров') WHERE id_uslug IN (1, 5) AND id_student IS NULL AND "
             "id_abiturient IS NULL AND id_payment % 3 = 0"));
-        // A second desk serving every faculty and its cashier assigned to them.
-        connection_.execute(QStringLiteral(
-            "INSERT INTO KasFak (id_kassa, id_faculty) SELECT 2, id_faculty FROM KasFak "
-            "WHERE id_kassa = 1"));
-        connection_.execute(QStringLiteral(
-            "INSERT INTO ZUR_User (id_ZUR_user, ZUR_login, id_kassa) VALUES (3, 'vtoroy', 2)"));
-        connection_.execute(QStringLiteral(
-            "INSERT INTO user_faculty (id_login, faculty) SELECT 3, faculty FROM user_faculty "
-            "WHERE id_login = 1"));
         for (const QVector<QVariant>& row :
              connection_.query(QStringLiteral("SELECT id_student, s_fio FROM s_fio")).rows) {
             names_.insert(row[0].toLongLong(), row[1].toString());

@@ -3,9 +3,9 @@
 // (what makes the joins with the desks repeat a record when a key allows it), each criterion
 // finds the same receipts and expenses, column by column, as the grouped statements did.
 
-#include "embedded/demo.h"
 #include "platform/db/connection.h"
 #include "search/search_statements.h"
+#include "tests/search/two_desk_demo.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,22 +109,7 @@ class TestSearchUngrouped : public QObject {
     db::Connection connection_;
 
   private slots:
-    void initTestCase() {
-        const QString path = dir_.filePath(QStringLiteral("demo.db"));
-        embedded::createDemo(path);
-        connection_.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
-        connection_.open();
-        // A second desk serving every faculty, its cashier, and the cashiers of both desks
-        // assigned to every faculty: a payment meets several desk and user rows.
-        connection_.execute(QStringLiteral(
-            "INSERT INTO KasFak (id_kassa, id_faculty) SELECT 2, id_faculty FROM KasFak "
-            "WHERE id_kassa = 1"));
-        connection_.execute(QStringLiteral(
-            "INSERT INTO ZUR_User (id_ZUR_user, ZUR_login, id_kassa) VALUES (3, 'vtoroy', 2)"));
-        connection_.execute(QStringLiteral(
-            "INSERT INTO user_faculty (id_login, faculty) SELECT 3, faculty FROM user_faculty "
-            "WHERE id_login = 1"));
-    }
+    void initTestCase() { search::test::openTwoDeskDemo(dir_, connection_); }
 
     void sameRows_data() {
         QTest::addColumn<int>("criterion");
