@@ -444,13 +444,15 @@ CREATE TABLE Payment (
 CREATE INDEX Payment_student ON Payment (id_student, id_group, id_rate) WHERE id_student IS NOT NULL;
 -- Partial: most records have no applicant, and "id_abiturient IS NULL" must not look selective.
 CREATE INDEX Payment_abiturient ON Payment (id_abiturient) WHERE id_abiturient IS NOT NULL;
--- The applicants' records in the orders of the amount, the date, the numbers and the speciality,
--- which the order search's titles give: a search by name reads its first screen in that order.
+-- The applicants' records in the orders of the amount, the date, the numbers, the speciality and
+-- the year, which the order search's titles give: a search by name reads its first screen in
+-- that order.
 CREATE INDEX Payment_abiturient_amount ON Payment (p102) WHERE id_abiturient IS NOT NULL;
 CREATE INDEX Payment_abiturient_date ON Payment (p103) WHERE id_abiturient IS NOT NULL;
 CREATE INDEX Payment_abiturient_number ON Payment (p104) WHERE id_abiturient IS NOT NULL;
 CREATE INDEX Payment_abiturient_extra_number ON Payment (p104_1) WHERE id_abiturient IS NOT NULL;
 CREATE INDEX Payment_abiturient_speciality ON Payment (id_speciality) WHERE id_abiturient IS NOT NULL;
+CREATE INDEX Payment_abiturient_year ON Payment (id_a_year) WHERE id_abiturient IS NOT NULL;
 -- Partial: most records have no employee, and an employee's key must look selective.
 CREATE INDEX Payment_teacher ON Payment (id_teacher) WHERE id_teacher IS NOT NULL;
 -- Partial: most records have no listener.

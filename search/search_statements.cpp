@@ -340,7 +340,7 @@ struct SortTable {
 };
 const SortTable kSortTables[] = {
     {4, "v_opl", "id_v_opl", kReceiptJoins[1], false},
-    {7, "a_year", "id_a_year", kReceiptNamedJoins[1], true},
+    {kYearSortKey, "a_year", "id_a_year", kReceiptNamedJoins[1], true},
     {kSpecialitySortKey, "specialityRR", "id_speciality", kReceiptNamedJoins[2], true},
 };
 
@@ -356,6 +356,25 @@ const SortTable* sortTableOf(SortState sort) {
 }  // namespace
 
 namespace {
+
+// A statement's columns and joins led by `table`: it stands first, before the record (CROSS
+// JOIN: the records are found by its key), and its own join goes; a join left last loses its
+// dangling keyword.
+QStringList ledByTable(QStringList lines, const QString& table, const QString& join) {
+    const qsizetype joinAt = lines.indexOf(join);
+    lines.removeAt(joinAt);
+    if (joinAt == lines.size()) {
+        QString& last = lines.last();
+        last = last.trimmed();
+        last.chop(QStringLiteral("LEFT OUTER JOIN").size());
+    }
+    for (QString& line : lines) {
+        if (line.trimmed() == QStringLiteral("FROM dbo.payment INNER JOIN")) {
+            line = QStringLiteral("FROM dbo.%1 CROSS JOIN dbo.payment INNER JOIN").arg(table);
+        }
+    }
+    return lines;
+}
 
 // The receipts of a search that finds most, sorted by the text of a table of few rows: that
 // table first, walked in the order of its text through its index, and the receipts of each of
@@ -378,14 +397,8 @@ QStringList receiptsByTableStatement(const OrderSearch& search, int uid, SortSta
                           QStringLiteral("WHERE (dbo.payment.%1 IS NULL) AND ").arg(key) + common,
                           QStringLiteral("UNION ALL"));
     }
-    QStringList joins = usualJoins;
-    joins.removeAll(QString::fromUtf8(table.join));
-    const QString danglingJoin = QStringLiteral(" LEFT OUTER JOIN");
-    if (joins.last().endsWith(danglingJoin)) {
-        joins.last().chop(danglingJoin.size());
-    }
-    joins.first() = QStringLiteral("FROM dbo.%1 CROSS JOIN dbo.payment INNER JOIN")
-                        .arg(QLatin1String(table.table));
+    const QStringList joins =
+        ledByTable(usualJoins, QLatin1String(table.table), QString::fromUtf8(table.join));
     return lines + assembled(columns, joins,
                              QStringLiteral("WHERE (dbo.payment.%2 = dbo.%1.%2) AND ")
                                      .arg(QLatin1String(table.table), key) +
@@ -514,15 +527,41 @@ QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort
                      sortLine(expense_sort_keys, sort.key, sort.direction));
 }
 
+namespace {
+
+// The applicant receipts' condition of a search by name.
+QString applicantNameCondition(const ApplicantSearch& search, int uid) {
+    return QStringLiteral(
+               "WHERE (dbo.payment.id_student IS NULL) AND "
+               "(dbo.payment.id_teacher IS NULL) AND "
+               "(dbo.user_faculty.id_login = ") +
+           QString::number(uid) + QStringLiteral(") AND (ab_fio.ab_fio LIKE ") +
+           sqlString(u'%' + search.name + u'%') + u')';
+}
+
+// The applicants' receipts of a search by name sorted by the year, led by the years: the
+// receipts without a year first, then the years in the order of their names, each year's
+// receipts found by key.
+QStringList applicantReceiptsByYear(const ApplicantSearch& search, int uid, SortState sort) {
+    const QStringList lines = linesOf(kApplicantReceipts);
+    const QString condition = applicantNameCondition(search, uid);
+    const QString yearJoin = lines.last();
+    return lines +
+           QStringList{condition + QStringLiteral(" AND (dbo.payment.id_a_year IS NULL)"),
+                       QStringLiteral("UNION ALL")} +
+           ledByTable(lines, QStringLiteral("a_year"), yearJoin) +
+           QStringList{
+               condition + QStringLiteral(" AND (dbo.payment.id_a_year = dbo.a_year.id_a_year)"),
+               sortLine(applicant_sort_keys, sort.key, sort.direction)};
+}
+
+}  // namespace
+
 QStringList applicantReceiptsStatement(const ApplicantSearch& search, int uid, SortState sort) {
     QStringList lines = linesOf(kApplicantReceipts);
     const QString user = QString::number(uid);
     if (search.byName) {
-        lines.append(QStringLiteral("WHERE (dbo.payment.id_student IS NULL) AND "
-                                    "(dbo.payment.id_teacher IS NULL) AND "
-                                    "(dbo.user_faculty.id_login = ") +
-                     user + QStringLiteral(") AND (ab_fio.ab_fio LIKE ") +
-                     sqlString(u'%' + search.name + u'%') + u')');
+        lines.append(applicantNameCondition(search, uid));
     } else {
         lines[0].replace(QStringLiteral("SELECT p104_1, "),
                          QStringLiteral("SELECT TOP (100) PERCENT p104_1, "));
@@ -533,6 +572,13 @@ QStringList applicantReceiptsStatement(const ApplicantSearch& search, int uid, S
     }
     lines.append(sortLine(applicant_sort_keys, sort.key, sort.direction));
     return lines;
+}
+
+QStringList applicantReceiptsStatementFor(const ApplicantSearch& search, int uid, SortState sort) {
+    if (search.byName && sort.key == kYearSortKey) {
+        return applicantReceiptsByYear(search, uid, sort);
+    }
+    return applicantReceiptsStatement(search, uid, sort);
 }
 
 QStringList applicantExpensesStatement(const ApplicantSearch& search, int uid) {

@@ -16,9 +16,10 @@ namespace zur::search {
 extern const char* const receipt_sort_keys[10];
 extern const char* const expense_sort_keys[10];
 extern const char* const applicant_sort_keys[10];
-// The speciality's and the date's keys among them.
+// The speciality's, the date's and the year's keys among them.
 inline constexpr int kSpecialitySortKey = 2;
 inline constexpr int kDateSortKey = 6;
+inline constexpr int kYearSortKey = 7;
 // By the title's sort marker: none, down, up.
 extern const char* const order_by_formats[3];
 
@@ -82,6 +83,9 @@ struct ApplicantSearch {
     QDate date;
 };
 QStringList applicantReceiptsStatement(const ApplicantSearch& search, int uid, SortState sort);
+// The same rows in the same order, sooner: sorted by the year, a search by name is led by the
+// years (the applicants' receipts of each year found by key).
+QStringList applicantReceiptsStatementFor(const ApplicantSearch& search, int uid, SortState sort);
 QStringList applicantExpensesStatement(const ApplicantSearch& search, int uid);
 
 // The listener search: no restriction to desk, faculty or user, no sort line.

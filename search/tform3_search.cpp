@@ -192,9 +192,9 @@ void TForm3::showResults(const QStringList& receiptLines, const QStringList& exp
 void TForm3::applicant_search(bool byName) {
     ApplicantSearch search{byName, applicants.Ab_Student_FIO_Edt->text(),
                            applicants.DateTimePicker2->date()};
-    showResults(
-        applicantReceiptsStatement(search, userId(), {receipts_sort_key, receipts_sort_direction}),
-        applicantExpensesStatement(search, userId()));
+    showResults(applicantReceiptsStatementFor(search, userId(),
+                                              {receipts_sort_key, receipts_sort_direction}),
+                applicantExpensesStatement(search, userId()));
 }
 
 void TForm3::listener_search(bool byName) {

@@ -178,6 +178,23 @@ class TestReceiptsByName : public QObject {
         }
     }
 
+    // Sorted by the year, the applicants' search by name led by the years.
+    void applicantsByYear() {
+        const search::ApplicantSearch search{true, QStringLiteral("ова"), {}};
+        for (int direction : {0, 1, 2}) {
+            const search::SortState sort{search::kYearSortKey, direction};
+            const QStringList usual = search::applicantReceiptsStatement(search, 1, sort);
+            const QStringList chosen = search::applicantReceiptsStatementFor(search, 1, sort);
+            QVERIFY(chosen != usual);
+            const int columns = connection_.query(usual.join(u'\n')).columns.size();
+            const Found expected = found(connection_, usual, columns, names_, sort.key);
+            const Found given = found(connection_, chosen, columns, names_, sort.key);
+            QVERIFY(expected.rows.size() > 3);
+            QCOMPARE(given.rows, expected.rows);
+            QCOMPARE(given.order, expected.order);
+        }
+    }
+
     // Sorted by the speciality, a search by one speciality gives its rows in date order.
     void oneSpecialityInDateOrder() {
         OrderSearch search;
