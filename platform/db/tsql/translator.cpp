@@ -38,6 +38,7 @@ Translation translate(const QString& tsql) {
     rewriteTop(tokens);
     bracketNestedJoins(tokens);
     rewriteConcatenation(tokens);
+    joinDateParts(tokens);
     out.sql = join(tokens);
     return out;
 }
