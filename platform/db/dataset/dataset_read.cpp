@@ -240,6 +240,39 @@ void DataSet::openDeferred() {
     }
 }
 
+void DataSet::readDeferredAhead() {
+    if (!openDeferred_ || d_->ahead.valid() || connection_ == nullptr || fetchRows_ > 0) {
+        return;
+    }
+    std::shared_ptr<Cursor> cursor = connection_->openCursor(sqlText(), boundParams());
+    // The data set waits for the reading before it goes (close), so `this` outlives it.
+    d_->ahead = std::async(std::launch::async, [this, cursor] {
+        ResultSet result;
+        result.columns = cursor->columns();
+        const auto openWhenIdle = [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    try {
+                        openDeferred();
+                    } catch (const DbError&) {
+                        // Still deferred: the window that needs the records reports it.
+                    }
+                },
+                Qt::QueuedConnection);
+        };
+        try {
+            while (cursor->fetch(std::numeric_limits<int>::max(), result.rows)) {
+            }
+        } catch (const DbError&) {
+            openWhenIdle();
+            throw;
+        }
+        openWhenIdle();
+        return result;
+    });
+}
+
 void DataSet::open() {
     if (isOpen()) {
         openDeferred_ = false;
@@ -254,7 +287,9 @@ void DataSet::open() {
         return;
     }
     ResultSet result;
-    if (fetchRows_ > 0) {
+    if (d_->ahead.valid()) {
+        result = d_->ahead.get();
+    } else if (fetchRows_ > 0) {
         d_->cursor = connection_->openCursor(sqlText(), boundParams());
         result.columns = d_->cursor->columns();
         // A sort of the data set's own needs every record.
