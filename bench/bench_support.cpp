@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
+#include <ctime>
 
 namespace zur::bench {
 
@@ -57,6 +58,29 @@ QString databaseSize(const QString& path) {
         .arg(count("Payment"))
         .arg(count("PaymentTransfer"))
         .arg(count("Expense"));
+}
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+Memory memoryNow() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    Memory memory;
+    if (!status.open(QIODevice::ReadOnly)) {
+        return memory;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const auto kb = [&line] { return line.mid(6).trimmed().split(' ').value(0).toDouble(); };
+        if (line.startsWith("VmRSS:")) {
+            memory.residentMb = kb() / 1024;
+        } else if (line.startsWith("VmHWM:")) {
+            memory.peakMb = kb() / 1024;
+        }
+    }
+    return memory;
 }
 
 void printFigure(const char* name, double ms, double goalMs) {
