@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 // How a data set opens and reads its rows: the fields made from the columns, the values in
 // their fields' types, and the rows read at once or as the grid asks for more.
@@ -165,15 +166,21 @@ void DataSet::mapColumns(const ResultSet& result) {
 void DataSet::appendRows(ResultSet& result) {
     const int count = fieldCount();
     d_->rows.reserve(d_->rows.size() + std::size_t(result.rows.size()));
+    QVector<QVariant> placed(count);
     for (QVector<QVariant>& source : result.rows) {
         Row row;
         if (persistentFields_) {
-            row.values.resize(count);
             for (int i = 0; i < count; ++i) {
                 const int column = d_->columnOf[std::size_t(i)];
-                if (column >= 0) {
-                    row.values[i] = std::move(source[column]);
-                }
+                placed[i] = column >= 0 ? std::move(source[column]) : QVariant();
+            }
+            // As many columns as fields (a long list's usual case): the row read keeps the
+            // values, in their fields' order, and no second row is allocated.
+            if (source.size() == count) {
+                std::move(placed.begin(), placed.end(), source.begin());
+                row.values = std::move(source);
+            } else {
+                row.values = std::exchange(placed, QVector<QVariant>(count));
             }
         } else {
             row.values = std::move(source);
