@@ -24,7 +24,20 @@ using namespace zur;
 
 constexpr int kRuns = 9;
 constexpr double kGoalMs = 150;
-constexpr int kFigures = 9;
+// The figures of one run, in the order a run prints them.
+enum Figure {
+    Whole,
+    Enabled,
+    TakenIn,
+    Indexes,
+    Wall,
+    Added,
+    OwnAdded,
+    Peak,
+    Rows,
+    Works,
+    kFigures
+};
 
 // One run: opens the list as a window's box does and prints the figures on one line.
 int measure(int argc, char** argv) {
@@ -64,9 +77,10 @@ int measure(int argc, char** argv) {
     const int rows = box.list().rowCount();
     const bool works = rows > 0 && box.list().rowOfKey(box.list().keyAt(rows / 2)) == rows / 2 &&
                        box.list().findPrefix(box.list().textAt(rows / 3).left(4)) >= 0;
-    std::printf("%.2f %.2f %.2f %.2f %.1f %.1f %.1f %d %d\n", prepared - start, started - start,
-                opened - started, prepared - opened, wallMs, after.residentMb - before.residentMb,
-                after.peakMb, rows, works ? 1 : 0);
+    std::printf("%.2f %.2f %.2f %.2f %.1f %.1f %.1f %.1f %d %d\n", prepared - start,
+                started - start, opened - started, prepared - opened, wallMs,
+                after.residentMb - before.residentMb, after.ownMb - before.ownMb, after.peakMb,
+                rows, works ? 1 : 0);
     return 0;
 }
 
@@ -114,16 +128,18 @@ int main(int argc, char** argv) {
     std::printf(
         "-- all-students list, first opening in a session (%d runs, one process each, "
         "%.0f students listed, search and key %s)\n",
-        kRuns, figures[7].front(),
-        *std::min_element(figures[8].begin(), figures[8].end()) == 1 ? "found" : "NOT FOUND");
+        kRuns, figures[Rows].front(),
+        *std::min_element(figures[Works].begin(), figures[Works].end()) == 1 ? "found"
+                                                                             : "NOT FOUND");
     bench::printFigure("opened and indexed, window thread's processor time",
-                       spreadOf(figures[0]).median, kGoalMs);
-    printSpread("processor time, whole", figures[0], "ms");
-    printSpread("  of which the box enabled", figures[1], "ms");
-    printSpread("  of which the rows taken in (while idle)", figures[2], "ms");
-    printSpread("  of which the indexes (while idle)", figures[3], "ms");
-    printSpread("wall time until the list is ready", figures[4], "ms");
-    printSpread("resident memory added", figures[5], "MB");
-    printSpread("peak resident memory of the process", figures[6], "MB");
+                       spreadOf(figures[Whole]).median, kGoalMs);
+    printSpread("processor time, whole", figures[Whole], "ms");
+    printSpread("  of which the box enabled", figures[Enabled], "ms");
+    printSpread("  of which the rows taken in (while idle)", figures[TakenIn], "ms");
+    printSpread("  of which the indexes (while idle)", figures[Indexes], "ms");
+    printSpread("wall time until the list is ready", figures[Wall], "ms");
+    printSpread("resident memory added", figures[Added], "MB");
+    printSpread("  of which the process's own (not the mapped file)", figures[OwnAdded], "MB");
+    printSpread("peak resident memory of the process", figures[Peak], "MB");
     return 0;
 }

@@ -73,11 +73,14 @@ Memory memoryNow() {
         return memory;
     }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        const auto kb = [&line] { return line.mid(6).trimmed().split(' ').value(0).toDouble(); };
-        if (line.startsWith("VmRSS:")) {
-            memory.residentMb = kb() / 1024;
-        } else if (line.startsWith("VmHWM:")) {
-            memory.peakMb = kb() / 1024;
+        const QList<QByteArray> words = line.simplified().split(' ');  // "VmRSS: 1234 kB"
+        const double mb = words.value(1).toDouble() / 1024;
+        if (words[0] == "VmRSS:") {
+            memory.residentMb = mb;
+        } else if (words[0] == "VmHWM:") {
+            memory.peakMb = mb;
+        } else if (words[0] == "RssAnon:") {
+            memory.ownMb = mb;
         }
     }
     return memory;

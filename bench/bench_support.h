@@ -36,11 +36,13 @@ QString databaseSize(const QString& path);
 // without what other programs of the machine took meanwhile.
 double threadCpuMs();
 
-// The process's resident memory now and at its peak so far, in megabytes (0 where the system
-// does not say).
+// The process's resident memory now and at its peak so far, and of it the memory of its own
+// (not pages of mapped files such as the database), in megabytes (0 where the system does not
+// say).
 struct Memory {
     double residentMb = 0;
     double peakMb = 0;
+    double ownMb = 0;
 };
 Memory memoryNow();
 
