@@ -67,7 +67,9 @@ int measure(int argc, char** argv) {
             idle.quit();
         }
     });
-    idle.exec();
+    if (box.list().rowCount() == 0) {
+        idle.exec();
+    }
     const double opened = bench::threadCpuMs();
     QApplication::processEvents();
     const double prepared = bench::threadCpuMs();
