@@ -39,6 +39,10 @@ void addPrefixRanges(Tokens& tokens);
 // '+' between texts -> '||'; between numbers it stays.
 void rewriteConcatenation(Tokens& tokens);
 
+// zur_to_varchar(day(x), 2) || '.' || zur_to_varchar(month(x), 2) || '.' ||
+// zur_to_varchar(year(x), 4) -> zur_day_month_year(x), the same text in one call.
+void joinDateParts(Tokens& tokens);
+
 // SET DATEFORMAT dmy -> no-op; EXEC proc args -> procedure call. Returns false for any other
 // statement.
 bool translateCommand(const Tokens& tokens, Translation& out);

@@ -39,6 +39,7 @@ Translation translate(const QString& tsql) {
     bracketNestedJoins(tokens);
     addPrefixRanges(tokens);
     rewriteConcatenation(tokens);
+    joinDateParts(tokens);
     out.sql = join(tokens);
     return out;
 }

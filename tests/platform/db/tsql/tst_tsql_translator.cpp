@@ -400,6 +400,24 @@ class TstTsqlTranslator : public QObject {
         QTest::newRow("a date DATEADD reads as a datetime")
             << "SELECT DATEADD(d, 1, '05.03.2024')"
             << "SELECT zur_dateadd('day', 1, '2024-03-05 00:00:00')";
+        QTest::newRow("day, month and year of one date as one text")
+            << "SELECT CAST(DATEPART(day, BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(month, "
+               "BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(year, BirthDate) AS VARCHAR(4)) "
+               "+ ')' FROM Student"
+            << "SELECT zur_day_month_year( BirthDate) || ')' FROM Student";
+        QTest::newRow("parts of two dates stay apart")
+            << "SELECT CAST(DATEPART(day, BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(month, "
+               "DateGivenPas) AS VARCHAR(2)) + '.' + CAST(DATEPART(year, BirthDate) AS VARCHAR(4)) "
+               "FROM Student"
+            << "SELECT zur_to_varchar(day( BirthDate), 2) || '.' || zur_to_varchar(month( "
+               "DateGivenPas), 2) || '.' || zur_to_varchar(year( BirthDate), 4) FROM Student";
+        QTest::newRow("a collation of the year keeps the parts")
+            << "SELECT CAST(DATEPART(day, BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(month, "
+               "BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(year, BirthDate) AS VARCHAR(4)) "
+               "COLLATE ZUR_CI FROM Student"
+            << "SELECT zur_to_varchar(day( BirthDate), 2) || '.' || zur_to_varchar(month( "
+               "BirthDate), 2) || '.' || zur_to_varchar(year( BirthDate), 4) COLLATE ZUR_CI FROM "
+               "Student";
         QTest::newRow("left-deep joins unchanged")
             << "SELECT 1 FROM a LEFT JOIN b ON a.x = b.x CROSS JOIN c"
             << "SELECT 1 FROM a LEFT JOIN b ON a.x = b.x CROSS JOIN c";
