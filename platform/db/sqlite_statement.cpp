@@ -149,9 +149,10 @@ QVariant SqliteRow::value(int column) const {
 }
 
 QString SqliteRow::text(int column) const {
-    return sqlite3_column_type(statement_.stmt, column) == SQLITE_NULL
-               ? QString()
-               : text16(statement_.stmt, column);
+    // No text for NULL (a text, even an empty one, is never a null pointer).
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_.stmt, column));
+    return data == nullptr ? QString()
+                           : QString::fromUtf8(data, sqlite3_column_bytes(statement_.stmt, column));
 }
 
 double SqliteRow::number(int column) const {
