@@ -120,10 +120,6 @@ ResultSet SqliteBackend::run(const SqliteStatement& prepared, const Params& para
     return result;
 }
 
-void SqliteBackend::eachRow(const QString& sql, const Params& params, const RowCallback& row) {
-    eachRow(prepare(sql), params, row);
-}
-
 void SqliteBackend::eachRow(const SqliteStatement& prepared, const Params& params,
                             const RowCallback& row) {
     StatementReset reset{prepared.stmt};

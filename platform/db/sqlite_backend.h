@@ -25,13 +25,14 @@ class SqliteBackend : public Backend {
     SqliteBackend& operator=(const SqliteBackend&) = delete;
 
     ResultSet run(const QString& sql, const Params& params) override;
-    void eachRow(const QString& sql, const Params& params, const RowCallback& row) override;
+    using Backend::eachRow;
     // The statement kept for `key` (the caller's own text of it, the T-SQL before translation),
     // or nullptr before its first use and after a script changed the schema.
     const SqliteStatement* kept(const QString& key) { return kept_.find(key); }
     // Prepares `sql` (or takes the statement already prepared for it) and keeps it for `key`.
     const SqliteStatement& keep(const QString& key, const QString& sql);
-    // run() and eachRow() of a statement kept; valid until runScript().
+    // run() and eachRow() of a statement kept, valid until runScript(); eachRow() reads the
+    // columns from the engine's row as they are asked for.
     ResultSet run(const SqliteStatement& prepared, const Params& params);
     void eachRow(const SqliteStatement& prepared, const Params& params, const RowCallback& row);
     // Reads on a connection of its own (one of a few kept open), which holds the snapshot of

@@ -203,8 +203,8 @@ class TestConnection : public QObject {
         QVERIFY_THROWS_EXCEPTION(DbError, connection_.firstValue(sql));
     }
 
-    // Statements are kept by their text: texts built anew, of one length and often in the
-    // storage the last one left, each give their own result.
+    // Statements are kept by their text: texts built anew for each run, all of one length,
+    // each give their own result, through both ways of running a statement.
     void keptStatementsAreTheirOwnText() {
         for (const int id : {1, 2, 1, 2}) {
             const QString sql =
