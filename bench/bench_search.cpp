@@ -146,10 +146,6 @@ int main(int argc, char** argv) {
         w.others.DBLookupComboboxEh2->setKeyValue(purpose);
         measure(QStringLiteral("purpose %1").arg(purpose), [&] { w.purpose_search(); });
     }
-    // After the search that finds most: "Сумма" (column 8) down, then up, then down again...
-    measure("\"Сумма\" title click after purpose 1",
-            [&] { w.lists.DBGridEh1->gridModel().clickTitle(8); });
-
     w.panel.PageControl2->setCurrentWidget(w.panel.TabSheet4);
     w.applicants.Ab_Student_FIO_Edt->setText(QStringLiteral("ова"));
     measure("applicant name \"ова\"", [&] { w.applicant_search(true); });
@@ -157,6 +153,24 @@ int main(int argc, char** argv) {
     w.panel.PageControl2->setCurrentWidget(w.panel.TabSheet5);
     w.listeners.Edit1->setText(QStringLiteral("ова"));
     measure("listener name \"ова\"", [&] { w.listener_search(true); });
+
+    // After the search that finds most: "Сумма" (column 8) down, then up, then down again...
+    w.panel.PageControl2->setCurrentWidget(w.panel.TabSheet2);
+    w.others.RadioButton4->click();
+    w.others.DBLookupComboboxEh2->setKeyValue(1);
+    w.purpose_search();
+    // Every title that sorts, clicked after it (the marker turns: down, up, down...).
+    const std::pair<int, const char*> titles[] = {
+        {8, "Сумма"}, {5, "№ Ордера"}, {6, "№ Ордера (доп.)"}, {7, "Вид оплаты"},
+        {9, "Дата"},  {10, "Уч. год"}, {2, "Специальность"},   {0, "ФИО"}};
+    for (const auto& [column, title] : titles) {
+        measure(QStringLiteral("\"%1\" title click after purpose 1").arg(QString::fromUtf8(title)),
+                [&] { w.lists.DBGridEh1->gridModel().clickTitle(column); });
+    }
+    // ...and the applicants' search in the amount's order a click leaves.
+    w.lists.DBGridEh1->gridModel().clickTitle(8);
+    w.panel.PageControl2->setCurrentWidget(w.panel.TabSheet4);
+    measure("applicant name \"ова\", by amount", [&] { w.applicant_search(true); });
 
     w.close();
     return 0;

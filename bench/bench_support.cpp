@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
+#include <ctime>
 
 namespace zur::bench {
 
@@ -57,6 +58,32 @@ QString databaseSize(const QString& path) {
         .arg(count("Payment"))
         .arg(count("PaymentTransfer"))
         .arg(count("Expense"));
+}
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+Memory memoryNow() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    Memory memory;
+    if (!status.open(QIODevice::ReadOnly)) {
+        return memory;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');  // "VmRSS: 1234 kB"
+        const double mb = words.value(1).toDouble() / 1024;
+        if (words[0] == "VmRSS:") {
+            memory.residentMb = mb;
+        } else if (words[0] == "VmHWM:") {
+            memory.peakMb = mb;
+        } else if (words[0] == "RssAnon:") {
+            memory.ownMb = mb;
+        }
+    }
+    return memory;
 }
 
 void printFigure(const char* name, double ms, double goalMs) {

@@ -32,6 +32,20 @@ QString writableCopy(const QString& path, const QTemporaryDir& dir);
 // "N students, M payments" of the database at `path`.
 QString databaseSize(const QString& path);
 
+// Processor time of the calling thread so far, in milliseconds: what a window waits for,
+// without what other programs of the machine took meanwhile.
+double threadCpuMs();
+
+// The process's resident memory now and at its peak so far, and of it the memory of its own
+// (not pages of mapped files such as the database), in megabytes (0 where the system does not
+// say).
+struct Memory {
+    double residentMb = 0;
+    double peakMb = 0;
+    double ownMb = 0;
+};
+Memory memoryNow();
+
 // One figure next to its goal: "name  value ms  (goal < goal ms: met)".
 void printFigure(const char* name, double ms, double goalMs);
 

@@ -117,6 +117,8 @@ CREATE TABLE v_opl (
     p105 CHAR(50) COLLATE ZUR_CI,
     visible BOOLEAN NOT NULL DEFAULT 1
 );
+-- The order search sorted by the kind of payment reads the kinds in the order of their names.
+CREATE INDEX v_opl_name ON v_opl (p105);
 
 CREATE TABLE pay_educ (
     id_pay_educ INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -133,6 +135,8 @@ CREATE TABLE a_year (
     sh_year INTEGER
 );
 CREATE INDEX a_year_u_god ON a_year (u_god);
+-- The order search sorted by the year reads the years in the order of their names.
+CREATE INDEX a_year_name ON a_year (p32);
 
 CREATE TABLE rate (
     id_rate INTEGER PRIMARY KEY,
@@ -194,6 +198,77 @@ CREATE TABLE com_sfe (
     max_rate_id INTEGER
 );
 CREATE INDEX com_sfe_faculty ON com_sfe (id_faculty);
+
+-- The shown name of each speciality ("speciality (form of study)", what specialityRR gives),
+-- kept by the triggers below whenever a speciality, its name or its form of study changes:
+-- lists sorted by it read the specialities in that order through the index. A speciality whose
+-- name or form of study is missing has no row, as the view's joins left it out.
+CREATE TABLE speciality_name (
+    id_speciality INTEGER PRIMARY KEY,
+    p25_2 NVARCHAR(310) COLLATE ZUR_CI
+);
+CREATE INDEX speciality_name_text ON speciality_name (p25_2);
+CREATE TRIGGER com_sfe_name_insert AFTER INSERT ON com_sfe BEGIN
+    INSERT OR REPLACE INTO speciality_name
+    SELECT NEW.id_speciality, sp.[p25-2] || ' (' || fe.p108 || ')'
+    FROM special sp JOIN f_educ fe ON fe.id_f_educ = NEW.id_f_educ
+    WHERE sp.id_special = NEW.id_special;
+END;
+CREATE TRIGGER com_sfe_name_update AFTER UPDATE OF id_speciality, id_special, id_f_educ ON com_sfe
+BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN (OLD.id_speciality, NEW.id_speciality);
+    INSERT INTO speciality_name
+    SELECT NEW.id_speciality, sp.[p25-2] || ' (' || fe.p108 || ')'
+    FROM special sp JOIN f_educ fe ON fe.id_f_educ = NEW.id_f_educ
+    WHERE sp.id_special = NEW.id_special;
+END;
+CREATE TRIGGER com_sfe_name_delete AFTER DELETE ON com_sfe BEGIN
+    DELETE FROM speciality_name WHERE id_speciality = OLD.id_speciality;
+END;
+CREATE TRIGGER special_name_insert AFTER INSERT ON special BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN
+        (SELECT id_speciality FROM com_sfe WHERE id_special IN (NEW.id_special));
+    INSERT INTO speciality_name
+    SELECT c.id_speciality, sp.[p25-2] || ' (' || fe.p108 || ')'
+    FROM com_sfe c JOIN special sp ON sp.id_special = c.id_special
+    JOIN f_educ fe ON fe.id_f_educ = c.id_f_educ
+    WHERE c.id_special IN (NEW.id_special);
+END;
+CREATE TRIGGER special_name_update AFTER UPDATE ON special BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN
+        (SELECT id_speciality FROM com_sfe WHERE id_special IN (OLD.id_special, NEW.id_special));
+    INSERT INTO speciality_name
+    SELECT c.id_speciality, sp.[p25-2] || ' (' || fe.p108 || ')'
+    FROM com_sfe c JOIN special sp ON sp.id_special = c.id_special
+    JOIN f_educ fe ON fe.id_f_educ = c.id_f_educ
+    WHERE c.id_special IN (OLD.id_special, NEW.id_special);
+END;
+CREATE TRIGGER special_name_delete AFTER DELETE ON special BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN
+        (SELECT id_speciality FROM com_sfe WHERE id_special = OLD.id_special);
+END;
+CREATE TRIGGER f_educ_name_insert AFTER INSERT ON f_educ BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN
+        (SELECT id_speciality FROM com_sfe WHERE id_f_educ IN (NEW.id_f_educ));
+    INSERT INTO speciality_name
+    SELECT c.id_speciality, sp.[p25-2] || ' (' || fe.p108 || ')'
+    FROM com_sfe c JOIN special sp ON sp.id_special = c.id_special
+    JOIN f_educ fe ON fe.id_f_educ = c.id_f_educ
+    WHERE c.id_f_educ IN (NEW.id_f_educ);
+END;
+CREATE TRIGGER f_educ_name_update AFTER UPDATE ON f_educ BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN
+        (SELECT id_speciality FROM com_sfe WHERE id_f_educ IN (OLD.id_f_educ, NEW.id_f_educ));
+    INSERT INTO speciality_name
+    SELECT c.id_speciality, sp.[p25-2] || ' (' || fe.p108 || ')'
+    FROM com_sfe c JOIN special sp ON sp.id_special = c.id_special
+    JOIN f_educ fe ON fe.id_f_educ = c.id_f_educ
+    WHERE c.id_f_educ IN (OLD.id_f_educ, NEW.id_f_educ);
+END;
+CREATE TRIGGER f_educ_name_delete AFTER DELETE ON f_educ BEGIN
+    DELETE FROM speciality_name WHERE id_speciality IN
+        (SELECT id_speciality FROM com_sfe WHERE id_f_educ = OLD.id_f_educ);
+END;
 
 CREATE TABLE group_slushatel (
     id_group_slushatel INTEGER PRIMARY KEY,
@@ -259,6 +334,12 @@ CREATE TABLE Student (
     GivenPas INTEGER,
     Citizenship INTEGER
 );
+-- The name as shown (the view s_fio's expression, the same text): lists sorted by it read the
+-- students in that order.
+CREATE INDEX Student_shown_name
+    ON Student ((ifnull(p1, '') || ifnull(' ' || p2, '') || ifnull(' ' || p3, '')) COLLATE ZUR_CI);
+-- The order search by the beginning of a surname.
+CREATE INDEX Student_surname ON Student (p1);
 
 -- Applicants. del: deleted; isStudent: enrolled (DoAutoRecepted); id_new_student: the
 -- student created at enrolment (own).
@@ -278,6 +359,9 @@ CREATE TABLE Abiturient (
     isStudent BOOLEAN NOT NULL DEFAULT 0,
     id_new_student INTEGER
 );
+-- The name as shown (the view ab_fio's expression, the same text).
+CREATE INDEX Abiturient_shown_name
+    ON Abiturient ((ifnull(p1, '') || ifnull(' ' || p2, '') || ifnull(' ' || p3, '')) COLLATE ZUR_CI);
 
 -- An applicant's admission record. id_a_year: the year applied for (own).
 CREATE TABLE ReceptInfo (
@@ -304,6 +388,7 @@ CREATE TABLE teacher (
     p27 NVARCHAR(50) COLLATE ZUR_CI,
     p28 NVARCHAR(50) COLLATE ZUR_CI
 );
+CREATE INDEX teacher_surname ON teacher (p26);
 
 CREATE TABLE passport (
     id_passport INTEGER PRIMARY KEY,
@@ -354,12 +439,25 @@ CREATE TABLE Payment (
     id_newRate INTEGER,
     id_newGroup INTEGER
 );
-CREATE INDEX Payment_student ON Payment (id_student, id_group, id_rate);
+-- Partial, as the next ones: most records of applicants, staff and others have no student, and
+-- "id_student IS NULL" must not look selective.
+CREATE INDEX Payment_student ON Payment (id_student, id_group, id_rate) WHERE id_student IS NOT NULL;
 -- Partial: most records have no applicant, and "id_abiturient IS NULL" must not look selective.
 CREATE INDEX Payment_abiturient ON Payment (id_abiturient) WHERE id_abiturient IS NOT NULL;
+-- The applicants' records in the orders of the amount, the date, the numbers, the speciality and
+-- the year, which the order search's titles give: a search by name reads its first screen in
+-- that order.
+CREATE INDEX Payment_abiturient_amount ON Payment (p102) WHERE id_abiturient IS NOT NULL;
+CREATE INDEX Payment_abiturient_date ON Payment (p103) WHERE id_abiturient IS NOT NULL;
+CREATE INDEX Payment_abiturient_number ON Payment (p104) WHERE id_abiturient IS NOT NULL;
+CREATE INDEX Payment_abiturient_extra_number ON Payment (p104_1) WHERE id_abiturient IS NOT NULL;
+CREATE INDEX Payment_abiturient_speciality ON Payment (id_speciality) WHERE id_abiturient IS NOT NULL;
+CREATE INDEX Payment_abiturient_year ON Payment (id_a_year) WHERE id_abiturient IS NOT NULL;
 -- Partial: most records have no employee, and an employee's key must look selective.
 CREATE INDEX Payment_teacher ON Payment (id_teacher) WHERE id_teacher IS NOT NULL;
-CREATE INDEX Payment_slushatel ON Payment (id_slushatel, id_group_slushatel);
+-- Partial: most records have no listener.
+CREATE INDEX Payment_slushatel ON Payment (id_slushatel, id_group_slushatel)
+    WHERE id_slushatel IS NOT NULL;
 CREATE INDEX Payment_faculty ON Payment (id_faculty);
 CREATE INDEX Payment_date ON Payment (p103);
 -- Order numbering per cash desk and calendar year (GetNum, GetThreeNums).
@@ -377,6 +475,23 @@ CREATE INDEX Payment_speciality_amount ON Payment (id_speciality, p102)
     WHERE id_abiturient IS NULL;
 CREATE INDEX Payment_purpose ON Payment (id_uslug, p103) WHERE id_abiturient IS NULL;
 CREATE INDEX Payment_purpose_amount ON Payment (id_uslug, p102) WHERE id_abiturient IS NULL;
+-- ...and in the order of the number ("№") and of the additional number.
+CREATE INDEX Payment_speciality_number ON Payment (id_speciality, p104) WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_purpose_number ON Payment (id_uslug, p104) WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_speciality_extra_number ON Payment (id_speciality, p104_1)
+    WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_purpose_extra_number ON Payment (id_uslug, p104_1) WHERE id_abiturient IS NULL;
+-- ...and led by the kinds of payment and the years (the order search sorted by them).
+CREATE INDEX Payment_speciality_kind ON Payment (id_speciality, id_v_opl) WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_purpose_kind ON Payment (id_uslug, id_v_opl) WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_speciality_year ON Payment (id_speciality, id_a_year) WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_purpose_year ON Payment (id_uslug, id_a_year) WHERE id_abiturient IS NULL;
+-- The same searches led by the students' names: each student's records of the speciality or
+-- purpose in date order, and the records of no student (the NULL key) in date order.
+CREATE INDEX Payment_speciality_student ON Payment (id_speciality, id_student, p103)
+    WHERE id_abiturient IS NULL;
+CREATE INDEX Payment_purpose_student ON Payment (id_uslug, id_student, p103)
+    WHERE id_abiturient IS NULL;
 -- The order search by number: the additional number when there is one, else the number.
 CREATE INDEX Payment_order_text ON Payment (CASE WHEN (p104_1 IS NOT NULL) AND (p104_1 <> '')
     THEN p104_1 ELSE CAST(p104 AS NVARCHAR(20)) END);
@@ -420,6 +535,8 @@ CREATE INDEX Expense_slushatel ON Expense (id_slushatel);
 CREATE INDEX Expense_payment ON Expense (id_payment);
 CREATE INDEX Expense_faculty ON Expense (id_faculty);
 CREATE INDEX Expense_date ON Expense (p103);
+CREATE INDEX Expense_speciality ON Expense (id_speciality);
+CREATE INDEX Expense_purpose ON Expense (id_uslug);
 CREATE INDEX Expense_number ON Expense (id_kassa, substr(p103, 1, 4), p104);
 CREATE UNIQUE INDEX Expense_number_unique ON Expense (id_kassa, p104, substr(p103, 1, 4));
 CREATE INDEX Expense_extra_number ON Expense (id_kassa, substr(p103, 1, 4))

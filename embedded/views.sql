@@ -29,15 +29,13 @@ SELECT id_student,
            AS ab_fio
 FROM ab_fio;
 
--- specialityRR: the specialities as offered (com_sfe), shown as "speciality (form of study)";
--- visible and the last course come from com_sfe.
+-- specialityRR: the specialities as offered (com_sfe), shown as "speciality (form of study)"
+-- (speciality_name keeps that text); visible and the last course come from com_sfe.
 CREATE VIEW specialityRR AS
-SELECT c.id_speciality,
-       (sp.[p25-2] || ' (' || fe.p108 || ')') COLLATE ZUR_CI AS p25_2,
-       c.id_faculty, c.visible, c.max_rate_id, c.id_special, c.id_f_educ
+SELECT c.id_speciality, n.p25_2, c.id_faculty, c.visible, c.max_rate_id, c.id_special,
+       c.id_f_educ
 FROM com_sfe c
-JOIN special sp ON sp.id_special = c.id_special
-JOIN f_educ fe ON fe.id_f_educ = c.id_f_educ;
+JOIN speciality_name n ON n.id_speciality = c.id_speciality;
 
 -- speciality: the layout of a speciality row.
 CREATE VIEW speciality AS
@@ -153,14 +151,18 @@ JOIN Payment p ON p.id_payment = t.id_payment;
 
 -- Lookup_S_FIO_Payment: the students a cash desk serves (a movement row in a group of one of
 -- its faculties). s_fio: name with the code in brackets; s: sort key; SS_FIO: plain name;
--- first_p1: an earlier surname or null.
+-- first_p1: an earlier surname or null. The student is read once, with the name as s_fio shows
+-- it, so that a search reads the students in their stored order, not through the names' index
+-- and back to each row.
 CREATE VIEW Lookup_S_FIO_Payment AS
-SELECT f.id_student,
-       (f.s_fio || CASE WHEN f.idid IS NULL THEN '' ELSE ' [' || f.idid || ']' END)
+SELECT st.id_student,
+       (st.shown || CASE WHEN st.idid IS NULL THEN '' ELSE ' [' || st.idid || ']' END)
            COLLATE ZUR_CI AS s_fio,
-       f.s_fio AS s, st.p1, st.p2, k.id_kassa, st.first_p1, f.s_fio AS SS_FIO
-FROM Student st
-JOIN s_fio f ON f.id_student = st.id_student
+       st.shown AS s, st.p1, st.p2, k.id_kassa, st.first_p1, st.shown AS SS_FIO
+FROM (SELECT id_student, p1, p2, idid, first_p1,
+             (ifnull(p1, '') || ifnull(' ' || p2, '') || ifnull(' ' || p3, '')) COLLATE ZUR_CI
+                 AS shown
+      FROM Student) st
 JOIN Kassa k
 WHERE EXISTS (SELECT 1 FROM movement_t m
               JOIN [group] g ON g.id_group = m.id_group

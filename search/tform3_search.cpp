@@ -146,9 +146,28 @@ void TForm3::date_search() {
     runOrderSearch(search);
 }
 
+namespace {
+
+// The students' receipts the search finds, up to the many that make the names lead. A failure
+// here only leaves the usual statement, whose opening reports it.
+int studentReceiptsFound(const OrderSearch& search) {
+    try {
+        return data::dm().ADOCon.firstValue(studentReceiptsSample(search)).toInt();
+    } catch (const db::DbError&) {
+        return 1;
+    }
+}
+
+QStringList receiptLinesOf(const OrderSearch& search, SortState sort) {
+    const int students = countsStudentReceipts(search, sort) ? studentReceiptsFound(search) : 1;
+    return receiptsStatementFor(search, userId(), sort, students);
+}
+
+}  // namespace
+
 void TForm3::runOrderSearch(const OrderSearch& search) {
     const QStringList receiptLines =
-        receiptsStatement(search, userId(), {receipts_sort_key, receipts_sort_direction});
+        receiptLinesOf(search, {receipts_sort_key, receipts_sort_direction});
     if (receiptLines.isEmpty()) {
         // No name part to compare: nothing is found.
         receipts().close();
@@ -173,9 +192,9 @@ void TForm3::showResults(const QStringList& receiptLines, const QStringList& exp
 void TForm3::applicant_search(bool byName) {
     ApplicantSearch search{byName, applicants.Ab_Student_FIO_Edt->text(),
                            applicants.DateTimePicker2->date()};
-    showResults(
-        applicantReceiptsStatement(search, userId(), {receipts_sort_key, receipts_sort_direction}),
-        applicantExpensesStatement(search, userId()));
+    showResults(applicantReceiptsStatementFor(search, userId(),
+                                              {receipts_sort_key, receipts_sort_direction}),
+                applicantExpensesStatement(search, userId()));
 }
 
 void TForm3::listener_search(bool byName) {

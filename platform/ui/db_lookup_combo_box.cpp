@@ -147,7 +147,7 @@ void DBLookupComboBox::showPopup() {
 void DBLookupComboBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {
         if (isEnabled()) {
-            list_.needRows();
+            list_.readRowsAhead();
         } else if (waiting_) {
             applyKey(key_);  // a box closed by a step shows its choice again
         }
@@ -156,7 +156,7 @@ void DBLookupComboBox::changeEvent(QEvent* event) {
 }
 
 void DBLookupComboBox::focusInEvent(QFocusEvent* event) {
-    list_.needRows();
+    list_.readRowsAhead();
     QComboBox::focusInEvent(event);
 }
 
@@ -190,12 +190,14 @@ void DBLookupComboBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    list_.needRows();
     moving_ = true;
     QComboBox::keyPressEvent(event);
     moving_ = false;
 }
 
 void DBLookupComboBox::wheelEvent(QWheelEvent* event) {
+    list_.needRows();
     moving_ = true;
     QComboBox::wheelEvent(event);
     moving_ = false;

@@ -51,6 +51,7 @@ DBLookupComboboxEh::DBLookupComboboxEh(QWidget* parent) : DBLookupComboBox(paren
 }
 
 void DBLookupComboboxEh::keyPressEvent(QKeyEvent* event) {
+    list().needRows();  // before the key: a list opening now shows its choice again
     if (newSearch_ && types(*event)) {
         lineEdit()->selectAll();  // the key replaces the name shown
     }

@@ -26,7 +26,14 @@ int partitionPoint(int from, int to, Holds holds) {
 }
 
 int compareText(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive);
+    // Neighbours in a list share long beginnings (a surname, a name): what is equal to the
+    // letter needs no folding of case. A pair of surrogates is compared whole.
+    const qsizetype shorter = std::min(a.size(), b.size());
+    qsizetype same = std::mismatch(a.begin(), a.begin() + shorter, b.begin()).first - a.begin();
+    if (same > 0 && a.at(same - 1).isHighSurrogate()) {
+        --same;
+    }
+    return QStringView(a).sliced(same).compare(QStringView(b).sliced(same), Qt::CaseInsensitive);
 }
 
 // The key as a whole number when it is one (a whole-valued number or a text of digits).

@@ -115,9 +115,17 @@ int LookupList::findPrefix(const QString& prefix) const {
 }
 
 void LookupList::needRows() const {
+    onDeferredList(&db::DataSet::openDeferred);
+}
+
+void LookupList::readRowsAhead() const {
+    onDeferredList(&db::DataSet::readDeferredAhead);
+}
+
+void LookupList::onDeferredList(void (db::DataSet::*step)()) const {
     if (dataSet_ && dataSet_->isOpenDeferred()) {
         try {
-            dataSet_->openDeferred();
+            (dataSet_->*step)();
         } catch (const db::DbError& error) {
             reportError(error);
         }

@@ -41,6 +41,9 @@ class LookupList : public QAbstractListModel {
     // Opens a list data set whose opening was deferred, now that its rows are needed; a
     // failure is shown as database errors are.
     void needRows() const;
+    // Starts reading the rows of such a list ahead, while the window goes on (a control that a
+    // cashier is about to use); the first use that needs them waits for the rest.
+    void readRowsAhead() const;
 
   signals:
     void reloaded();
@@ -49,6 +52,8 @@ class LookupList : public QAbstractListModel {
     void connectDataSet();
     void reload();
     QString searchTextAt(int row) const;
+    // Runs `step` on a list data set whose opening was deferred; a failure is shown.
+    void onDeferredList(void (db::DataSet::*step)()) const;
     // Prepares the indexes once the program is idle, so that the first search finds them.
     void prepareWhenIdle();
 

@@ -110,6 +110,7 @@ class TestIncomeExpense : public QObject {
         switch (tag) {
             case 1: {
                 auto* list = w().income.Student_2_Lookup;
+                list->list().needRows();  // enabled, it reads every student ahead
                 list->setKeyValue(list->list().keyAt(0));
                 return list->currentText().section(QLatin1Char('('), 0, 0).trimmed();
             }
@@ -145,6 +146,7 @@ class TestIncomeExpense : public QObject {
             return w().expense.Expense_DopolEdit->text();
         }
         ui::DBLookupComboBox* list = lists[tag - 1];
+        list->list().needRows();  // the students, read ahead when the box was enabled
         list->setKeyValue(tag == 2 ? QVariant(2) : list->list().keyAt(0));
         return list->currentText();
     }

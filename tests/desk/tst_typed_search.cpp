@@ -150,6 +150,7 @@ class TestTypedSearch : public QObject {
             box = lists[tag - 1];
         }
         box->setFocus(Qt::TabFocusReason);
+        box->list().needRows();  // the rows the first key finds (the students are read ahead)
         return box;
     }
 

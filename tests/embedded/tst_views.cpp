@@ -76,6 +76,8 @@ class TestViews : public QObject {
     void expensesAndVirtualTransfers();
     void lookupLists_data();
     void lookupLists();
+    void specialityNameFollowsItsParts_data();
+    void specialityNameFollowsItsParts();
 };
 
 void TestViews::contractLines_data() {
@@ -249,6 +251,58 @@ void TestViews::lookupLists() {
         QCOMPARE(found.value(0, QStringLiteral("s_fio")).toString(),
                  QStringLiteral("Иванова Анна Петровна [25001]"));
     }
+}
+
+// The specialities' shown names after each kind of change to a speciality, its name or its form
+// of study, in the order of the names' index.
+void TestViews::specialityNameFollowsItsParts_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("as made") << ""
+                             << "Право (заочная)|Экономика (очная)";
+    QTest::newRow("speciality renamed")
+        << "UPDATE special SET [p25-2] = 'Аудит' WHERE id_special = 1"
+        << "Аудит (очная)|Право (заочная)";
+    QTest::newRow("form renamed") << "UPDATE f_educ SET p108 = 'вечерняя' WHERE id_f_educ = 2"
+                                  << "Право (вечерняя)|Экономика (очная)";
+    QTest::newRow("other speciality")
+        << "UPDATE com_sfe SET id_special = 2, id_f_educ = 1 WHERE id_speciality = 1"
+        << "Право (заочная)|Право (очная)";
+    QTest::newRow("offered before its name exists")
+        << "INSERT INTO com_sfe VALUES (3, 3, 1, 1, 1, 4); INSERT INTO special VALUES (3, "
+           "'Менеджмент')"
+        << "Менеджмент (очная)|Право (заочная)|Экономика (очная)";
+    QTest::newRow("name missing") << "DELETE FROM special WHERE id_special = 2"
+                                  << "Экономика (очная)";
+    QTest::newRow("no longer offered") << "DELETE FROM com_sfe WHERE id_speciality = 1"
+                                       << "Право (заочная)";
+    QTest::newRow("key changed") << "UPDATE com_sfe SET id_speciality = 7 WHERE id_speciality = 2"
+                                 << "Право (заочная)|Экономика (очная)";
+}
+
+void TestViews::specialityNameFollowsItsParts() {
+    QFETCH(QString, change);
+    EmbeddedDb db{QString::fromUtf8(kStudy)};
+    db.run(
+        QStringLiteral("INSERT INTO special VALUES (2, 'Право'); INSERT INTO f_educ VALUES (2, "
+                       "'заочная'); INSERT INTO com_sfe VALUES (2, 2, 2, 1, 1, 4);"));
+    if (!change.isEmpty()) {
+        db.run(change);
+    }
+    QStringList shown;
+    for (const QVector<QVariant>& row :
+         db.connection()
+             .query(QStringLiteral("SELECT p25_2 FROM specialityRR ORDER BY p25_2"))
+             .rows) {
+        shown.append(row[0].toString());
+    }
+    QTEST(shown.join(u'|'), "shown");
+    // The same text as the parts give.
+    QCOMPARE(db.scalar(QStringLiteral(
+                 "SELECT COUNT(*) FROM specialityRR r JOIN special sp ON sp.id_special = "
+                 "r.id_special JOIN f_educ fe ON fe.id_f_educ = r.id_f_educ WHERE r.p25_2 <> "
+                 "sp.[p25-2] + ' (' + fe.p108 + ')'")),
+             QVariant(0));
 }
 
 QTEST_GUILESS_MAIN(TestViews)

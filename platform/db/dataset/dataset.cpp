@@ -21,7 +21,9 @@ QString paramKey(QString name) {
 DataSet::DataSet(Connection* connection, QObject* parent)
     : QObject(parent), connection_(connection), d_(std::make_unique<Impl>()) {}
 
-DataSet::~DataSet() = default;
+DataSet::~DataSet() {
+    d_->ahead = {};  // its reading refers to this data set
+}
 
 void DataSet::setSql(const QStringList& lines) {
     close();
@@ -113,6 +115,7 @@ Field& DataSet::fieldByName(const QString& name) const {
 
 void DataSet::close() {
     openDeferred_ = false;
+    d_->ahead = {};
     if (!isOpen()) {
         return;
     }

@@ -92,6 +92,14 @@ class DataSet : public QObject {
     void deferOpen();
     bool isOpenDeferred() const { return openDeferred_; }
     void openDeferred();
+    // A deferred list that reads every record may read them ahead, on another thread and a
+    // reading connection of its own, while the window goes on: `readDeferredAhead` starts that
+    // (a no-op without the mark or once started), and the data set opens with those records
+    // when the program is next idle after they are read, or at once, waiting for the rest, when
+    // something needs them first (the records of the statement and parameters as they were when
+    // the reading began). Closing waits for the reading to end and drops it. Throws DbError when
+    // the statement cannot start.
+    void readDeferredAhead();
     bool isOpen() const { return state_ != DataSetState::Inactive; }
     // Reading on demand: opening reads the first `rows` records and a grid reads the next ones
     // as it is scrolled to the end (fetchMore); moving past the last record read, locate,

@@ -6,6 +6,7 @@
 #include "platform/db/dataset/record_order.h"
 
 #include <QSet>
+#include <future>
 #include <memory>
 
 namespace zur::db {
@@ -29,6 +30,7 @@ struct DataSet::Impl {
     QVector<SortKey> sortKeys;
     QSet<DataSet*> lookupSources;
     std::unique_ptr<Cursor> cursor;  // while records remain to be read on demand
+    std::future<ResultSet> ahead;    // the records of a deferred list read on another thread
 };
 
 }  // namespace zur::db

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 // How a data set opens and reads its rows: the fields made from the columns, the values in
 // their fields' types, and the rows read at once or as the grid asks for more.
@@ -165,15 +166,21 @@ void DataSet::mapColumns(const ResultSet& result) {
 void DataSet::appendRows(ResultSet& result) {
     const int count = fieldCount();
     d_->rows.reserve(d_->rows.size() + std::size_t(result.rows.size()));
+    QVector<QVariant> placed(count);
     for (QVector<QVariant>& source : result.rows) {
         Row row;
         if (persistentFields_) {
-            row.values.resize(count);
             for (int i = 0; i < count; ++i) {
                 const int column = d_->columnOf[std::size_t(i)];
-                if (column >= 0) {
-                    row.values[i] = std::move(source[column]);
-                }
+                placed[i] = column >= 0 ? std::move(source[column]) : QVariant();
+            }
+            // As many columns as fields (a long list's usual case): the row read keeps the
+            // values, in their fields' order, and no second row is allocated.
+            if (source.size() == count) {
+                std::move(placed.begin(), placed.end(), source.begin());
+                row.values = std::move(source);
+            } else {
+                row.values = std::exchange(placed, QVector<QVariant>(count));
             }
         } else {
             row.values = std::move(source);
@@ -240,6 +247,39 @@ void DataSet::openDeferred() {
     }
 }
 
+void DataSet::readDeferredAhead() {
+    if (!openDeferred_ || d_->ahead.valid() || connection_ == nullptr || fetchRows_ > 0) {
+        return;
+    }
+    std::shared_ptr<Cursor> cursor = connection_->openCursor(sqlText(), boundParams());
+    // The data set waits for the reading before it goes (close), so `this` outlives it.
+    d_->ahead = std::async(std::launch::async, [this, cursor] {
+        ResultSet result;
+        result.columns = cursor->columns();
+        const auto openWhenIdle = [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    try {
+                        openDeferred();
+                    } catch (const DbError&) {
+                        // Still deferred: the window that needs the records reports it.
+                    }
+                },
+                Qt::QueuedConnection);
+        };
+        try {
+            while (cursor->fetch(std::numeric_limits<int>::max(), result.rows)) {
+            }
+        } catch (const DbError&) {
+            openWhenIdle();
+            throw;
+        }
+        openWhenIdle();
+        return result;
+    });
+}
+
 void DataSet::open() {
     if (isOpen()) {
         openDeferred_ = false;
@@ -254,7 +294,9 @@ void DataSet::open() {
         return;
     }
     ResultSet result;
-    if (fetchRows_ > 0) {
+    if (d_->ahead.valid()) {
+        result = d_->ahead.get();
+    } else if (fetchRows_ > 0) {
         d_->cursor = connection_->openCursor(sqlText(), boundParams());
         result.columns = d_->cursor->columns();
         // A sort of the data set's own needs every record.

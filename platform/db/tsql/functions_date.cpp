@@ -91,6 +91,45 @@ void storedDatePart(sqlite3_context* context, int argc, sqlite3_value** argv) {
     call<partOfDate<Part>, 1>(context, argc, argv);
 }
 
+// The day, month and year of a date as texts joined by dots, without leading zeros ("5.3.2004"):
+// what converting the three parts to text and joining them gives, in one call. The person lists
+// write every student's birth date so.
+Value dayMonthYearOf(const Args& a) {
+    const QDate date = dateArgument(a, 0).date;
+    return Value::of(QStringLiteral("%1.%2.%3").arg(date.day()).arg(date.month()).arg(date.year()));
+}
+
+// Writes the digits of `number` (0 to 9999) at `out`; gives the end.
+char* writeWhole(char* out, int number) {
+    char digits[4];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + number % 10);
+        number /= 10;
+    } while (number > 0 && count < 4);
+    while (count > 0) {
+        *out++ = digits[--count];
+    }
+    return out;
+}
+
+void dayMonthYear(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        const auto date = readStoredDate({bytes, size_t(sqlite3_value_bytes(argv[0]))});
+        if (date) {
+            char text[16];
+            char* end = writeWhole(text, date->day());
+            *end++ = '.';
+            end = writeWhole(end, date->month());
+            *end++ = '.';
+            end = writeWhole(end, date->year());
+            return sqlite3_result_text(context, text, int(end - text), SQLITE_TRANSIENT);
+        }
+    }
+    call<dayMonthYearOf, 1>(context, argc, argv);
+}
+
 // The clock: local time (GETDATE, SYSDATETIME) or universal time, to the second or with the
 // seven digits of a datetime2.
 template <bool Utc, bool Precise>
@@ -104,6 +143,7 @@ constexpr FunctionEntry kDateFunctions[] = {
     {"year", 1, true, storedDatePart<DatePart::Year>},
     {"month", 1, true, storedDatePart<DatePart::Month>},
     {"day", 1, true, storedDatePart<DatePart::Day>},
+    {"zur_day_month_year", 1, true, dayMonthYear},
     {"getdate", 0, false, call<now<false, false>, 0>},
     {"zur_sysdatetime", 0, false, call<now<false, true>, 0>},
     {"zur_getutcdate", 0, false, call<now<true, false>, 0>},

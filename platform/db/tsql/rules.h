@@ -32,8 +32,16 @@ void rewriteTop(Tokens& tokens);
 // A JOIN whose right side is itself a join (A JOIN B JOIN C ON .. ON ..) gets brackets.
 void bracketNestedJoins(Tokens& tokens);
 
+// column LIKE 'text%' (a plain text, then %) -> the same with the range of texts it begins
+// under the program's collation, which an index on the column serves.
+void addPrefixRanges(Tokens& tokens);
+
 // '+' between texts -> '||'; between numbers it stays.
 void rewriteConcatenation(Tokens& tokens);
+
+// zur_to_varchar(day(x), 2) || '.' || zur_to_varchar(month(x), 2) || '.' ||
+// zur_to_varchar(year(x), 4) -> zur_day_month_year(x), the same text in one call.
+void joinDateParts(Tokens& tokens);
 
 // SET DATEFORMAT dmy -> no-op; EXEC proc args -> procedure call. Returns false for any other
 // statement.

@@ -37,7 +37,9 @@ Translation translate(const QString& tsql) {
     rewriteDateLiterals(tokens);
     rewriteTop(tokens);
     bracketNestedJoins(tokens);
+    addPrefixRanges(tokens);
     rewriteConcatenation(tokens);
+    joinDateParts(tokens);
     out.sql = join(tokens);
     return out;
 }

@@ -46,6 +46,15 @@ class TestListIndex : public QObject {
         QTest::newRow("out of order, equal texts")
             << QStringList{"Петров",   "Иванов Б",  "иванов А", "Сидоров", "ИВАНОВ В",
                            "Иванов Б", "Абдыкеров", "Zimmer",   "abc",     "Петров"};
+        QTest::newRow("long equal beginnings, letter case after them")
+            << QStringList{"Иванов Иван (1.2.2000)",
+                           "иванов Иван (10.2.2000)",
+                           "Иванов иванА",
+                           "ИВАНОВ ИВАНБ",
+                           "Иванова",
+                           QString::fromUtf8("Ли \U00010428"),
+                           QString::fromUtf8("Ли \U00010400б"),
+                           QString::fromUtf8("ли \U00010429")};
         QTest::newRow("descending") << QStringList{"Яковлев", "Петров", "Иванов", "Андреев"};
         QTest::newRow("one row") << QStringList{"Иванов"};
         QTest::newRow("empty") << QStringList{};

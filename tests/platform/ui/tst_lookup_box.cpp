@@ -410,20 +410,24 @@ class TestLookupBox : public QObject {
     }
 
     // A list whose opening was deferred stays closed until a box needs its rows, and then
-    // shows them all.
+    // shows them all; a box enabled for the cashier reads them ahead, and they come in once
+    // the program is idle.
     void deferredListOpensWhenNeeded_data() {
         QTest::addColumn<QString>("need");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("box enabled") << "enable" << true;
-        QTest::newRow("key set by code") << "key" << true;
-        QTest::newRow("typed search") << "type" << true;
-        QTest::newRow("drop-down") << "popup" << true;
-        QTest::newRow("box cleared") << "clear" << false;
-        QTest::newRow("box disabled") << "disable" << false;
+        QTest::addColumn<bool>("ahead");
+        QTest::newRow("box enabled") << "enable" << false << true;
+        QTest::newRow("key set by code") << "key" << true << false;
+        QTest::newRow("typed search") << "type" << true << false;
+        QTest::newRow("arrow key") << "arrow" << true << false;
+        QTest::newRow("drop-down") << "popup" << true << false;
+        QTest::newRow("box cleared") << "clear" << false << false;
+        QTest::newRow("box disabled") << "disable" << false << false;
     }
     void deferredListOpensWhenNeeded() {
         QFETCH(QString, need);
         QFETCH(bool, opened);
+        QFETCH(bool, ahead);
         students_->close();
         students_->deferOpen();
         auto lookup = box<ui::DBLookupComboboxEh>("Student_2_Lookup");
@@ -438,6 +442,10 @@ class TestLookupBox : public QObject {
         } else if (need == u"type") {
             lookup->typeText("як");
             QCOMPARE(lookup->currentText(), "ЯКОВЛЕВ Яков");
+        } else if (need == u"arrow") {
+            lookup->setEnabled(true);
+            QTest::keyClick(lookup.get(), Qt::Key_Down);
+            QCOMPARE(lookup->currentText(), "Андреев Антон");
         } else if (need == u"popup") {
             lookup->showPopup();
             lookup->hidePopup();
@@ -447,6 +455,14 @@ class TestLookupBox : public QObject {
         QCOMPARE(students_->isOpen(), opened);
         QCOMPARE(students_->isOpenDeferred(), !opened);
         QCOMPARE(lookup->list().rowCount(), opened ? 5 : 0);
+        if (ahead) {
+            QTRY_VERIFY(students_->isOpen());
+            QCOMPARE(lookup->list().rowCount(), 5);
+            QCOMPARE(lookup->currentText(), QString());
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(students_->isOpen(), opened);
+        }
     }
 
     void failedDeferredOpeningIsShownAndTriedAgain() {

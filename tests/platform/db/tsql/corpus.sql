@@ -85,17 +85,17 @@ Select * FROM [group_slushatel]
 -- name: update_s_fio
 SELECT     TOP (100) PERCENT dbo.s_fio.s_fio as Normal_s_fio, dbo.s_fio.s_fio + ' (' + CASE WHEN dbo.Student.BirthDate IS NULL THEN '' ELSE CAST(DATEPART(day, dbo.Student.BirthDate)AS VARCHAR(2))+'.'+ CAST(DATEPART(month, dbo.Student.BirthDate) AS VARCHAR(2))+'.'+ CAST(DATEPART(year, dbo.Student.BirthDate) AS VARCHAR(4)) END + ')' AS s_fio, dbo.s_fio.id_student FROM         dbo.Student INNER JOIN dbo.s_fio ON dbo.Student.id_student = dbo.s_fio.id_student ORDER BY dbo.s_fio.s_fio
 -- expect:
-SELECT s_fio.s_fio as Normal_s_fio, s_fio.s_fio || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE zur_to_varchar(day( Student.BirthDate), 2)||'.'|| zur_to_varchar(month( Student.BirthDate), 2)||'.'|| zur_to_varchar(year( Student.BirthDate), 4) END || ')' AS s_fio, s_fio.id_student FROM         Student INNER JOIN s_fio ON Student.id_student = s_fio.id_student ORDER BY s_fio.s_fio
+SELECT s_fio.s_fio as Normal_s_fio, s_fio.s_fio || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE zur_day_month_year( Student.BirthDate) END || ')' AS s_fio, s_fio.id_student FROM         Student INNER JOIN s_fio ON Student.id_student = s_fio.id_student ORDER BY s_fio.s_fio
 
 -- name: grid1_students_of_group
 SELECT dbo.s_fio.s_fio AS Normal_s_fio, dbo.s_fio.s_fio + CASE WHEN dbo.s_fio.idid IS NULL THEN '' ELSE ' - [ ' + dbo.s_fio.idid + ' ]' END + ' (' + CASE WHEN dbo.Student.BirthDate IS NULL THEN '' ELSE CAST(DATEPART(day, dbo.Student.BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(month, dbo.Student.BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(year, dbo.Student.BirthDate) AS VARCHAR(4)) END + ')' AS s_fio, dbo.s_fio.id_student FROM dbo.Student INNER JOIN dbo.s_fio ON dbo.Student.id_student = dbo.s_fio.id_student INNER JOIN dbo.movement_t ON dbo.Student.id_student = dbo.movement_t.id_student WHERE dbo.movement_t.id_rate =:id_rate and dbo.movement_t.id_group =:id_group GROUP BY dbo.s_fio.s_fio, dbo.s_fio.s_fio + CASE WHEN dbo.s_fio.idid IS NULL THEN '' ELSE ' - [ ' + dbo.s_fio.idid + ' ]' END + ' (' + CASE WHEN dbo.Student.BirthDate IS NULL THEN '' ELSE CAST(DATEPART(day, dbo.Student.BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(month, dbo.Student.BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(year, dbo.Student.BirthDate) AS VARCHAR(4)) END + ')', dbo.s_fio.id_student ORDER BY s_fio.s_fio
 -- expect:
-SELECT s_fio.s_fio AS Normal_s_fio, s_fio.s_fio || CASE WHEN s_fio.idid IS NULL THEN '' ELSE ' - [ ' || s_fio.idid || ' ]' END || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE zur_to_varchar(day( Student.BirthDate), 2) || '.' || zur_to_varchar(month( Student.BirthDate), 2) || '.' || zur_to_varchar(year( Student.BirthDate), 4) END || ')' AS s_fio, s_fio.id_student FROM Student INNER JOIN s_fio ON Student.id_student = s_fio.id_student INNER JOIN movement_t ON Student.id_student = movement_t.id_student WHERE movement_t.id_rate =:id_rate and movement_t.id_group =:id_group GROUP BY s_fio.s_fio, s_fio.s_fio || CASE WHEN s_fio.idid IS NULL THEN '' ELSE ' - [ ' || s_fio.idid || ' ]' END || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE zur_to_varchar(day( Student.BirthDate), 2) || '.' || zur_to_varchar(month( Student.BirthDate), 2) || '.' || zur_to_varchar(year( Student.BirthDate), 4) END || ')', s_fio.id_student ORDER BY s_fio.s_fio
+SELECT s_fio.s_fio AS Normal_s_fio, s_fio.s_fio || CASE WHEN s_fio.idid IS NULL THEN '' ELSE ' - [ ' || s_fio.idid || ' ]' END || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE zur_day_month_year( Student.BirthDate) END || ')' AS s_fio, s_fio.id_student FROM Student INNER JOIN s_fio ON Student.id_student = s_fio.id_student INNER JOIN movement_t ON Student.id_student = movement_t.id_student WHERE movement_t.id_rate =:id_rate and movement_t.id_group =:id_group GROUP BY s_fio.s_fio, s_fio.s_fio || CASE WHEN s_fio.idid IS NULL THEN '' ELSE ' - [ ' || s_fio.idid || ' ]' END || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE zur_day_month_year( Student.BirthDate) END || ')', s_fio.id_student ORDER BY s_fio.s_fio
 
 -- name: grid2_all_students
 SELECT DISTINCT TOP (100) PERCENT dbo.s_fio.s_fio AS Normal_s_fio, dbo.s_fio.s_fio + ' (' + CASE WHEN dbo.Student.BirthDate IS NULL THEN '' ELSE CAST(DATEPART(day, dbo.Student.BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(month, dbo.Student.BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(year, dbo.Student.BirthDate) AS VARCHAR(4)) END + ')' AS s_fio, dbo.s_fio.id_student FROM         dbo.s_fio INNER JOIN dbo.Student ON dbo.Student.id_student = dbo.s_fio.id_student ORDER BY s_fio
 -- expect:
-SELECT DISTINCT s_fio.s_fio AS Normal_s_fio, s_fio.s_fio || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE zur_to_varchar(day( Student.BirthDate), 2) || '.' || zur_to_varchar(month( Student.BirthDate), 2) || '.' || zur_to_varchar(year( Student.BirthDate), 4) END || ')' AS s_fio, s_fio.id_student FROM         s_fio INNER JOIN Student ON Student.id_student = s_fio.id_student ORDER BY s_fio
+SELECT DISTINCT s_fio.s_fio AS Normal_s_fio, s_fio.s_fio || ' (' || CASE WHEN Student.BirthDate IS NULL THEN '' ELSE zur_day_month_year( Student.BirthDate) END || ')' AS s_fio, s_fio.id_student FROM         s_fio INNER JOIN Student ON Student.id_student = s_fio.id_student ORDER BY s_fio
 
 -- name: abiturient_template
 SELECT TOP(0) Abiturient_Info.* FROM Abiturient_Info
@@ -842,7 +842,7 @@ GROUP BY s_fio.idid, Zur_User.id_zur_user, payment.p104_1, specialityRR.p25_2, p
      payment.id_a_year, payment.id_uslug, payment.p102, payment.p103, payment.p104, payment.id_v_opl, payment.dopol,
      payment.data_prikaz, payment.dop_info, payment.num_prikaz, payment.oper, payment.u_date, payment.ZUR_user,
      payment.ZUR_update, payment.primech, s_fio.s_fio, t_fio.t_fio, user_faculty.id_login,student.p1, teacher.p26,student.p2, teacher.p27,id_group_slushatel 
-HAVING (payment.id_abiturient IS NULL) AND  ((student.p1 LIKE 'Иван%' AND student.p2 Like 'пётр%') OR (teacher.p26 LIKE 'Иван%' AND teacher.p27 Like'пётр%')) AND (user_faculty.id_login = 3) AND (Zur_User.id_zur_user = 3)
+HAVING (payment.id_abiturient IS NULL) AND  (((student.p1 LIKE 'Иван%' AND student.p1 COLLATE ZUR_CI >= 'Иван' AND student.p1 COLLATE ZUR_CI < 'Иван￿') AND (student.p2 Like 'пётр%' AND student.p2 COLLATE ZUR_CI >= 'пётр' AND student.p2 COLLATE ZUR_CI < 'пётр￿')) OR ((teacher.p26 LIKE 'Иван%' AND teacher.p26 COLLATE ZUR_CI >= 'Иван' AND teacher.p26 COLLATE ZUR_CI < 'Иван￿') AND (teacher.p27 Like'пётр%' AND teacher.p27 COLLATE ZUR_CI >= 'пётр' AND teacher.p27 COLLATE ZUR_CI < 'пётр￿'))) AND (user_faculty.id_login = 3) AND (Zur_User.id_zur_user = 3)
 ORDER BY s_fio.s_fio, P103
 
 -- name: search_expenses_by_name
@@ -895,7 +895,7 @@ GROUP BY Expense.id_abiturient,ZUR_USER.id_zur_user, Expense.p104_1, Expense.id_
      Expense.id_a_year, Expense.id_uslug, Expense.p102, Expense.p103, Expense.p104, Expense.id_v_opl, Expense.dopol,
      Expense.data_prikaz, Expense.dop_info, Expense.num_prikaz, Expense.oper, Expense.u_date, Expense.ZUR_user,
      Expense.ZUR_update, Expense.primech, s_fio.s_fio, t_fio.t_fio ,student.p3, teacher.p28
-HAVING (Expense.id_abiturient IS NULL) AND ((student.p3 Like 'Петрович%') OR (teacher.p28 Like 'Петрович%'))  AND (Zur_User.id_zur_user = 3)
+HAVING (Expense.id_abiturient IS NULL) AND (((student.p3 Like 'Петрович%' AND student.p3 COLLATE ZUR_CI >= 'Петрович' AND student.p3 COLLATE ZUR_CI < 'Петрович￿')) OR ((teacher.p28 Like 'Петрович%' AND teacher.p28 COLLATE ZUR_CI >= 'Петрович' AND teacher.p28 COLLATE ZUR_CI < 'Петрович￿')))  AND (Zur_User.id_zur_user = 3)
 ORDER BY s_fio.s_fio DESC
 
 -- name: search_applicant_receipts_by_name

@@ -364,6 +364,20 @@ class TstTsqlTranslator : public QObject {
         QTest::newRow("ISNULL becomes ifnull and joins text")
             << "SELECT ISNULL(p1, '') + N'x' FROM Student"
             << "SELECT ifnull(p1, '') || 'x' FROM Student";
+        QTest::newRow("a text's prefix gets its range")
+            << "SELECT 1 FROM dbo.Student s WHERE s.p1 LIKE N'Ив%' AND (p2 LIKE 'А%')"
+            << QString::fromUtf8(
+                   "SELECT 1 FROM Student s WHERE (s.p1 LIKE 'Ив%' AND s.p1 COLLATE "
+                   "ZUR_CI >= 'Ив' AND s.p1 COLLATE ZUR_CI < 'Ив\uFFFF') AND ((p2 "
+                   "LIKE 'А%' AND p2 COLLATE ZUR_CI >= 'А' AND p2 COLLATE ZUR_CI < "
+                   "'А\uFFFF'))");
+        QTest::newRow("no range for other patterns and shapes")
+            << "SELECT 1 WHERE p1 LIKE '%Ив%' OR p1 LIKE 'И_в%' OR p1 LIKE '[И]в%' OR p1 NOT "
+               "LIKE 'Ив%' OR p1 + p2 LIKE 'Ив%' OR p1 LIKE 'Ив%' ESCAPE '!' OR p1 LIKE 'Ив%' + "
+               "p2 OR p1 LIKE 'Ив' OR p1 LIKE '%'"
+            << "SELECT 1 WHERE p1 LIKE '%Ив%' OR p1 LIKE 'И_в%' OR p1 LIKE '[И]в%' OR p1 NOT "
+               "LIKE 'Ив%' OR p1 || p2 LIKE 'Ив%' OR p1 LIKE 'Ив%' ESCAPE '!' OR p1 LIKE 'Ив%' || "
+               "p2 OR p1 LIKE 'Ив' OR p1 LIKE '%'";
         QTest::newRow("parameter text with wildcards")
             << "SELECT 1 WHERE p1 LIKE '%' + :name + '%'"
             << "SELECT 1 WHERE p1 LIKE '%' || :name || '%'";
@@ -386,6 +400,24 @@ class TstTsqlTranslator : public QObject {
         QTest::newRow("a date DATEADD reads as a datetime")
             << "SELECT DATEADD(d, 1, '05.03.2024')"
             << "SELECT zur_dateadd('day', 1, '2024-03-05 00:00:00')";
+        QTest::newRow("day, month and year of one date as one text")
+            << "SELECT CAST(DATEPART(day, BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(month, "
+               "BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(year, BirthDate) AS VARCHAR(4)) "
+               "+ ')' FROM Student"
+            << "SELECT zur_day_month_year( BirthDate) || ')' FROM Student";
+        QTest::newRow("parts of two dates stay apart")
+            << "SELECT CAST(DATEPART(day, BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(month, "
+               "DateGivenPas) AS VARCHAR(2)) + '.' + CAST(DATEPART(year, BirthDate) AS VARCHAR(4)) "
+               "FROM Student"
+            << "SELECT zur_to_varchar(day( BirthDate), 2) || '.' || zur_to_varchar(month( "
+               "DateGivenPas), 2) || '.' || zur_to_varchar(year( BirthDate), 4) FROM Student";
+        QTest::newRow("a collation of the year keeps the parts")
+            << "SELECT CAST(DATEPART(day, BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(month, "
+               "BirthDate) AS VARCHAR(2)) + '.' + CAST(DATEPART(year, BirthDate) AS VARCHAR(4)) "
+               "COLLATE ZUR_CI FROM Student"
+            << "SELECT zur_to_varchar(day( BirthDate), 2) || '.' || zur_to_varchar(month( "
+               "BirthDate), 2) || '.' || zur_to_varchar(year( BirthDate), 4) COLLATE ZUR_CI FROM "
+               "Student";
         QTest::newRow("left-deep joins unchanged")
             << "SELECT 1 FROM a LEFT JOIN b ON a.x = b.x CROSS JOIN c"
             << "SELECT 1 FROM a LEFT JOIN b ON a.x = b.x CROSS JOIN c";
@@ -440,6 +472,47 @@ class TstTsqlTranslator : public QObject {
             QFAIL("no error");
         } catch (const TranslateError& e) {
             QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+        }
+    }
+
+    // The range a prefix adds finds what LIKE finds, whatever the letter case, through an index
+    // of the column and without one.
+    void prefixRangeFindsWhatLikeFinds_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("letter case") << "иВАН%"
+                                     << "ИВАНЕНКО,Иван-Оглы,Иванов,иванова";
+        QTest::newRow("ё") << "Ё%"
+                           << "Ёлкин,ёлкина";
+        QTest::newRow("hyphen") << "Иван-%"
+                                << "Иван-Оглы";
+        QTest::newRow("blank in the prefix") << "Ким %"
+                                             << "Ким Ён";
+        QTest::newRow("nothing") << "Ю%"
+                                 << "";
+    }
+    void prefixRangeFindsWhatLikeFinds() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, found);
+        Database db;
+        db.rows(QStringLiteral("CREATE TABLE t (x TEXT COLLATE ZUR_CI, y TEXT)"));
+        db.rows(
+            QStringLiteral("INSERT INTO t VALUES ('Иванов', 'Иванов'), ('иванова', 'иванова'), "
+                           "('ИВАНЕНКО', 'ИВАНЕНКО'), ('Иван-Оглы', 'Иван-Оглы'), ('Ивин', "
+                           "'Ивин'), ('Ёлкин', 'Ёлкин'), ('ёлкина', 'ёлкина'), ('Ким Ён', "
+                           "'Ким Ён'), ('Кимов', 'Кимов'), (NULL, NULL)"));
+        for (const char* index : {"", "CREATE INDEX t_x ON t (x)"}) {
+            db.rows(QString::fromLatin1(index));
+            for (const char* column : {"x", "y"}) {
+                const QString sql =
+                    translate(QStringLiteral("SELECT %1 FROM t WHERE %1 LIKE ").arg(column) +
+                              quoteString(pattern))
+                        .sql;
+                QVERIFY(sql.contains(QStringLiteral("COLLATE")));
+                QStringList rows = db.rows(sql);
+                rows.sort();
+                QCOMPARE(rows.join(u','), found);
+            }
         }
     }
 

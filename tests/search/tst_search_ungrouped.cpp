@@ -1,11 +1,11 @@
-// The receipts statements of "Остальные" run without the grouping over all their columns: on
-// the demo database, with a second cash desk serving the same faculties and more users assigned
-// to them (what makes the joins with the desks repeat a record when a key allows it), each
-// criterion finds the same rows, column by column, as the grouped statement.
+// The statements of "Остальные" run without the grouping over all their columns: on the demo
+// database, with a second cash desk serving the same faculties and more users assigned to them
+// (what makes the joins with the desks repeat a record when a key allows it), each criterion
+// finds the same receipts and expenses, column by column, as the grouped statements did.
 
-#include "embedded/demo.h"
 #include "platform/db/connection.h"
 #include "search/search_statements.h"
+#include "tests/search/two_desk_demo.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +48,44 @@ QStringList grouped(QStringList lines, const search::NameParts& names) {
     return lines;
 }
 
+// The expenses statement as it was: the desk's faculties joined, every column grouped.
+const char* const kExpenseDeskJoin =
+    "     dbo.ZUR_User ON dbo.Expense.id_kassa = dbo.ZUR_User.id_kassa LEFT OUTER JOIN";
+const QStringList kExpenseDeskJoins{
+    "     dbo.KasFak ON dbo.Expense.id_kassa = dbo.KasFak.id_kassa INNER JOIN",
+    "     dbo.ZUR_User ON dbo.KasFak.id_kassa = dbo.ZUR_User.id_kassa LEFT OUTER JOIN"};
+const char* const kExpenseDeskCondition =
+    " AND EXISTS (SELECT * FROM dbo.KasFak WHERE dbo.KasFak.id_kassa = dbo.Expense.id_kassa)";
+const QStringList kExpenseGrouping{
+    "GROUP BY dbo.Expense.id_abiturient,ZUR_USER.id_zur_user, dbo.Expense.p104_1, "
+    "dbo.Expense.id_payment, dbo.specialityRR.p25_2, dbo.a_year.p32, dbo.v_opl.p105, "
+    "dbo.Expense.id_Expense, dbo.Expense.id_student, dbo.Expense.id_teacher,",
+    "     dbo.Expense.id_faculty, dbo.Expense.Onul, dbo.Expense.osnovanie, "
+    "dbo.Expense.id_speciality, dbo.Expense.id_rate, dbo.Expense.id_group,",
+    "     dbo.Expense.id_a_year, dbo.Expense.id_uslug, dbo.Expense.p102, dbo.Expense.p103, "
+    "dbo.Expense.p104, dbo.Expense.id_v_opl, dbo.Expense.dopol,",
+    "     dbo.Expense.data_prikaz, dbo.Expense.dop_info, dbo.Expense.num_prikaz, dbo.Expense.oper, "
+    "dbo.Expense.u_date, dbo.Expense.ZUR_user,",
+    "     dbo.Expense.ZUR_update, dbo.Expense.primech, dbo.s_fio.s_fio, dbo.t_fio.t_fio"};
+
+QStringList groupedExpenses(QStringList lines, const search::NameParts& names) {
+    const qsizetype join = lines.indexOf(QString::fromUtf8(kExpenseDeskJoin));
+    lines.removeAt(join);
+    for (qsizetype i = 0; i < kExpenseDeskJoins.size(); ++i) {
+        lines.insert(join + i, kExpenseDeskJoins[i]);
+    }
+    QString& condition = lines[lines.size() - 2];
+    condition.remove(QString::fromUtf8(kExpenseDeskCondition));
+    QStringList grouping = kExpenseGrouping;
+    if (names.surname) {
+        grouping.last() += QStringLiteral(" ,student.p1, teacher.p26");
+    }
+    for (const QString& line : grouping) {
+        lines.insert(lines.size() - 1, line);
+    }
+    return lines;
+}
+
 // Every row as one text, column by column, in the order of the record keys.
 QStringList rowsOf(db::Connection& connection, const QStringList& statement) {
     const db::ResultSet result = connection.query(statement.join(u'\n'));
@@ -65,28 +103,13 @@ QStringList rowsOf(db::Connection& connection, const QStringList& statement) {
 
 }  // namespace
 
-class TestReceiptsUngrouped : public QObject {
+class TestSearchUngrouped : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     db::Connection connection_;
 
   private slots:
-    void initTestCase() {
-        const QString path = dir_.filePath(QStringLiteral("demo.db"));
-        embedded::createDemo(path);
-        connection_.setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
-        connection_.open();
-        // A second desk serving every faculty, its cashier, and the cashiers of both desks
-        // assigned to every faculty: a payment meets several desk and user rows.
-        connection_.execute(QStringLiteral(
-            "INSERT INTO KasFak (id_kassa, id_faculty) SELECT 2, id_faculty FROM KasFak "
-            "WHERE id_kassa = 1"));
-        connection_.execute(QStringLiteral(
-            "INSERT INTO ZUR_User (id_ZUR_user, ZUR_login, id_kassa) VALUES (3, 'vtoroy', 2)"));
-        connection_.execute(QStringLiteral(
-            "INSERT INTO user_faculty (id_login, faculty) SELECT 3, faculty FROM user_faculty "
-            "WHERE id_login = 1"));
-    }
+    void initTestCase() { search::test::openTwoDeskDemo(dir_, connection_); }
 
     void sameRows_data() {
         QTest::addColumn<int>("criterion");
@@ -125,9 +148,13 @@ class TestReceiptsUngrouped : public QObject {
             const QStringList rows = rowsOf(connection_, statement);
             QVERIFY(!rows.isEmpty() || user == 3);
             QCOMPARE(rows, rowsOf(connection_, grouped(statement, search.names)));
+            const QStringList expenses = search::expensesStatement(search, user, {0, 1});
+            const QStringList grouped = groupedExpenses(expenses, search.names);
+            QVERIFY(grouped != expenses);
+            QCOMPARE(rowsOf(connection_, expenses), rowsOf(connection_, grouped));
         }
     }
 };
 
-QTEST_GUILESS_MAIN(TestReceiptsUngrouped)
-#include "tst_receipts_ungrouped.moc"
+QTEST_GUILESS_MAIN(TestSearchUngrouped)
+#include "tst_search_ungrouped.moc"
