@@ -38,7 +38,9 @@ void Connection::open() {
             isYes(options.value(QStringLiteral("Create")))     ? SqliteBackend::Mode::Create
             : isYes(options.value(QStringLiteral("ReadOnly"))) ? SqliteBackend::Mode::ReadOnly
                                                                : SqliteBackend::Mode::ReadWrite;
-        backend_ = std::make_unique<SqliteBackend>(options.embeddedPath(), mode);
+        auto embedded = std::make_unique<SqliteBackend>(options.embeddedPath(), mode);
+        embedded_ = embedded.get();
+        backend_ = std::move(embedded);
         translate_ = true;
         return;
     }
@@ -48,6 +50,7 @@ void Connection::open() {
 }
 
 void Connection::close() {
+    embedded_ = nullptr;
     backend_.reset();
 }
 
@@ -62,6 +65,9 @@ ResultSet Connection::query(const QString& sql, const Params& params) {
     if (hook_) {
         hook_(sql);
     }
+    if (const SqliteStatement* statement = kept(sql)) {
+        return embedded_->run(*statement, params);
+    }
     Prepared prepared = translated(sql);
     if (prepared.result) {
         return std::move(*prepared.result);
@@ -72,6 +78,10 @@ ResultSet Connection::query(const QString& sql, const Params& params) {
 void Connection::eachRow(const QString& sql, const Params& params, const RowCallback& row) {
     if (hook_) {
         hook_(sql);
+    }
+    if (const SqliteStatement* statement = kept(sql)) {
+        embedded_->eachRow(*statement, params, row);
+        return;
     }
     Prepared prepared = translated(sql);
     if (prepared.result) {
@@ -105,17 +115,38 @@ std::unique_ptr<Cursor> Connection::openCursor(const QString& sql, const Params&
     return backend().openCursor(prepared.sql, params);
 }
 
+namespace {
+
+const tsql::Translation& translationOf(const QString& sql) {
+    try {
+        return tsql::translateCached(sql);
+    } catch (const tsql::TranslateError& error) {
+        throw DbError(error.message());
+    }
+}
+
+}  // namespace
+
+const SqliteStatement* Connection::kept(const QString& sql) {
+    if (embedded_ == nullptr) {
+        return nullptr;
+    }
+    if (const SqliteStatement* statement = embedded_->kept(sql)) {
+        return statement;
+    }
+    const tsql::Translation& translated = translationOf(sql);
+    if (translated.kind != tsql::Translation::Kind::Statement) {
+        return nullptr;
+    }
+    return &embedded_->keep(sql, translated.sql);
+}
+
 Connection::Prepared Connection::translated(const QString& sql) {
     Backend& engine = backend();
     if (!translate_) {
         return {sql, std::nullopt};
     }
-    const tsql::Translation* translation = nullptr;
-    try {
-        translation = &tsql::translateCached(sql);
-    } catch (const tsql::TranslateError& error) {
-        throw DbError(error.message());
-    }
+    const tsql::Translation* translation = &translationOf(sql);
     switch (translation->kind) {
         case tsql::Translation::Kind::NoOp:
             return {{}, ResultSet{}};

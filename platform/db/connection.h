@@ -15,6 +15,8 @@
 namespace zur::db {
 
 class Backend;
+class SqliteBackend;
+struct SqliteStatement;
 
 class Connection {
   public:
@@ -74,9 +76,13 @@ class Connection {
         std::optional<ResultSet> result;
     };
     Prepared translated(const QString& sql);
+    // On the embedded database: the statement of `sql` prepared once and kept under its T-SQL
+    // text; nullptr on the other engines and for what is not one statement (EXEC, a no-op).
+    const SqliteStatement* kept(const QString& sql);
 
     QString connectionString_;
     std::unique_ptr<Backend> backend_;
+    SqliteBackend* embedded_ = nullptr;  // backend_ when it is the embedded database
     bool translate_ = false;
     StatementHook hook_;
 };

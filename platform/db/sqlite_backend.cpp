@@ -13,13 +13,11 @@ namespace zur::db {
 
 namespace {
 
-// Resets a statement on every way out of a run, so that it can be reused.
+// Resets a statement on every way out of a run, so that it can be reused. Its parameters stay
+// bound: every run binds each of them before the first step.
 struct StatementReset {
     sqlite3_stmt* stmt;
-    ~StatementReset() {
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-    }
+    ~StatementReset() { sqlite3_reset(stmt); }
 };
 
 }  // namespace
@@ -74,7 +72,8 @@ SqliteBackend::~SqliteBackend() {
 }
 
 void SqliteBackend::forgetStatements() {
-    for (const SqliteStatement& prepared : std::as_const(statements_)) {
+    kept_.clear();
+    for (const auto& [sql, prepared] : statements_) {
         sqlite3_finalize(prepared.stmt);
     }
     statements_.clear();
@@ -85,15 +84,24 @@ void SqliteBackend::fail() const {
 }
 
 const SqliteStatement& SqliteBackend::prepare(const QString& sql) {
-    const auto cached = statements_.constFind(sql);
-    if (cached != statements_.constEnd()) {
-        return *cached;
+    const auto cached = statements_.find(sql);
+    if (cached != statements_.end()) {
+        return cached->second;
     }
-    return *statements_.insert(sql, prepareStatement(db_, sql, true));
+    return statements_.emplace(sql, prepareStatement(db_, sql, true)).first->second;
+}
+
+const SqliteStatement& SqliteBackend::keep(const QString& key, const QString& sql) {
+    const SqliteStatement& prepared = prepare(sql);
+    kept_.add(key, prepared);
+    return prepared;
 }
 
 ResultSet SqliteBackend::run(const QString& sql, const Params& params) {
-    const SqliteStatement& prepared = prepare(sql);
+    return run(prepare(sql), params);
+}
+
+ResultSet SqliteBackend::run(const SqliteStatement& prepared, const Params& params) {
     sqlite3_stmt* stmt = prepared.stmt;
     StatementReset reset{stmt};
     bindParams(db_, prepared, params);
@@ -112,9 +120,8 @@ ResultSet SqliteBackend::run(const QString& sql, const Params& params) {
     return result;
 }
 
-void SqliteBackend::eachRow(const QString& sql, const Params& params, const RowCallback& row) {
-    // A copy: a statement the callback runs may make the kept statements move.
-    const SqliteStatement prepared = prepare(sql);
+void SqliteBackend::eachRow(const SqliteStatement& prepared, const Params& params,
+                            const RowCallback& row) {
     StatementReset reset{prepared.stmt};
     bindParams(db_, prepared, params);
     const SqliteRow reader(prepared);

@@ -2,10 +2,11 @@
 
 #include "platform/db/backend.h"
 
+#include "platform/db/kept_statements.h"
 #include "platform/db/sqlite_statement.h"
 
-#include <QHash>
 #include <memory>
+#include <unordered_map>
 
 namespace zur::db {
 
@@ -24,7 +25,16 @@ class SqliteBackend : public Backend {
     SqliteBackend& operator=(const SqliteBackend&) = delete;
 
     ResultSet run(const QString& sql, const Params& params) override;
-    void eachRow(const QString& sql, const Params& params, const RowCallback& row) override;
+    using Backend::eachRow;
+    // The statement kept for `key` (the caller's own text of it, the T-SQL before translation),
+    // or nullptr before its first use and after a script changed the schema.
+    const SqliteStatement* kept(const QString& key) { return kept_.find(key); }
+    // Prepares `sql` (or takes the statement already prepared for it) and keeps it for `key`.
+    const SqliteStatement& keep(const QString& key, const QString& sql);
+    // run() and eachRow() of a statement kept, valid until runScript(); eachRow() reads the
+    // columns from the engine's row as they are asked for.
+    ResultSet run(const SqliteStatement& prepared, const Params& params);
+    void eachRow(const SqliteStatement& prepared, const Params& params, const RowCallback& row);
     // Reads on a connection of its own (one of a few kept open), which holds the snapshot of
     // the database it first read until the last row is read or the cursor goes.
     std::unique_ptr<Cursor> openCursor(const QString& sql, const Params& params) override;
@@ -45,7 +55,9 @@ class SqliteBackend : public Backend {
     [[noreturn]] void fail() const;
 
     sqlite3* db_ = nullptr;
-    QHash<QString, SqliteStatement> statements_;
+    // By the engine's text; a statement stays where it is until forgotten.
+    std::unordered_map<QString, SqliteStatement> statements_;
+    KeptStatements kept_;
     std::shared_ptr<SqliteReaders> readers_;
 };
 

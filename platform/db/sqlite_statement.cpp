@@ -85,8 +85,52 @@ SqliteStatement prepareStatement(sqlite3* db, const QString& sql, bool persisten
     return prepared;
 }
 
+namespace {
+
+int bindText(sqlite3_stmt* stmt, int position, const QString& text) {
+    return sqlite3_bind_text16(stmt, position, text.utf16(), int(text.size() * 2),
+                               SQLITE_TRANSIENT);
+}
+
+// Binds `value` as the engine stores it (storedValue); the common types straight from the
+// value, without a converted copy.
+int bindValue(sqlite3_stmt* stmt, int position, const QVariant& value) {
+    if (value.isNull()) {
+        return sqlite3_bind_null(stmt, position);
+    }
+    switch (value.typeId()) {
+        case QMetaType::Int:
+            return sqlite3_bind_int64(stmt, position, *static_cast<const int*>(value.constData()));
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(stmt, position,
+                                      *static_cast<const qlonglong*>(value.constData()));
+        case QMetaType::Double:
+            return sqlite3_bind_double(stmt, position,
+                                       *static_cast<const double*>(value.constData()));
+        case QMetaType::QString:
+            return bindText(stmt, position, *static_cast<const QString*>(value.constData()));
+        default:
+            break;
+    }
+    const QVariant stored = storedValue(value);
+    switch (stored.typeId()) {
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(stmt, position, stored.toLongLong());
+        case QMetaType::Double:
+            return sqlite3_bind_double(stmt, position, stored.toDouble());
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = stored.toByteArray();
+            return sqlite3_bind_blob(stmt, position, bytes.constData(), int(bytes.size()),
+                                     SQLITE_TRANSIENT);
+        }
+        default:
+            return bindText(stmt, position, stored.toString());
+    }
+}
+
+}  // namespace
+
 void bindParams(sqlite3* db, const SqliteStatement& statement, const Params& params) {
-    sqlite3_stmt* stmt = statement.stmt;
     for (int i = 1; i <= statement.parameterNames.size(); ++i) {
         const QString& name = statement.parameterNames[i - 1];
         const QVariant* value = name.isEmpty() ? nullptr : findParam(params, name);
@@ -94,31 +138,7 @@ void bindParams(sqlite3* db, const SqliteStatement& statement, const Params& par
             throw DbError(QStringLiteral("Параметр %1 не задан")
                               .arg(name.isEmpty() ? QString::number(i) : name));
         }
-        const QVariant stored = storedValue(*value);
-        int rc = SQLITE_OK;
-        switch (stored.typeId()) {
-            case QMetaType::UnknownType:
-                rc = sqlite3_bind_null(stmt, i);
-                break;
-            case QMetaType::LongLong:
-                rc = sqlite3_bind_int64(stmt, i, stored.toLongLong());
-                break;
-            case QMetaType::Double:
-                rc = sqlite3_bind_double(stmt, i, stored.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray bytes = stored.toByteArray();
-                rc = sqlite3_bind_blob(stmt, i, bytes.constData(), int(bytes.size()),
-                                       SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QString text = stored.toString();
-                rc = sqlite3_bind_text16(stmt, i, text.utf16(), int(text.size() * 2),
-                                         SQLITE_TRANSIENT);
-            }
-        }
-        if (rc != SQLITE_OK) {
+        if (bindValue(statement.stmt, i, *value) != SQLITE_OK) {
             throw sqliteError(db);
         }
     }
@@ -129,9 +149,10 @@ QVariant SqliteRow::value(int column) const {
 }
 
 QString SqliteRow::text(int column) const {
-    return sqlite3_column_type(statement_.stmt, column) == SQLITE_NULL
-               ? QString()
-               : text16(statement_.stmt, column);
+    // No text for NULL (a text, even an empty one, is never a null pointer).
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_.stmt, column));
+    return data == nullptr ? QString()
+                           : QString::fromUtf8(data, sqlite3_column_bytes(statement_.stmt, column));
 }
 
 double SqliteRow::number(int column) const {

@@ -174,6 +174,64 @@ class TestConnection : public QObject {
         QVERIFY_THROWS_EXCEPTION(DbError, connection_.query(QStringLiteral("EXEC NO_SUCH_PROC 1")));
     }
 
+    // The way of the statements run per keystroke: columns read as they are asked for, a stop
+    // after any row, EXEC and a missing parameter as query() has them.
+    void eachRowReadsColumnsOnDemand() {
+        const QString sql = QStringLiteral(
+            "SELECT p1, amount, born, note FROM person WHERE amount > :low ORDER BY p1");
+        QStringList read;
+        connection_.eachRow(sql, {{QStringLiteral("low"), 0}}, [&read](const RowReader& row) {
+            read << QString::number(row.columnCount()) << row.text(0)
+                 << QString::number(row.number(1))
+                 << row.value(2).toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"))
+                 << row.text(3) << (row.value(3).isNull() ? "null" : "text");
+            return true;
+        });
+        QCOMPARE(read, QStringList({"4", "Иванов", "1500.5", "2001-03-05 00:00", "", "null", "4",
+                                    "Петров", "20", "", "примечание", "text"}));
+        int rows = 0;
+        connection_.eachRow(sql, {{QStringLiteral("low"), 0}}, [&rows](const RowReader&) {
+            ++rows;
+            return false;
+        });
+        QCOMPARE(rows, 1);
+        QCOMPARE(connection_.firstValue(sql, {{QStringLiteral("low"), 1000}}, 1).toDouble(),
+                 1500.5);
+        QVERIFY(connection_.firstValue(sql, {{QStringLiteral("low"), 1e6}}).isNull());
+        QCOMPARE(connection_.firstValue(QStringLiteral("EXEC ECHO_ARGS 'один', 2")).toString(),
+                 QStringLiteral("один"));
+        QVERIFY_THROWS_EXCEPTION(DbError, connection_.firstValue(sql));
+    }
+
+    // Statements are kept by their text: texts built anew for each run, all of one length,
+    // each give their own result, through both ways of running a statement.
+    void keptStatementsAreTheirOwnText() {
+        for (const int id : {1, 2, 1, 2}) {
+            const QString sql =
+                QStringLiteral("SELECT p1 FROM person WHERE id_person = %1").arg(id);
+            const QString name = id == 1 ? QStringLiteral("Иванов") : QStringLiteral("Петров");
+            QCOMPARE(connection_.firstValue(sql).toString(), name);
+            QCOMPARE(connection_.query(sql).rows[0][0].toString(), name);
+        }
+    }
+
+    // A kept statement describes the table as a script has changed it.
+    void keptStatementFollowsTheSchema() {
+        const QString sql = QStringLiteral("SELECT * FROM person WHERE id_person = 1");
+        QCOMPARE(connection_.query(sql).columns.size(), 5);
+        connection_.runNativeScript(QStringLiteral(
+            "ALTER TABLE person ADD COLUMN paid DATETIME DEFAULT '2024-01-02 03:04:05'"));
+        int columns = 0;
+        QVariant paid;
+        connection_.eachRow(sql, {}, [&](const RowReader& row) {
+            columns = row.columnCount();
+            paid = row.value(5);
+            return true;
+        });
+        QCOMPARE(columns, 6);
+        QCOMPARE(paid.toDateTime(), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
+    }
+
     void acceptsTheSessionDateFormat() {
         const ResultSet rs = connection_.query(QStringLiteral("SET DATEFORMAT dmy"));
         QVERIFY(!rs.hasColumns());
