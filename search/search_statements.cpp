@@ -2,6 +2,8 @@
 
 #include "search/search_statements.h"
 
+#include "search/statement_parts.h"
+
 #include "platform/db/sql_text.h"
 
 namespace zur::search {
@@ -157,8 +159,6 @@ const char* const kApplicantExpenses[] = {
     "      dbo.specialityRR ON dbo.expense.id_speciality = dbo.specialityRR.id_speciality   ",
 };
 
-const char* const kReceiptTeacherJoin =
-    "     dbo.teacher ON dbo.payment.id_teacher = dbo.teacher.id_teacher LEFT OUTER JOIN";
 // The joins of the name search, in place of kReceiptJoins: the payer's names joined too. The
 // payment kind is joined last and on the receipt's side, so that a receipt whose kind is missing
 // from v_opl is still found (what a right join of v_opl to the rest gives) while the receipts
@@ -167,7 +167,7 @@ const char* const kReceiptNameJoins[] = {
     "FROM dbo.payment INNER JOIN",
     "     dbo.KasFak ON dbo.payment.id_faculty = dbo.KasFak.id_faculty INNER JOIN",
     "     dbo.ZUR_User ON dbo.ZUR_User.id_kassa = dbo.KasFak.id_kassa LEFT OUTER JOIN",
-    kReceiptTeacherJoin,
+    "     dbo.teacher ON dbo.payment.id_teacher = dbo.teacher.id_teacher LEFT OUTER JOIN",
     "     dbo.v_opl ON dbo.v_opl.id_v_opl = dbo.payment.id_v_opl LEFT OUTER JOIN",
     "     dbo.user_faculty ON dbo.payment.id_faculty = dbo.user_faculty.faculty LEFT OUTER JOIN",
     "     dbo.t_fio ON dbo.payment.id_teacher = dbo.t_fio.id_teacher LEFT OUTER JOIN",
@@ -240,22 +240,6 @@ QString orderNumberMatch(const QString& table, const QString& text) {
            sqlString(text);
 }
 
-QString receiptsCondition(const OrderSearch& search) {
-    switch (search.criterion) {
-        case Criterion::OrderNumber:
-            return u'(' + orderNumberMatch(QStringLiteral("payment"), search.orderNumber) + u')';
-        case Criterion::Name:
-            return u' ' + bothNames(search.names, QStringLiteral("payment"));
-        case Criterion::Speciality:
-            return QStringLiteral("(dbo.payment.id_speciality = ") + number(search.key) + u')';
-        case Criterion::Purpose:
-            return QStringLiteral(" (dbo.payment.id_uslug = ") + number(search.key) + u')';
-        case Criterion::Date:
-            return u' ' + sameDay(QStringLiteral("payment"), search.date);
-    }
-    return {};
-}
-
 QString expensesCondition(const OrderSearch& search) {
     switch (search.criterion) {
         case Criterion::OrderNumber:
@@ -284,17 +268,70 @@ QString dateText(const QDate& date) {
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+namespace parts {
+
+QStringList receiptColumns() {
+    return linesOf(kReceiptColumns);
+}
+
+QStringList receiptJoins(bool byName) {
+    return byName ? linesOf(kReceiptNameJoins) : linesOf(kReceiptJoins);
+}
+
+QStringList receiptNamedJoins() {
+    return linesOf(kReceiptNamedJoins);
+}
+
+QString receiptsCondition(const OrderSearch& search) {
+    switch (search.criterion) {
+        case Criterion::OrderNumber:
+            return u'(' + orderNumberMatch(QStringLiteral("payment"), search.orderNumber) + u')';
+        case Criterion::Name:
+            return u' ' + bothNames(search.names, QStringLiteral("payment"));
+        case Criterion::Speciality:
+            return QStringLiteral("(dbo.payment.id_speciality = ") + number(search.key) + u')';
+        case Criterion::Purpose:
+            return QStringLiteral(" (dbo.payment.id_uslug = ") + number(search.key) + u')';
+        case Criterion::Date:
+            return u' ' + sameDay(QStringLiteral("payment"), search.date);
+    }
+    return {};
+}
+
+QString receiptsUserCondition(int uid) {
+    const QString user = QString::number(uid);
+    return QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
+           QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')';
+}
+
+QString staffNameCondition(const NameParts& names) {
+    return nameCondition(names, kTeacherNames);
+}
+
+QStringList applicantReceipts() {
+    return linesOf(kApplicantReceipts);
+}
+
+QString applicantNameCondition(const ApplicantSearch& search, int uid) {
+    return QStringLiteral(
+               "WHERE (dbo.payment.id_student IS NULL) AND "
+               "(dbo.payment.id_teacher IS NULL) AND "
+               "(dbo.user_faculty.id_login = ") +
+           QString::number(uid) + QStringLiteral(") AND (ab_fio.ab_fio LIKE ") +
+           sqlString(u'%' + search.name + u'%') + u')';
+}
+
+QStringList assembled(const QStringList& columns, const QStringList& joins,
+                      const QString& condition, const QString& lastLine) {
+    return columns + joins + QStringList{condition, lastLine};
+}
+
+}  // namespace parts
+
 namespace {
 
 bool nothingToCompare(const OrderSearch& search) {
     return search.criterion == Criterion::Name && search.names.isEmpty();
-}
-
-// A statement of "Остальные" from its parts: the columns, the joins, the condition and the last
-// line (the sort line, or what joins the next part).
-QStringList assembled(const QStringList& columns, const QStringList& joins,
-                      const QString& condition, const QString& lastLine) {
-    return columns + joins + QStringList{condition, lastLine};
 }
 
 }  // namespace
@@ -304,203 +341,14 @@ QStringList receiptsStatement(const OrderSearch& search, int uid, SortState sort
         return {};
     }
     const bool byName = search.criterion == Criterion::Name;
-    QStringList joins = byName ? linesOf(kReceiptNameJoins) : linesOf(kReceiptJoins);
-    joins += linesOf(kReceiptNamedJoins);
-    const QString user = QString::number(uid);
     // No grouping: a receipt meets the user's cash desk in one KasFak row (its key is desk and
     // faculty) and the user in one user_faculty row (user and faculty), so every receipt is one
     // row already, and grouping its 37 columns would only cost the time of a sort.
-    return assembled(linesOf(kReceiptColumns), joins,
-                     QStringLiteral("WHERE (dbo.payment.id_abiturient IS NULL) AND ") +
-                         receiptsCondition(search) +
-                         QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
-                         QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')',
-                     sortLine(receipt_sort_keys, sort.key, sort.direction));
-}
-
-namespace {
-
-bool byPayerName(SortState sort) {
-    return sort.key == 0 || sort.key == 1;
-}
-
-// The searches that may find most receipts of the year.
-bool findsMost(const OrderSearch& search) {
-    return search.criterion == Criterion::Speciality || search.criterion == Criterion::Purpose;
-}
-
-// A table of few rows whose text a title of the receipts sorts by: the receipt's key to it, its
-// join in the usual statement, and whether a receipt may lack it (a left join).
-struct SortTable {
-    int sortKey;
-    const char* table;
-    const char* key;
-    const char* join;
-    bool optional;
-};
-const SortTable kSortTables[] = {
-    {4, "v_opl", "id_v_opl", kReceiptJoins[1], false},
-    {kYearSortKey, "a_year", "id_a_year", kReceiptNamedJoins[1], true},
-    {kSpecialitySortKey, "specialityRR", "id_speciality", kReceiptNamedJoins[2], true},
-};
-
-const SortTable* sortTableOf(SortState sort) {
-    for (const SortTable& table : kSortTables) {
-        if (table.sortKey == sort.key) {
-            return &table;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-namespace {
-
-// A statement's columns and joins led by `table`: it stands first, before the record (CROSS
-// JOIN: the records are found by its key), and its own join goes; a join left last loses its
-// dangling keyword.
-QStringList ledByTable(QStringList lines, const QString& table, const QString& join) {
-    const qsizetype joinAt = lines.indexOf(join);
-    lines.removeAt(joinAt);
-    if (joinAt == lines.size()) {
-        QString& last = lines.last();
-        last = last.trimmed();
-        last.chop(QStringLiteral("LEFT OUTER JOIN").size());
-    }
-    for (QString& line : lines) {
-        if (line.trimmed() == QStringLiteral("FROM dbo.payment INNER JOIN")) {
-            line = QStringLiteral("FROM dbo.%1 CROSS JOIN dbo.payment INNER JOIN").arg(table);
-        }
-    }
-    return lines;
-}
-
-// The receipts of a search that finds most, sorted by the text of a table of few rows: that
-// table first, walked in the order of its text through its index, and the receipts of each of
-// its rows found by key; the receipts without one (when a receipt may lack it) first, as their
-// empty text sorts.
-QStringList receiptsByTableStatement(const OrderSearch& search, int uid, SortState sort,
-                                     const SortTable& table) {
-    QStringList columns = linesOf(kReceiptColumns);
-    columns.first().replace(QStringLiteral("SELECT TOP (100) PERCENT "), QStringLiteral("SELECT "));
-    const QString user = QString::number(uid);
-    const QString common = QStringLiteral("(dbo.payment.id_abiturient IS NULL) AND ") +
-                           receiptsCondition(search) +
-                           QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
-                           QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')';
-    const QStringList usualJoins = linesOf(kReceiptJoins) + linesOf(kReceiptNamedJoins);
-    const QString key = QString::fromLatin1(table.key);
-    QStringList lines;
-    if (table.optional) {
-        lines = assembled(columns, usualJoins,
-                          QStringLiteral("WHERE (dbo.payment.%1 IS NULL) AND ").arg(key) + common,
-                          QStringLiteral("UNION ALL"));
-    }
-    const QStringList joins =
-        ledByTable(usualJoins, QLatin1String(table.table), QString::fromUtf8(table.join));
-    return lines + assembled(columns, joins,
-                             QStringLiteral("WHERE (dbo.payment.%2 = dbo.%1.%2) AND ")
-                                     .arg(QLatin1String(table.table), key) +
-                                 common,
-                             sortLine(receipt_sort_keys, sort.key, sort.direction));
-}
-
-}  // namespace
-
-bool countsStudentReceipts(const OrderSearch& search, SortState sort) {
-    return findsMost(search) && (byPayerName(sort) || sortTableOf(sort) != nullptr);
-}
-
-QString studentReceiptsSample(const OrderSearch& search) {
-    return QStringLiteral(
-               "SELECT COUNT(*) FROM (SELECT TOP (%1) dbo.payment.id_payment FROM dbo.payment "
-               "WHERE (dbo.payment.id_abiturient IS NULL) AND (dbo.payment.id_student IS NOT "
-               "NULL) AND ")
-               .arg(kManyStudentReceipts) +
-           receiptsCondition(search) + QStringLiteral(") AS sample");
-}
-
-QStringList receiptsStatementFor(const OrderSearch& search, int uid, SortState sort,
-                                 int studentReceipts) {
-    if (search.criterion == Criterion::Speciality && sort.key == kSpecialitySortKey) {
-        // One speciality: the rows are equal in the order asked; the date's order stands.
-        return receiptsStatement(search, uid, {kDateSortKey, sort.direction});
-    }
-    if (byPayerName(sort) && search.criterion == Criterion::Name && search.names.surname) {
-        // The students whose surname begins so stand together in the names' index.
-        return receiptsByNameStatement(search, uid, sort);
-    }
-    if (!countsStudentReceipts(search, sort)) {
-        return receiptsStatement(search, uid, sort);
-    }
-    if (byPayerName(sort) && studentReceipts == 0) {
-        // Every name to sort by is empty: the order is the date's, which an index gives.
-        return receiptsStatement(search, uid, {kDateSortKey, sort.direction});
-    }
-    if (studentReceipts < kManyStudentReceipts) {
-        return receiptsStatement(search, uid, sort);
-    }
-    if (const SortTable* table = sortTableOf(sort)) {
-        return receiptsByTableStatement(search, uid, sort, *table);
-    }
-    return receiptsByNameStatement(search, uid, sort);
-}
-
-namespace {
-
-// The staff's receipts of a search by name (`condition` without WHERE), the staff member first:
-// those whose surname begins so stand together in the surnames' index.
-QStringList staffReceipts(const QStringList& columns, const QString& condition) {
-    QStringList joins = linesOf(kReceiptNameJoins);
-    joins.removeAll(QString::fromUtf8(kReceiptTeacherJoin));
-    joins.first() = QStringLiteral("FROM dbo.teacher CROSS JOIN dbo.payment INNER JOIN");
-    joins += linesOf(kReceiptNamedJoins);
-    return assembled(
-        columns, joins,
-        QStringLiteral("WHERE (dbo.payment.id_teacher = dbo.teacher.id_teacher) AND ") + condition,
-        QStringLiteral("UNION ALL"));
-}
-
-}  // namespace
-
-QStringList receiptsByNameStatement(const OrderSearch& search, int uid, SortState sort) {
-    // The columns of both parts, with the student's name the rows are sorted by.
-    QStringList columns = linesOf(kReceiptColumns);
-    columns.first().replace(QStringLiteral("SELECT TOP (100) PERCENT "), QStringLiteral("SELECT "));
-    columns.last() += QStringLiteral(", dbo.s_fio.s_fio AS s_fio");
-    const bool byName = search.criterion == Criterion::Name;
-    const QStringList joins = byName ? linesOf(kReceiptNameJoins) : linesOf(kReceiptJoins);
-    const QString user = QString::number(uid);
-    const QString userCondition = QStringLiteral(" AND (dbo.user_faculty.id_login = ") + user +
-                                  QStringLiteral(") AND (Zur_User.id_zur_user = ") + user + u')';
-    const QString common = receiptsCondition(search) + userCondition;
-    // The receipts of no student: their name is empty, they come first (last when sorted down).
-    const QString noStudent = QStringLiteral(
-        "(dbo.payment.id_abiturient IS NULL) AND (dbo.payment.id_student IS NULL) AND ");
-    // By name, only a staff member's name can match a receipt of no student.
-    const QStringList others =
-        byName
-            ? staffReceipts(columns, noStudent + u'(' + nameCondition(search.names, kTeacherNames) +
-                                         u')' + userCondition)
-            : assembled(columns, joins + linesOf(kReceiptNamedJoins),
-                        QStringLiteral("WHERE ") + noStudent + common, QStringLiteral("UNION ALL"));
-    // The students' receipts, the student first: the names' index gives them in the shown order,
-    // and each student's receipts are found by key.
-    QStringList studentJoins = joins;
-    studentJoins.first() = QStringLiteral("FROM dbo.s_fio CROSS JOIN dbo.payment INNER JOIN");
-    studentJoins += linesOf(kReceiptNamedJoins).mid(1);
-    QString studentCondition = QStringLiteral(
-        "WHERE (dbo.payment.id_student = dbo.s_fio.id_student) AND (dbo.payment.id_abiturient "
-        "IS NULL) AND ");
-    if (byName) {
-        // The name shown begins with the surname: the names are read from there on.
-        studentCondition += QStringLiteral("(dbo.s_fio.s_fio LIKE ") +
-                            sqlString(*search.names.surname + u'%') + QStringLiteral(") AND ");
-    }
-    QString sortBy = sortLine(receipt_sort_keys, sort.key, sort.direction);
-    sortBy.replace(QStringLiteral("s_fio.s_fio"), QStringLiteral("s_fio"));
-    return others + assembled(columns, studentJoins, studentCondition + common, sortBy);
+    return parts::assembled(
+        parts::receiptColumns(), parts::receiptJoins(byName) + parts::receiptNamedJoins(),
+        QStringLiteral("WHERE (dbo.payment.id_abiturient IS NULL) AND ") +
+            parts::receiptsCondition(search) + parts::receiptsUserCondition(uid),
+        sortLine(receipt_sort_keys, sort.key, sort.direction));
 }
 
 QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort) {
@@ -518,50 +366,21 @@ QStringList expensesStatement(const OrderSearch& search, int uid, SortState sort
     // The desk's faculties are asked for, not joined: joined, they repeated an expense once per
     // faculty of the desk, and a grouping of every column had to merge the repeats again. The
     // user is one row (the key).
-    return assembled(linesOf(kExpenseColumns), joins,
-                     QStringLiteral("WHERE (dbo.Expense.id_abiturient IS NULL) AND ") +
-                         expensesCondition(search) +
-                         QStringLiteral("  AND (Zur_User.id_zur_user = ") + QString::number(uid) +
-                         QStringLiteral(") AND EXISTS (SELECT * FROM dbo.KasFak WHERE "
-                                        "dbo.KasFak.id_kassa = dbo.Expense.id_kassa)"),
-                     sortLine(expense_sort_keys, sort.key, sort.direction));
+    return parts::assembled(linesOf(kExpenseColumns), joins,
+                            QStringLiteral("WHERE (dbo.Expense.id_abiturient IS NULL) AND ") +
+                                expensesCondition(search) +
+                                QStringLiteral("  AND (Zur_User.id_zur_user = ") +
+                                QString::number(uid) +
+                                QStringLiteral(") AND EXISTS (SELECT * FROM dbo.KasFak WHERE "
+                                               "dbo.KasFak.id_kassa = dbo.Expense.id_kassa)"),
+                            sortLine(expense_sort_keys, sort.key, sort.direction));
 }
-
-namespace {
-
-// The applicant receipts' condition of a search by name.
-QString applicantNameCondition(const ApplicantSearch& search, int uid) {
-    return QStringLiteral(
-               "WHERE (dbo.payment.id_student IS NULL) AND "
-               "(dbo.payment.id_teacher IS NULL) AND "
-               "(dbo.user_faculty.id_login = ") +
-           QString::number(uid) + QStringLiteral(") AND (ab_fio.ab_fio LIKE ") +
-           sqlString(u'%' + search.name + u'%') + u')';
-}
-
-// The applicants' receipts of a search by name sorted by the year, led by the years: the
-// receipts without a year first, then the years in the order of their names, each year's
-// receipts found by key.
-QStringList applicantReceiptsByYear(const ApplicantSearch& search, int uid, SortState sort) {
-    const QStringList lines = linesOf(kApplicantReceipts);
-    const QString condition = applicantNameCondition(search, uid);
-    const QString yearJoin = lines.last();
-    return lines +
-           QStringList{condition + QStringLiteral(" AND (dbo.payment.id_a_year IS NULL)"),
-                       QStringLiteral("UNION ALL")} +
-           ledByTable(lines, QStringLiteral("a_year"), yearJoin) +
-           QStringList{
-               condition + QStringLiteral(" AND (dbo.payment.id_a_year = dbo.a_year.id_a_year)"),
-               sortLine(applicant_sort_keys, sort.key, sort.direction)};
-}
-
-}  // namespace
 
 QStringList applicantReceiptsStatement(const ApplicantSearch& search, int uid, SortState sort) {
     QStringList lines = linesOf(kApplicantReceipts);
     const QString user = QString::number(uid);
     if (search.byName) {
-        lines.append(applicantNameCondition(search, uid));
+        lines.append(parts::applicantNameCondition(search, uid));
     } else {
         lines[0].replace(QStringLiteral("SELECT p104_1, "),
                          QStringLiteral("SELECT TOP (100) PERCENT p104_1, "));
@@ -572,13 +391,6 @@ QStringList applicantReceiptsStatement(const ApplicantSearch& search, int uid, S
     }
     lines.append(sortLine(applicant_sort_keys, sort.key, sort.direction));
     return lines;
-}
-
-QStringList applicantReceiptsStatementFor(const ApplicantSearch& search, int uid, SortState sort) {
-    if (search.byName && sort.key == kYearSortKey) {
-        return applicantReceiptsByYear(search, uid, sort);
-    }
-    return applicantReceiptsStatement(search, uid, sort);
 }
 
 QStringList applicantExpensesStatement(const ApplicantSearch& search, int uid) {
